@@ -1,0 +1,44 @@
+#include "board/Rules.h"
+
+#include <algorithm>
+
+int GridSizeForItem(int itemIndex, int current) {
+  if (itemIndex == 0) return 3;
+  if (itemIndex == 1) return 4;
+  if (itemIndex == 2) return 5;
+  if (itemIndex == 3) return 6;
+  if (itemIndex == 4) return 8;
+  if (itemIndex == 5) return 9;
+  if (itemIndex == 6) return 10;
+  return current;
+}
+
+void ComputeCells(TCellTable& cells, int gridSize, int cellSize) {
+  const int n = std::clamp(gridSize, 0, kMaxGridSize);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      cells[c][r] = TRect{c * cellSize, r * cellSize, c * cellSize + cellSize - 1, r * cellSize + cellSize - 1};
+}
+
+std::optional<CellIndex> HitTest(const TCellTable& cells, int gridSize, int x, int y) {
+  const int n = std::clamp(gridSize, 0, kMaxGridSize);
+  std::optional<CellIndex> hit;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      const TRect& cell = cells[c][r];
+      if (cell.Left <= x && x <= cell.Right && cell.Top <= y && y <= cell.Bottom) hit = CellIndex{c, r};
+    }
+  return hit;
+}
+
+bool IsNextToBlank(CellIndex pressed, CellIndex blank) {
+  const int pc = pressed.Col, pr = pressed.Row, bc = blank.Col, br = blank.Row;
+  return (pc + 1 == bc && pr == br) ||  // just left of the blank
+         (pc == bc && pr + 1 == br) ||  // just above
+         (pc == bc && pr == br + 1) ||  // just below
+         (pc == bc + 1 && pr == br);    // just right
+}
+
+bool InsideGrid(CellIndex cell, int gridSize) {
+  return cell.Col >= 0 && cell.Row >= 0 && cell.Col < gridSize && cell.Row < gridSize;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "gui/Backend.h"
+#include "gui/Exception.h"
+#include "gui/Form.h"
+
+// The application object: creates the forms, runs the event loop and shows
+// failures.
+class TApplication {
+ public:
+  explicit TApplication(std::unique_ptr<Backend> backend);
+  ~TApplication();
+
+  void Initialize();
+
+  // Creates a form; the first one created becomes the main form.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>(nullptr);
+    reference = form.get();
+    forms_.push_back(std::move(form));
+  }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+  // Runs the event loop until the main form is closed.
+  void Run();
+
+  // Shows the error box with the exception's message.
+  void ShowException(const Exception& e);
+  // Shows the exception in flight; for use inside a catch block. Event
+  // handlers are run through this, so the loop survives a failing handler.
+  void HandleException();
+
+  // Runs |handler| and shows anything it throws.
+  template <class Handler, class... Args>
+  void Deliver(const Handler& handler, Args&&... args) {
+    if (!handler) return;
+    try {
+      handler(std::forward<Args>(args)...);
+    } catch (...) {
+      HandleException();
+    }
+  }
+
+ private:
+  std::unique_ptr<Backend> backend_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+// The one application object of a run, set up by the program's entry.
+extern TApplication* Application;

@@ -1,0 +1,85 @@
+#include "gui/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "gui/Canvas.h"
+#include "gui/Exception.h"
+
+namespace {
+
+std::size_t PitchFor(int width) { return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3}; }
+
+void CheckSide(int side, const char* what) {
+  if (side < 0 || side > TBitmap::kMaxSide)
+    throw Exception(std::string("bitmap ") + what + " " + std::to_string(side) +
+                    " is outside 0.." + std::to_string(TBitmap::kMaxSide));
+}
+
+}  // namespace
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(int width) { SetSize(width, height_); }
+
+void TBitmap::SetHeight(int height) { SetSize(width_, height); }
+
+void TBitmap::SetSize(int width, int height) {
+  CheckSide(width, "width");
+  CheckSide(height, "height");
+  if (width == width_ && height == height_) return;
+  const std::size_t pitch = PitchFor(width);
+  std::vector<std::uint8_t> pixels(pitch * static_cast<std::size_t>(height), 0);
+  const std::size_t keep_bytes = static_cast<std::size_t>(std::min(width, width_)) * 3;
+  const int keep_rows = std::min(height, height_);
+  for (int y = 0; y < keep_rows && keep_bytes > 0; ++y)
+    std::memcpy(pixels.data() + y * pitch, Scanline(y), keep_bytes);
+  width_ = width;
+  height_ = height;
+  pitch_ = pitch;
+  pixels_ = std::move(pixels);
+  ChangedAll();
+}
+
+void TBitmap::Assign(const TBitmap& other) {
+  if (&other == this) return;
+  width_ = other.width_;
+  height_ = other.height_;
+  pitch_ = other.pitch_;
+  pixels_ = other.pixels_;
+  ChangedAll();
+}
+
+TCanvas& TBitmap::Canvas() {
+  if (!canvas_) canvas_ = std::make_unique<TCanvas>(*this);
+  return *canvas_;
+}
+
+TColor TBitmap::Pixel(int x, int y) const {
+  if (!Contains(*this, x, y)) return clNone;
+  const std::uint8_t* p = Scanline(y) + x * 3;
+  return RGB(p[2], p[1], p[0]);
+}
+
+void TBitmap::SetPixel(int x, int y, TColor color) {
+  if (!Contains(*this, x, y)) return;
+  const TColor rgb = ColorToRGB(color);
+  std::uint8_t* p = Scanline(y) + x * 3;
+  p[0] = BlueOf(rgb);
+  p[1] = GreenOf(rgb);
+  p[2] = RedOf(rgb);
+  Changed({x, y, x + 1, y + 1});
+}
+
+bool TBitmap::operator==(const TBitmap& other) const {
+  return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+}
+
+void TBitmap::Changed(const TRect& area) {
+  if (OnChange && !IsEmptyArea(area)) OnChange(area);
+}

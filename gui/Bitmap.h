@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gui/Color.h"
+#include "gui/Rect.h"
+
+class TCanvas;
+
+// A 24-bit bitmap: rows of blue, green, red bytes, each row padded to four
+// bytes, top row first. New pixels, and those a larger size adds, are black.
+class TBitmap {
+ public:
+  // Sides beyond this are refused, so a size can never overflow the pitch.
+  static constexpr int kMaxSide = 16384;
+
+  TBitmap();
+  TBitmap(int width, int height);
+  ~TBitmap();
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetSize(int width, int height);
+
+  // Makes this bitmap an exact, independent copy of |other|.
+  void Assign(const TBitmap& other);
+
+  // The drawing surface of this bitmap; it keeps its pen across calls.
+  TCanvas& Canvas();
+
+  std::uint8_t* Scanline(int y) { return pixels_.data() + static_cast<std::size_t>(y) * pitch_; }
+  const std::uint8_t* Scanline(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * pitch_;
+  }
+  std::size_t Pitch() const { return pitch_; }
+  const std::uint8_t* Bits() const { return pixels_.data(); }
+
+  // Checked single-pixel access; outside the bitmap a read gives clNone and
+  // a write does nothing.
+  TColor Pixel(int x, int y) const;
+  void SetPixel(int x, int y, TColor color);
+
+  bool operator==(const TBitmap& other) const;
+
+  // Called with the area that changed (half-open) after every change.
+  std::function<void(const TRect&)> OnChange;
+  void Changed(const TRect& area);
+  void ChangedAll() { Changed({0, 0, width_, height_}); }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::size_t pitch_ = 0;
+  std::vector<std::uint8_t> pixels_;
+  std::unique_ptr<TCanvas> canvas_;
+};
+
+inline bool Contains(const TBitmap& b, std::int64_t x, std::int64_t y) {
+  return x >= 0 && y >= 0 && x < b.Width() && y < b.Height();
+}

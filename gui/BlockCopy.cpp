@@ -1,0 +1,140 @@
+// Block copies for TCanvas::CopyRect.
+//
+// The destination area is clipped to the destination bitmap once. An
+// unscaled copy then splits every row into at most three spans: source
+// columns left of the source bitmap (black), inside it (one memmove) and
+// right of it (black). A scaled copy maps each destination column and row to
+// the run of source pixels that land on it.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "gui/Bitmap.h"
+#include "gui/Canvas.h"
+#include "gui/PixelRows.h"
+
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+Wide FloorDiv(Wide a, Wide b) {  // b > 0
+  Wide q = a / b;
+  if ((a % b != 0) && (a < 0)) --q;
+  return q;
+}
+
+void CopyUnscaled(TBitmap& dst, const TBitmap& src, const TRect& d, const TRect& s, const PixelArea& area) {
+  // Source coordinate = destination coordinate + offset.
+  const std::int64_t off_x = std::int64_t(s.Left) - d.Left, off_y = std::int64_t(s.Top) - d.Top;
+  // Destination columns whose source column lies inside the source bitmap.
+  const int in_left = static_cast<int>(std::clamp<std::int64_t>(-off_x, area.left, area.right));
+  const int in_right = static_cast<int>(std::clamp<std::int64_t>(src.Width() - off_x, in_left, area.right));
+  const std::size_t inside_bytes = static_cast<std::size_t>(in_right - in_left) * 3;
+
+  // Walk rows away from the direction of travel, so an overlapping copy
+  // within one bitmap reads every source row before overwriting it.
+  const bool bottom_up = &dst == &src && off_y < 0;
+  const int first = bottom_up ? area.bottom - 1 : area.top;
+  const int step = bottom_up ? -1 : 1;
+  for (int y = first, n = area.bottom - area.top; n > 0; --n, y += step) {
+    std::uint8_t* row = dst.Scanline(y);
+    const std::int64_t sy = y + off_y;
+    if (sy < 0 || sy >= src.Height()) {
+      std::memset(row + area.left * 3, 0, static_cast<std::size_t>(area.right - area.left) * 3);
+      continue;
+    }
+    // memmove first: the black spans never cover columns it still has to read.
+    if (inside_bytes > 0) std::memmove(row + in_left * 3, src.Scanline(int(sy)) + (in_left + off_x) * 3, inside_bytes);
+    std::memset(row + area.left * 3, 0, static_cast<std::size_t>(in_left - area.left) * 3);
+    std::memset(row + in_right * 3, 0, static_cast<std::size_t>(area.right - in_right) * 3);
+  }
+}
+
+// For one axis: the inclusive run of source indices (block-relative) that
+// land on destination index j of a block scaled from |src_len| to |dst_len|.
+// Enlarging, j takes source pixel ceil((2j+1)S / 2D) - 1; shrinking, source
+// pixel k lands on ceil((2k+1)D / 2S) - 1.
+struct Run {
+  Wide first, last;
+};
+Run SourceRun(Wide j, Wide src_len, Wide dst_len) {
+  if (dst_len >= src_len) {
+    const Wide k = -FloorDiv(-(2 * j + 1) * src_len, 2 * dst_len) - 1;
+    return {k, k};
+  }
+  return {FloorDiv(2 * j * src_len - dst_len, 2 * dst_len) + 1,
+          FloorDiv(2 * (j + 1) * src_len - dst_len, 2 * dst_len)};
+}
+
+// Per visible destination index: the absolute source run, or black when the
+// run reaches outside the source bitmap (black ANDed in gives black).
+struct AxisMap {
+  std::vector<int> first, last;  // last < 0 marks black
+};
+AxisMap MapAxis(int dst_from, int dst_to, std::int64_t dst_origin, std::int64_t src_origin, Wide dst_len,
+                Wide src_len, int src_size) {
+  AxisMap map;
+  for (int d = dst_from; d < dst_to; ++d) {
+    const Run r = SourceRun(d - dst_origin, src_len, dst_len);
+    const Wide a = src_origin + r.first, b = src_origin + r.last;
+    const bool inside = a >= 0 && b < src_size;
+    map.first.push_back(inside ? int(a) : 0);
+    map.last.push_back(inside ? int(b) : -1);
+  }
+  return map;
+}
+
+void CopyScaled(TBitmap& dst, const TBitmap& src, const TRect& d, const TRect& s, const PixelArea& area) {
+  const AxisMap xs = MapAxis(area.left, area.right, d.Left, s.Left, Wide(d.Right) - d.Left,
+                             Wide(s.Right) - s.Left, src.Width());
+  const AxisMap ys = MapAxis(area.top, area.bottom, d.Top, s.Top, Wide(d.Bottom) - d.Top,
+                             Wide(s.Bottom) - s.Top, src.Height());
+  std::vector<std::uint8_t> column_and(static_cast<std::size_t>(src.Width()) * 3);
+  for (int row = 0; row < area.bottom - area.top; ++row) {
+    std::uint8_t* out = dst.Scanline(area.top + row) + area.left * 3;
+    if (ys.last[row] < 0) {
+      std::memset(out, 0, static_cast<std::size_t>(area.right - area.left) * 3);
+      continue;
+    }
+    // AND the source rows that land on this row, then the columns.
+    std::memcpy(column_and.data(), src.Scanline(ys.first[row]), column_and.size());
+    for (int sy = ys.first[row] + 1; sy <= ys.last[row]; ++sy) {
+      const std::uint8_t* in = src.Scanline(sy);
+      for (std::size_t i = 0; i < column_and.size(); ++i) column_and[i] &= in[i];
+    }
+    for (int col = 0; col < area.right - area.left; ++col, out += 3) {
+      std::uint8_t px[3] = {0, 0, 0};
+      if (xs.last[col] >= 0) {
+        std::memcpy(px, &column_and[xs.first[col] * 3], 3);
+        for (int sx = xs.first[col] + 1; sx <= xs.last[col]; ++sx)
+          for (int c = 0; c < 3; ++c) px[c] &= column_and[sx * 3 + c];
+      }
+      std::memcpy(out, px, 3);
+    }
+  }
+}
+
+}  // namespace
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+  const std::int64_t dw = std::int64_t(dest.Right) - dest.Left, dh = std::int64_t(dest.Bottom) - dest.Top;
+  const std::int64_t sw = std::int64_t(sourceRect.Right) - sourceRect.Left;
+  const std::int64_t sh = std::int64_t(sourceRect.Bottom) - sourceRect.Top;
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  const PixelArea area = ClipArea(target_, dest.Left, dest.Top, dest.Left + dw, dest.Top + dh);
+  if (area.Empty()) return;
+  TBitmap& src = source.Target();
+  if (dw == sw && dh == sh) {
+    CopyUnscaled(target_, src, dest, sourceRect, area);
+  } else if (&src == &target_) {
+    // A scaled copy reads source pixels in no simple order: copy them first.
+    TBitmap snapshot;
+    snapshot.Assign(src);
+    CopyScaled(target_, snapshot, dest, sourceRect, area);
+  } else {
+    CopyScaled(target_, src, dest, sourceRect, area);
+  }
+  target_.Changed({area.left, area.top, area.right, area.bottom});
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "gui/Bitmap.h"
+
+// Uncompressed 24-bit Windows BMP: a 14-byte file header, a 40-byte
+// information header, rows bottom-up (top-down when the height is negative),
+// each row padded to four bytes.
+
+// Reads |data| into |bitmap|; throws Exception saying what is wrong with a
+// file that is not such a BMP. Nothing is allocated before the sizes are
+// known to agree with the data's length.
+void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap);
+
+// Writes bottom-up rows at 2835 pixels per metre.
+std::vector<std::uint8_t> WriteBmp(const TBitmap& bitmap);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "gui/Rect.h"
+
+// The root of everything an event names as its Sender.
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A control on a form: where it sits in the form's client area, and a hook
+// through which the back end learns that part of it must be drawn again.
+class TControl : public TObject {
+ public:
+  std::string Name;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = true;
+  int TabOrder = -1;
+
+  // Set by the back end: told the area (half-open, control pixels) to redraw.
+  std::function<void(const TRect&)> OnInvalidate;
+  // Set by the back end: told that the control's size changed.
+  std::function<void()> OnResize;
+
+ protected:
+  void Invalidate(const TRect& area) const {
+    if (OnInvalidate) OnInvalidate(area);
+  }
+};

@@ -1,0 +1,5 @@
+#include "gui/Form.h"
+
+TForm::TForm(TComponent*) {}
+
+TForm::~TForm() = default;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/Color.h"
+#include "gui/Control.h"
+#include "gui/Picture.h"
+
+class TComponent;
+
+struct TFont {
+  std::string Name = "MS Sans Serif";
+  int Height = -11;  // negative: character height in pixels
+  TColor Color = clWindowText;
+  int Charset = 1;  // DEFAULT_CHARSET
+};
+
+// A top-level window. Left, Top, Width and Height are its outer frame on the
+// screen; it owns its controls.
+class TForm : public TObject {
+ public:
+  explicit TForm(TComponent* Owner);
+  ~TForm() override;
+
+  std::string Name;
+  std::string Caption;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  TColor Color = clBtnFace;
+  TFont Font;
+  int PixelsPerInch = 96;
+  int TextHeight = 13;
+  bool DoubleBuffered = false;
+  TPicture Icon;
+
+  // Takes ownership of |control|, which appears in the form's client area.
+  template <class Control>
+  Control* Adopt(std::unique_ptr<Control> control) {
+    Control* raw = control.get();
+    controls_.push_back(std::move(control));
+    return raw;
+  }
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+
+ private:
+  std::vector<std::unique_ptr<TControl>> controls_;
+};

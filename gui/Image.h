@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "gui/Canvas.h"
+#include "gui/Control.h"
+#include "gui/Picture.h"
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Which keys and buttons were held, as bits.
+enum TShiftFlag : std::uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+using TShiftState = std::uint8_t;
+
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+
+// A picture control: shows its bitmap unscaled at its top-left corner.
+class TImage : public TControl {
+ public:
+  TImage();
+
+  TPicture Picture;
+  bool AutoSize = false;  // the control takes its picture's size
+  TMouseEvent OnMouseDown;
+
+  // The drawing surface of the picture; a control with no picture first gets
+  // a new, black bitmap of its own size.
+  TCanvas& Canvas();
+
+ private:
+  void PictureChanged(const TRect& area);
+};

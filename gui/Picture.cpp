@@ -1,0 +1,11 @@
+#include "gui/Picture.h"
+
+TBitmap& TPicture::Bitmap() {
+  if (!bitmap_) {
+    bitmap_ = std::make_unique<TBitmap>();
+    bitmap_->OnChange = [this](const TRect& area) {
+      if (OnChange) OnChange(area);
+    };
+  }
+  return *bitmap_;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "gui/Bitmap.h"
+#include "gui/Color.h"
+
+// Row helpers shared by the drawing calls. Callers clip: every pointer and
+// count given here lies inside the bitmap.
+
+// Sets |count| three-byte pixels from |row| on to |rgb|.
+inline void FillPixels(std::uint8_t* row, std::size_t count, TColor rgb) {
+  if (count == 0) return;
+  if (rgb == clBlack) {
+    std::memset(row, 0, count * 3);
+    return;
+  }
+  row[0] = BlueOf(rgb);
+  row[1] = GreenOf(rgb);
+  row[2] = RedOf(rgb);
+  // Double the filled run each round, so a span costs a handful of memcpys.
+  std::size_t done = 1;
+  while (done < count) {
+    const std::size_t step = std::min(done, count - done);
+    std::memcpy(row + done * 3, row, step * 3);
+    done += step;
+  }
+}
+
+// A half-open pixel area, already clipped to the bitmap.
+struct PixelArea {
+  int left, top, right, bottom;
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// Clips the half-open area [left, right) x [top, bottom), given in any range,
+// to the bitmap.
+inline PixelArea ClipArea(const TBitmap& b, std::int64_t left, std::int64_t top, std::int64_t right,
+                          std::int64_t bottom) {
+  return {static_cast<int>(std::clamp<std::int64_t>(left, 0, b.Width())),
+          static_cast<int>(std::clamp<std::int64_t>(top, 0, b.Height())),
+          static_cast<int>(std::clamp<std::int64_t>(right, 0, b.Width())),
+          static_cast<int>(std::clamp<std::int64_t>(bottom, 0, b.Height()))};
+}
+
+// Fills a clipped area with one colour.
+inline void FillArea(TBitmap& b, const PixelArea& a, TColor rgb) {
+  if (a.Empty()) return;
+  for (int y = a.top; y < a.bottom; ++y)
+    FillPixels(b.Scanline(y) + a.left * 3, static_cast<std::size_t>(a.right - a.left), rgb);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board/Rules.h"
+#include "gui/Button.h"
+#include "gui/ComboBox.h"
+#include "gui/Form.h"
+#include "gui/FormBuilder.h"
+#include "gui/Image.h"
+
+// The puzzle's window. Its controls come from the window's description; the
+// board state follows them. The picture on Image1 is the only record of
+// where the pieces stand.
+class TForm1 : public TForm {
+ public:
+  TImage* Image1 = nullptr;        // the board: what the player sees and presses
+  TComboBox* ComboBox1 = nullptr;  // the grid size
+  TImage* Image2 = nullptr;        // the untouched picture, hidden
+  TButton* Button1 = nullptr;      // "Start"
+  TImage* Image3 = nullptr;        // the blank tile
+
+  TCellTable Cells{};
+  std::int32_t GridSize = 0;
+  std::int32_t BlankCol = 0;
+  std::int32_t BlankRow = 0;
+
+  explicit TForm1(TComponent* Owner);
+
+  void ComboBox1Change(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+  // Puts the whole picture back on the board and frames every cell in white.
+  void ResetBoard();
+
+  // The fields, handlers and pictures the window's description may name.
+  static const FormClass& Class();
+};
+
+extern TForm1* Form1;
