@@ -1,0 +1,70 @@
+#include "tests/BoardModel.h"
+
+#include <cstdlib>
+
+BoardModel::BoardModel(const TBitmap& picture) : picture_(picture), side_(picture.Width()) { PickSize(0); }
+
+void BoardModel::PickSize(int itemIndex) {
+  static const int sizes[] = {3, 4, 5, 6, 8, 9, 10};
+  if (itemIndex >= 0 && itemIndex < 7) grid_ = sizes[itemIndex];
+  for (int c = 0; c < 10; ++c)
+    for (int r = 0; r < 10; ++r) shown_[c][r] = Shown{false, c, r, kNoTile};
+}
+
+void BoardModel::Start() {
+  blank_col_ = blank_row_ = grid_ - 1;
+  tile_ = CellSize();
+  shown_[blank_col_][blank_row_] = Shown{true, 0, 0, tile_};
+}
+
+void BoardModel::Press(int x, int y) {
+  if (x < 0 || y < 0 || x >= side_ || y >= side_) return;
+  const int c = x / CellSize(), r = y / CellSize();
+  if (blank_col_ >= grid_ || blank_row_ >= grid_) return;  // blank left behind by a larger grid
+  if (std::abs(c - blank_col_) + std::abs(r - blank_row_) != 1) return;
+  if (tile_ == kNoTile) tile_ = kFreshTile;
+  shown_[blank_col_][blank_row_] = shown_[c][r];
+  shown_[c][r] = Shown{true, 0, 0, tile_};
+  blank_col_ = c;
+  blank_row_ = r;
+}
+
+bool BoardModel::Framed(int x, int y) const {
+  const int s = CellSize();
+  return x % s == 0 || x % s == s - 1 || y % s == 0 || y % s == s - 1;
+}
+
+// A tile of side t is black with a white outline on columns and rows 0,
+// t - 2 and t - 1; a fresh tile is all black; past its edge all is black.
+bool BoardModel::TilePixelWhite(int tile, int x, int y) {
+  if (tile <= 0 || x >= tile || y >= tile) return false;
+  return x == 0 || y == 0 || x >= tile - 2 || y >= tile - 2;
+}
+
+void BoardModel::Render(TBitmap& board) const {
+  const int s = CellSize();
+  board.SetSize(side_, side_);
+  for (int y = 0; y < side_; ++y)
+    for (int x = 0; x < side_; ++x) {
+      const int c = x / s, r = y / s, dx = x % s, dy = y % s;
+      const Shown& shown = shown_[c][r];
+      TColor color;
+      if (dx == s - 1 || dy == s - 1) {
+        color = clWhite;  // a cell's last column and row never move
+      } else if (shown.blank) {
+        color = TilePixelWhite(shown.tile, dx, dy) ? clWhite : clBlack;
+      } else {
+        const int px = shown.col * s + dx, py = shown.row * s + dy;
+        color = Framed(px, py) ? clWhite : picture_.Pixel(px, py);
+      }
+      board.SetPixel(x, y, color);
+    }
+}
+
+void BoardModel::RenderTile(TBitmap& tile) const {
+  const int side = tile_ == kNoTile ? 0 : tile_ == kFreshTile ? 105 : tile_;
+  tile.SetSize(0, 0);
+  tile.SetSize(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) tile.SetPixel(x, y, TilePixelWhite(tile_, x, y) ? clWhite : clBlack);
+}

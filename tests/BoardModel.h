@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "gui/Bitmap.h"
+
+// An independent, deliberately simple model of the game for tests: a grid
+// of what each cell shows, rendered to pixels from the untouched picture.
+// It shares no code with the game beyond the bitmap type.
+class BoardModel {
+ public:
+  explicit BoardModel(const TBitmap& picture);
+
+  void PickSize(int itemIndex);
+  void Start();
+  void Press(int x, int y);
+
+  void Render(TBitmap& board) const;  // what the board shows
+  void RenderTile(TBitmap& tile) const;  // the blank-tile picture; 0 x 0 when it has none
+
+  int GridSize() const { return grid_; }
+  int BlankCol() const { return blank_col_; }
+  int BlankRow() const { return blank_row_; }
+
+ private:
+  static constexpr int kNoTile = -1, kFreshTile = 0;  // tile sizes with a meaning
+  struct Shown {
+    bool blank = false;
+    int col = 0, row = 0;  // the piece shown, for a cell that is not blank
+    int tile = kNoTile;    // the tile it was painted from, for a blank
+  };
+  int CellSize() const { return side_ / grid_; }
+  bool Framed(int x, int y) const;
+  static bool TilePixelWhite(int tile, int x, int y);
+
+  const TBitmap& picture_;
+  int side_;
+  int grid_ = 3;
+  int blank_col_ = 0, blank_row_ = 0;
+  int tile_ = kNoTile;
+  std::array<std::array<Shown, 10>, 10> shown_{};
+};
