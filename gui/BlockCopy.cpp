@@ -28,28 +28,37 @@ Wide FloorDiv(Wide a, Wide b) {  // b > 0
 void CopyUnscaled(TBitmap& dst, const TBitmap& src, const TRect& d, const TRect& s, const PixelArea& area) {
   // Source coordinate = destination coordinate + offset.
   const std::int64_t off_x = std::int64_t(s.Left) - d.Left, off_y = std::int64_t(s.Top) - d.Top;
-  // Destination columns whose source column lies inside the source bitmap.
+  // Destination columns whose source column lies inside the source bitmap;
+  // the rest of each row copies as black.
   const int in_left = static_cast<int>(std::clamp<std::int64_t>(-off_x, area.left, area.right));
   const int in_right = static_cast<int>(std::clamp<std::int64_t>(src.Width() - off_x, in_left, area.right));
   const std::size_t inside_bytes = static_cast<std::size_t>(in_right - in_left) * 3;
+  const std::size_t left_black = static_cast<std::size_t>(in_left - area.left) * 3;
+  const std::size_t right_black = static_cast<std::size_t>(area.right - in_right) * 3;
+  const std::size_t row_bytes = static_cast<std::size_t>(area.right - area.left) * 3;
+  // Destination rows whose source row lies inside the source bitmap.
+  const int rows_from = static_cast<int>(std::clamp<std::int64_t>(-off_y, area.top, area.bottom));
+  const int rows_to = static_cast<int>(std::clamp<std::int64_t>(src.Height() - off_y, rows_from, area.bottom));
 
   // Walk rows away from the direction of travel, so an overlapping copy
-  // within one bitmap reads every source row before overwriting it.
+  // within one bitmap reads every source row before overwriting it. Rows
+  // copied as black lie outside the source, so their order does not matter.
   const bool bottom_up = &dst == &src && off_y < 0;
-  const int first = bottom_up ? area.bottom - 1 : area.top;
-  const int step = bottom_up ? -1 : 1;
-  for (int y = first, n = area.bottom - area.top; n > 0; --n, y += step) {
-    std::uint8_t* row = dst.Scanline(y);
-    const std::int64_t sy = y + off_y;
-    if (sy < 0 || sy >= src.Height()) {
-      std::memset(row + area.left * 3, 0, static_cast<std::size_t>(area.right - area.left) * 3);
-      continue;
+  const std::ptrdiff_t dst_pitch = static_cast<std::ptrdiff_t>(dst.Pitch()) * (bottom_up ? -1 : 1);
+  const std::ptrdiff_t src_pitch = static_cast<std::ptrdiff_t>(src.Pitch()) * (bottom_up ? -1 : 1);
+  const int first = bottom_up ? rows_to - 1 : rows_from;
+  if (rows_to > rows_from) {
+    std::uint8_t* out = dst.Scanline(first) + area.left * 3;
+    const std::uint8_t* in = src.Scanline(int(first + off_y)) + (in_left + off_x) * 3;
+    for (int n = rows_to - rows_from; n > 0; --n, out += dst_pitch, in += src_pitch) {
+      // memmove first: the black spans never cover columns it still has to read.
+      if (inside_bytes) std::memmove(out + left_black, in, inside_bytes);
+      if (left_black) std::memset(out, 0, left_black);
+      if (right_black) std::memset(out + left_black + inside_bytes, 0, right_black);
     }
-    // memmove first: the black spans never cover columns it still has to read.
-    if (inside_bytes > 0) std::memmove(row + in_left * 3, src.Scanline(int(sy)) + (in_left + off_x) * 3, inside_bytes);
-    std::memset(row + area.left * 3, 0, static_cast<std::size_t>(in_left - area.left) * 3);
-    std::memset(row + in_right * 3, 0, static_cast<std::size_t>(area.right - in_right) * 3);
   }
+  for (int y = area.top; y < rows_from; ++y) std::memset(dst.Scanline(y) + area.left * 3, 0, row_bytes);
+  for (int y = rows_to; y < area.bottom; ++y) std::memset(dst.Scanline(y) + area.left * 3, 0, row_bytes);
 }
 
 // For one axis: the inclusive run of source indices (block-relative) that

@@ -49,6 +49,17 @@ inline PixelArea ClipArea(const TBitmap& b, std::int64_t left, std::int64_t top,
 // Fills a clipped area with one colour.
 inline void FillArea(TBitmap& b, const PixelArea& a, TColor rgb) {
   if (a.Empty()) return;
+  if (a.right - a.left == 1) {  // a vertical line: walk down one column
+    const std::uint8_t blue = BlueOf(rgb), green = GreenOf(rgb), red = RedOf(rgb);
+    const std::size_t pitch = b.Pitch();
+    std::uint8_t* p = b.Scanline(a.top) + a.left * 3;
+    for (int n = a.bottom - a.top; n > 0; --n, p += pitch) {
+      p[0] = blue;
+      p[1] = green;
+      p[2] = red;
+    }
+    return;
+  }
   for (int y = a.top; y < a.bottom; ++y)
     FillPixels(b.Scanline(y) + a.left * 3, static_cast<std::size_t>(a.right - a.left), rgb);
 }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds into build/ and starts the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build -DPINTU_TESTS=OFF -DPINTU_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: start the game on a desktop, or without one: xvfb-run build/pintu"
+  exit 1
+fi
+exec build/pintu

@@ -1,0 +1,167 @@
+// The real widgets under Qt's offscreen platform, driven with QTest's mouse
+// and key events.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/Application.h"
+#include "gui/qt/FormWindow.h"
+#include "tests/BoardModel.h"
+#include "window/Source.h"
+
+namespace {
+
+// What a widget shows, as a bitmap of its size.
+void Shown(QWidget* widget, TBitmap& out) {
+  const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
+  out.SetSize(0, 0);
+  out.SetSize(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      out.SetPixel(x, y, RGB(qRed(c), qGreen(c), qBlue(c)));
+    }
+}
+
+class Window : public ::testing::Test {
+ protected:
+  Window() : model(form.Image2->Picture.Bitmap()) {
+    Application = &application;
+    window = MakeFormWindow(form);
+    window->show();
+    board = window->findChild<QWidget*>("Image1");
+    tile = window->findChild<QWidget*>("Image3");
+    combo = window->findChild<QComboBox*>("ComboBox1");
+    start = window->findChild<QPushButton*>("Button1");
+  }
+  ~Window() override {
+    window.reset();
+    Application = nullptr;
+  }
+
+  void ExpectBoardLikeModel() {
+    QApplication::processEvents();
+    TBitmap shown, expected;
+    Shown(board, shown);
+    model.Render(expected);
+    EXPECT_TRUE(shown == expected) << "the board widget differs from the model";
+  }
+
+  TApplication application{nullptr};
+  TForm1 form{nullptr};
+  BoardModel model;
+  std::unique_ptr<QWidget> window;
+  QWidget* board = nullptr;
+  QWidget* tile = nullptr;
+  QComboBox* combo = nullptr;
+  QPushButton* start = nullptr;
+};
+
+TEST_F(Window, StartsWithTheFramedPictureAndEveryControl) {
+  ASSERT_TRUE(board && tile && combo && start);
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("拼圖"));
+  EXPECT_EQ(window->size(), QSize(765, 700));
+  EXPECT_EQ(board->geometry(), QRect(24, 24, 360, 360));
+  EXPECT_EQ(tile->geometry(), QRect(408, 136, 105, 105));
+  EXPECT_FALSE(window->findChild<QWidget*>("Image2")->isVisible());
+  EXPECT_EQ(combo->geometry(), QRect(32, 400, 145, 21));
+  EXPECT_FALSE(combo->isEditable());
+  EXPECT_EQ(combo->currentText(), "3 x 3");
+  EXPECT_EQ(combo->count(), 7);
+  EXPECT_EQ(start->text(), "Start");
+  EXPECT_EQ(start->geometry(), QRect(200, 400, 75, 25));
+  QWidget* next = combo->nextInFocusChain();  // tab order: the list, then the button
+  while (next != combo && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  EXPECT_EQ(next, start);
+  ExpectBoardLikeModel();
+  // No picture yet: the tile control shows only the window behind it.
+  TBitmap shown;
+  Shown(tile, shown);
+  EXPECT_EQ(shown.Pixel(50, 50), ColorToRGB(clBtnFace));
+}
+
+TEST_F(Window, PickingASizeWithTheKeyboardRedrawsTheBoard) {
+  combo->setFocus();
+  for (int i = 0; i < 4; ++i) QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(combo->currentText(), "8 x 8");
+  EXPECT_EQ(form.GridSize, 8);
+  model.PickSize(4);
+  ExpectBoardLikeModel();
+  TBitmap shown;
+  Shown(board, shown);
+  for (int x : {44, 45, 89, 90, 134, 135}) EXPECT_EQ(shown.Pixel(x, 200), clWhite) << x;
+}
+
+TEST_F(Window, PickingASizeWithTheMouseRedrawsTheBoard) {
+  QTest::mouseClick(combo, Qt::LeftButton);
+  QAbstractItemView* list = combo->view();
+  ASSERT_TRUE(list->isVisible());
+  // The list ignores a release that comes too soon after it opened.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  const QRect item = list->visualRect(combo->model()->index(6, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  EXPECT_EQ(combo->currentText(), "10 x 10");
+  EXPECT_EQ(form.GridSize, 10);
+  model.PickSize(6);
+  ExpectBoardLikeModel();
+}
+
+TEST_F(Window, StartAndPressesPlayOnTheBoard) {
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  ExpectBoardLikeModel();
+  TBitmap shown;
+  Shown(tile, shown);
+  EXPECT_EQ(shown.Pixel(0, 0), clWhite);
+  EXPECT_EQ(shown.Pixel(50, 50), clBlack);
+  EXPECT_EQ(shown.Pixel(104, 104), clBlack);  // a 120-pixel tile, cut to 105
+
+  const struct {
+    int x, y;
+    Qt::MouseButton button;
+  } presses[] = {{130, 300, Qt::LeftButton}, {130, 130, Qt::RightButton}, {10, 10, Qt::LeftButton},
+                 {250, 130, Qt::MiddleButton}};
+  for (const auto& p : presses) {
+    QTest::mousePress(board, p.button, {}, QPoint(p.x, p.y));
+    QTest::mouseRelease(board, p.button, {}, QPoint(p.x, p.y));
+    model.Press(p.x, p.y);
+    ExpectBoardLikeModel();
+  }
+  EXPECT_EQ(form.BlankCol, 2);
+  EXPECT_EQ(form.BlankRow, 1);
+}
+
+// A failing handler is reported and the window goes on working.
+TEST_F(Window, AHandlerThatThrowsIsShownAndPlayGoesOn) {
+  struct Recorder : Backend {
+    std::vector<std::string> errors;
+    void Initialize() override {}
+    void Run(TForm&) override {}
+    void ShowError(const std::string& message) override { errors.push_back(message); }
+  };
+  auto recorder = std::make_unique<Recorder>();
+  Recorder* seen = recorder.get();
+  TApplication reporting(std::move(recorder));
+  Application = &reporting;
+  form.Button1->OnClick = [](TObject*) { throw Exception("the tile could not be made"); };
+  QTest::mouseClick(start, Qt::LeftButton);
+  ASSERT_EQ(seen->errors.size(), 1u);
+  EXPECT_EQ(seen->errors[0], "the tile could not be made");
+  QTest::mousePress(board, Qt::LeftButton, {}, QPoint(200, 50));
+  model.Press(200, 50);
+  ExpectBoardLikeModel();
+  Application = &application;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The real program in its own Xvfb, driven by real X input events and
+# checked by screenshot against the model, pixel for pixel.
+#   end_to_end.sh PINTU MODEL_RENDER
+set -euo pipefail
+pintu=$1
+model_render=$2
+work=$(mktemp -d)
+xvfb_pid=""
+pintu_pid=""
+cleanup() {
+  [ -n "$pintu_pid" ] && kill "$pintu_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number and writes it to fd 3.
+exec 3<> "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/displayfd")"
+
+"$pintu" >"$work/pintu.log" 2>&1 &
+pintu_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^拼圖$' | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin_x=$X
+origin_y=$Y
+echo "window $window at ($X, $Y), ${WIDTH} x ${HEIGHT}"
+[ "$WIDTH" = 765 ] && [ "$HEIGHT" = 700 ] || { echo "FAIL: window is ${WIDTH} x ${HEIGHT}, not 765 x 700"; exit 1; }
+
+actions=()
+failures=0
+step=0
+
+# Compares the screen at client (x, y) with a picture, retrying while the
+# window catches up; prints how many pixels differ.
+same_as() {  # picture x y width height
+  local expected=$1 x=$2 y=$3 w=$4 h=$5 diff=""
+  for _ in $(seq 30); do
+    import -window root -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage "$work/shot.png"
+    convert "$expected" -crop "${w}x${h}+0+0" +repage "$work/want.png"
+    diff=$(compare -metric AE "$work/want.png" "$work/shot.png" null: 2>&1 || true)
+    [ "$diff" = 0 ] && return 0
+    sleep 0.1
+  done
+  echo "$diff"
+  return 1
+}
+
+check() {  # what was just done
+  step=$((step + 1))
+  rm -f "$work/tile.bmp"
+  "$model_render" "$work/board.bmp" "$work/tile.bmp" "${actions[@]}"
+  if diff=$(same_as "$work/board.bmp" 24 24 360 360); then
+    echo "ok $step - board after $1"
+  else
+    echo "not ok $step - board after $1: $diff pixels differ"
+    cp "$work/shot.png" "/tmp/pintu-e2e-$step-board.png" || true
+    failures=$((failures + 1))
+  fi
+  if [ -f "$work/tile.bmp" ]; then
+    local side
+    side=$(identify -format '%w' "$work/tile.bmp")
+    [ "$side" -gt 105 ] && side=105
+    if diff=$(same_as "$work/tile.bmp" 408 136 "$side" "$side"); then
+      echo "ok $step - blank tile after $1"
+    else
+      echo "not ok $step - blank tile after $1: $diff pixels differ"
+      failures=$((failures + 1))
+    fi
+  fi
+}
+
+click() {  # client x y [button]
+  xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))" click "${3:-1}"
+}
+
+press() {  # board x y [button]
+  click "$((24 + $1))" "$((24 + $2))" "${3:-1}"
+  actions+=(press "$1" "$2")
+}
+
+check "start-up"
+
+# Pick "8 x 8" with the mouse: open the list, then click its fifth entry.
+click 100 410
+popup=""
+for _ in $(seq 30); do
+  popup=$(xdotool search --onlyvisible --class pintu 2>/dev/null | grep -v "^$window$" | tail -n1 || true)
+  [ -n "$popup" ] && break
+  sleep 0.1
+done
+[ -n "$popup" ] || { echo "FAIL: the size list did not open"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT * 9 / 14))" click 1
+actions+=(size 4)
+check "picking 8 x 8"
+
+# Start, then presses next to the blank and elsewhere, with both buttons.
+click 237 412
+actions+=(start)
+check "Start"
+press 300 330          # left of the blank (7, 7): a move
+press 300 300          # diagonal to the new blank: refused
+press 250 330 3        # right button, next to the blank: a move
+press 250 280          # above: a move
+press 10 10            # far away: refused
+press 250 280          # the blank itself: refused
+check "presses"
+
+if [ "$failures" -gt 0 ]; then
+  echo "FAIL: $failures checks failed"
+  exit 1
+fi
+echo "PASS: end-to-end"
