@@ -1,5 +1,6 @@
-// Draws the game's pictures: assets/puzzle.bmp, the 360 x 360 puzzle, and
-// assets/icon.bmp, the window's 48 x 48 icon. Run it from the source tree:
+// Draws the game's pictures: assets/puzzle.bmp, the 360 x 360 puzzle,
+// assets/icon.bmp, the window's 48 x 48 icon, and assets/pintu.png, the same
+// icon for desktop menus. Run it from the source tree:
 //   build/make_pictures assets
 //
 // The puzzle is a spiral of colour over rings of light, with a lattice of
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "gui/Bitmap.h"
 #include "gui/Bmp.h"
@@ -73,8 +75,68 @@ void DrawIcon(TBitmap& icon, TBitmap& puzzle) {
     for (int x = 2 * cell + 1; x < side - 1; ++x) icon.SetPixel(x, y, clBlack);
 }
 
-bool Save(const TBitmap& bitmap, const std::string& path) {
-  const auto bytes = WriteBmp(bitmap);
+// A PNG of 8-bit RGB rows in stored (uncompressed) deflate blocks: small
+// enough to need no compression library.
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
+  crc = ~crc;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
+void PutBig32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+void Chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+  PutBig32(out, static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  PutBig32(out, Crc32(out.data() + start, out.size() - start));
+}
+
+std::vector<std::uint8_t> WritePng(const TBitmap& bitmap) {
+  std::vector<std::uint8_t> raw;  // each row: filter type 0, then red, green, blue
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    raw.push_back(0);
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const TColor c = bitmap.Pixel(x, y);
+      raw.insert(raw.end(), {RedOf(c), GreenOf(c), BlueOf(c)});
+    }
+  }
+  std::vector<std::uint8_t> zlib = {0x78, 0x01};
+  for (std::size_t at = 0; at < raw.size() || at == 0;) {
+    const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+    const bool last = at + n == raw.size();
+    zlib.insert(zlib.end(), {static_cast<std::uint8_t>(last), static_cast<std::uint8_t>(n),
+                             static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(~n),
+                             static_cast<std::uint8_t>(~n >> 8)});
+    zlib.insert(zlib.end(), raw.begin() + at, raw.begin() + at + n);
+    at += n;
+    if (last) break;
+  }
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBig32(zlib, (b << 16) | a);
+
+  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  PutBig32(header, static_cast<std::uint32_t>(bitmap.Width()));
+  PutBig32(header, static_cast<std::uint32_t>(bitmap.Height()));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter choice, no interlace
+  Chunk(out, "IHDR", header);
+  Chunk(out, "IDAT", zlib);
+  Chunk(out, "IEND", {});
+  return out;
+}
+
+bool Save(const std::vector<std::uint8_t>& bytes, const std::string& path) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) {
@@ -97,5 +159,7 @@ int main(int argc, char** argv) {
   DrawPuzzle(puzzle);
   TBitmap icon(48, 48);
   DrawIcon(icon, puzzle);
-  return Save(puzzle, folder + "/puzzle.bmp") && Save(icon, folder + "/icon.bmp") ? 0 : 1;
+  const bool saved = Save(WriteBmp(puzzle), folder + "/puzzle.bmp") && Save(WriteBmp(icon), folder + "/icon.bmp") &&
+                     Save(WritePng(icon), folder + "/pintu.png");
+  return saved ? 0 : 1;
 }
