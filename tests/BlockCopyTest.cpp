@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{__LINE__, {2, 2, 8, 8}, {6, 0, 0, 6}},
         // Scaled within one bitmap, overlapping.
         CopyCase{__LINE__, {1, 1, 12, 10}, {2, 2, 6, 5}},
-        CopyCase{__LINE__, {3, 3, 6, 6}, {0, 0, 13, 11}}));
+        CopyCase{__LINE__, {3, 3, 6, 6}, {0, 0, 13, 11}}),
+    [](const auto& info) { return "line" + std::to_string(info.param.line); });
 
 TEST(BlockCopy, BetweenCanvasesLeavesEverythingElseAlone) {
   TBitmap src(9, 7), dst(11, 8), expected(11, 8);

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A 2-pixel pen paints x-1 and x (y-1 and y) and caps both ends.
         LineCase{__LINE__, 2, {{3, 1}, {3, 3}}, {"..##...", "..##...", "..##...", "..##...", "......."}},
         LineCase{__LINE__, 2, {{1, 2}, {4, 2}}, {".......", "#####..", "#####..", ".......", "......."}},
-        LineCase{__LINE__, 2, {{0, 0}, {0, 4}, {4, 4}, {4, 0}, {0, 0}}, {"#####..", "#..##..", "#..##..", "#####..", "#####.."}}));
+        LineCase{__LINE__, 2, {{0, 0}, {0, 4}, {4, 4}, {4, 0}, {0, 0}}, {"#####..", "#..##..", "#..##..", "#####..", "#####.."}}),
+    [](const auto& info) { return "line" + std::to_string(info.param.line); });
 
 TEST(LineTest, TwoPixelSquareOnTileLeavesTheTileOutline) {
   for (int s : {36, 40, 45, 60, 72, 90, 120}) {
