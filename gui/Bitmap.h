@@ -15,7 +15,7 @@ class TCanvas;
 class TBitmap {
  public:
   // Sides beyond this are refused, so a size can never overflow the pitch.
-  static constexpr int kMaxSide = 16384;
+  static constexpr int kMaxSide = 8192;
 
   TBitmap();
   TBitmap(int width, int height);

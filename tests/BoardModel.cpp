@@ -2,19 +2,23 @@
 
 #include <cstdlib>
 
-BoardModel::BoardModel(const TBitmap& picture) : picture_(picture), side_(picture.Width()) { PickSize(0); }
+BoardModel::BoardModel(const TBitmap& picture) : picture_(picture), side_(picture.Width()), board_(side_, side_) {
+  PickSize(0);
+}
 
 void BoardModel::PickSize(int itemIndex) {
   static const int sizes[] = {3, 4, 5, 6, 8, 9, 10};
   if (itemIndex >= 0 && itemIndex < 7) grid_ = sizes[itemIndex];
   for (int c = 0; c < 10; ++c)
     for (int r = 0; r < 10; ++r) shown_[c][r] = Shown{false, c, r, kNoTile};
+  DrawAll();
 }
 
 void BoardModel::Start() {
   blank_col_ = blank_row_ = grid_ - 1;
   tile_ = CellSize();
   shown_[blank_col_][blank_row_] = Shown{true, 0, 0, tile_};
+  DrawCell(blank_col_, blank_row_);
 }
 
 void BoardModel::Press(int x, int y) {
@@ -25,6 +29,8 @@ void BoardModel::Press(int x, int y) {
   if (tile_ == kNoTile) tile_ = kFreshTile;
   shown_[blank_col_][blank_row_] = shown_[c][r];
   shown_[c][r] = Shown{true, 0, 0, tile_};
+  DrawCell(blank_col_, blank_row_);
+  DrawCell(c, r);
   blank_col_ = c;
   blank_row_ = r;
 }
@@ -41,13 +47,11 @@ bool BoardModel::TilePixelWhite(int tile, int x, int y) {
   return x == 0 || y == 0 || x >= tile - 2 || y >= tile - 2;
 }
 
-void BoardModel::Render(TBitmap& board) const {
+void BoardModel::DrawCell(int c, int r) {
   const int s = CellSize();
-  board.SetSize(side_, side_);
-  for (int y = 0; y < side_; ++y)
-    for (int x = 0; x < side_; ++x) {
-      const int c = x / s, r = y / s, dx = x % s, dy = y % s;
-      const Shown& shown = shown_[c][r];
+  const Shown& shown = shown_[c][r];
+  for (int dy = 0; dy < s; ++dy)
+    for (int dx = 0; dx < s; ++dx) {
       TColor color;
       if (dx == s - 1 || dy == s - 1) {
         color = clWhite;  // a cell's last column and row never move
@@ -57,8 +61,13 @@ void BoardModel::Render(TBitmap& board) const {
         const int px = shown.col * s + dx, py = shown.row * s + dy;
         color = Framed(px, py) ? clWhite : picture_.Pixel(px, py);
       }
-      board.SetPixel(x, y, color);
+      board_.SetPixel(c * s + dx, r * s + dy, color);
     }
+}
+
+void BoardModel::DrawAll() {
+  for (int r = 0; r < grid_; ++r)
+    for (int c = 0; c < grid_; ++c) DrawCell(c, r);
 }
 
 void BoardModel::RenderTile(TBitmap& tile) const {

@@ -15,7 +15,9 @@ class BoardModel {
   void Start();
   void Press(int x, int y);
 
-  void Render(TBitmap& board) const;  // what the board shows
+  // What the board shows; kept up to date cell by cell as actions come.
+  const TBitmap& Board() const { return board_; }
+  void Render(TBitmap& board) const { board.Assign(board_); }
   void RenderTile(TBitmap& tile) const;  // the blank-tile picture; 0 x 0 when it has none
 
   int GridSize() const { return grid_; }
@@ -31,6 +33,8 @@ class BoardModel {
   };
   int CellSize() const { return side_ / grid_; }
   bool Framed(int x, int y) const;
+  void DrawCell(int c, int r);
+  void DrawAll();
   static bool TilePixelWhite(int tile, int x, int y);
 
   const TBitmap& picture_;
@@ -39,4 +43,5 @@ class BoardModel {
   int blank_col_ = 0, blank_row_ = 0;
   int tile_ = kNoTile;
   std::array<std::array<Shown, 10>, 10> shown_{};
+  TBitmap board_;
 };

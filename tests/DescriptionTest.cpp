@@ -85,7 +85,7 @@ TEST(Description, RefusesWithLineColumnAndWhatWasExpected) {
       {__LINE__, Wrap("    Colour = 3\n"), "line 3, column 5: unknown property 'Colour' of TButton"},
       {__LINE__, Wrap("    Caption = 3\n"), "line 3, column 15: expected a string for Caption, found a number"},
       {__LINE__, Wrap("    Visible = Maybe\n"), "line 3, column 15: expected True or False for Visible"},
-      {__LINE__, Wrap("    Width = -5\n"), "line 3, column 13: expected Width between 0 and 16384"},
+      {__LINE__, Wrap("    Width = -5\n"), "line 3, column 13: expected Width between 0 and 8192"},
       {__LINE__, Wrap("    OnClick = Nowhere\n"), "line 3, column 15: unknown handler 'Nowhere' for OnClick"},
       {__LINE__, Wrap("    OnClick = Down\n"), "line 3, column 15: handler 'Down' does not fit the event OnClick"},
       {__LINE__, "object F: TTestForm\n  object Button2: TButton\n  end\nend\n",

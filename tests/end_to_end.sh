@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # The real program in its own Xvfb, driven by real X input events and
 # checked by screenshot against the model, pixel for pixel.
-#   end_to_end.sh PINTU MODEL_RENDER
+#   end_to_end.sh [--first-screen] PINTU MODEL_RENDER
+# --first-screen checks only the window as it starts (for an installed copy).
 set -euo pipefail
+first_screen_only=false
+if [ "${1:-}" = --first-screen ]; then
+  first_screen_only=true
+  shift
+fi
 pintu=$1
 model_render=$2
 work=$(mktemp -d)
@@ -85,6 +91,11 @@ press() {  # board x y [button]
 }
 
 check "start-up"
+if $first_screen_only; then
+  [ "$failures" -eq 0 ] || { echo "FAIL: the first screen differs"; exit 1; }
+  echo "PASS: first screen of $pintu"
+  exit 0
+fi
 
 # Pick "8 x 8" with the mouse: open the list, then click its fifth entry.
 click 100 410

@@ -4,8 +4,10 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
-  LoadForm(*this, embedded::MainWindowDescription(), Class());
+TForm1::TForm1(TComponent* Owner) : TForm1(Owner, embedded::MainWindowDescription()) {}
+
+TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
+  LoadForm(*this, description, Class());
   GridSize = 3;
   ResetBoard();
   DoubleBuffered = true;

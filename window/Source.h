@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "board/Rules.h"
 #include "gui/Button.h"
@@ -26,6 +27,8 @@ class TForm1 : public TForm {
   std::int32_t BlankRow = 0;
 
   explicit TForm1(TComponent* Owner);
+  // Built from another description; throws DescriptionError if it is wrong.
+  TForm1(TComponent* Owner, std::string_view description);
 
   void ComboBox1Change(TObject* Sender);
   void Button1Click(TObject* Sender);

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs each from its committed seed corpus
+# for SECONDS seconds; fails on any finding.
+#   scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+CXX=clang++ cmake -S . -B build-fuzz -DPINTU_FUZZ=ON -DPINTU_SANITIZE=ON \
+  -DPINTU_GUI=OFF -DPINTU_TESTS=OFF -DPINTU_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target bmp_fuzz description_fuzz
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in bmp description; do
+  mkdir -p "$work/$target"
+  # New inputs go to the scratch folder; the committed corpus is only read.
+  if ! "build-fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -max_len=8192 -print_final_stats=1 -artifact_prefix="$work/" \
+      "$work/$target" "fuzz/corpus/$target" >"$work/$target.log" 2>&1; then
+    tail -n 40 "$work/$target.log"
+    mkdir -p fuzz-findings && cp "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* fuzz-findings/ 2>/dev/null || true
+    echo "FAIL: ${target}_fuzz found a problem; the input is in fuzz-findings/"
+    exit 1
+  fi
+  runs=$(grep -o 'number_of_executed_units: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$')
+  rate=$(grep -o 'average_exec_per_sec: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$')
+  echo "${target}_fuzz: $runs runs, $rate per second, no findings"
+done
