@@ -13,8 +13,8 @@ std::size_t PitchFor(int width) { return (static_cast<std::size_t>(width) * 3 + 
 
 void CheckSide(int side, const char* what) {
   if (side < 0 || side > TBitmap::kMaxSide)
-    throw Exception(std::string("bitmap ") + what + " " + std::to_string(side) +
-                    " is outside 0.." + std::to_string(TBitmap::kMaxSide));
+    throw Exception(std::string("bitmap ") + what + " " + std::to_string(side) + " is outside 0.." +
+                    std::to_string(TBitmap::kMaxSide));
 }
 
 }  // namespace
@@ -37,8 +37,7 @@ void TBitmap::SetSize(int width, int height) {
   std::vector<std::uint8_t> pixels(pitch * static_cast<std::size_t>(height), 0);
   const std::size_t keep_bytes = static_cast<std::size_t>(std::min(width, width_)) * 3;
   const int keep_rows = std::min(height, height_);
-  for (int y = 0; y < keep_rows && keep_bytes > 0; ++y)
-    std::memcpy(pixels.data() + y * pitch, Scanline(y), keep_bytes);
+  for (int y = 0; y < keep_rows && keep_bytes > 0; ++y) std::memcpy(pixels.data() + y * pitch, Scanline(y), keep_bytes);
   width_ = width;
   height_ = height;
   pitch_ = pitch;

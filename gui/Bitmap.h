@@ -36,9 +36,7 @@ class TBitmap {
   TCanvas& Canvas();
 
   std::uint8_t* Scanline(int y) { return pixels_.data() + static_cast<std::size_t>(y) * pitch_; }
-  const std::uint8_t* Scanline(int y) const {
-    return pixels_.data() + static_cast<std::size_t>(y) * pitch_;
-  }
+  const std::uint8_t* Scanline(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * pitch_; }
   std::size_t Pitch() const { return pitch_; }
   const std::uint8_t* Bits() const { return pixels_.data(); }
 

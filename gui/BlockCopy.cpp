@@ -73,8 +73,7 @@ Run SourceRun(Wide j, Wide src_len, Wide dst_len) {
     const Wide k = -FloorDiv(-(2 * j + 1) * src_len, 2 * dst_len) - 1;
     return {k, k};
   }
-  return {FloorDiv(2 * j * src_len - dst_len, 2 * dst_len) + 1,
-          FloorDiv(2 * (j + 1) * src_len - dst_len, 2 * dst_len)};
+  return {FloorDiv(2 * j * src_len - dst_len, 2 * dst_len) + 1, FloorDiv(2 * (j + 1) * src_len - dst_len, 2 * dst_len)};
 }
 
 // Per visible destination index: the absolute source run, or black when the
@@ -82,8 +81,8 @@ Run SourceRun(Wide j, Wide src_len, Wide dst_len) {
 struct AxisMap {
   std::vector<int> first, last;  // last < 0 marks black
 };
-AxisMap MapAxis(int dst_from, int dst_to, std::int64_t dst_origin, std::int64_t src_origin, Wide dst_len,
-                Wide src_len, int src_size) {
+AxisMap MapAxis(int dst_from, int dst_to, std::int64_t dst_origin, std::int64_t src_origin, Wide dst_len, Wide src_len,
+                int src_size) {
   AxisMap map;
   for (int d = dst_from; d < dst_to; ++d) {
     const Run r = SourceRun(d - dst_origin, src_len, dst_len);
@@ -96,10 +95,10 @@ AxisMap MapAxis(int dst_from, int dst_to, std::int64_t dst_origin, std::int64_t 
 }
 
 void CopyScaled(TBitmap& dst, const TBitmap& src, const TRect& d, const TRect& s, const PixelArea& area) {
-  const AxisMap xs = MapAxis(area.left, area.right, d.Left, s.Left, Wide(d.Right) - d.Left,
-                             Wide(s.Right) - s.Left, src.Width());
-  const AxisMap ys = MapAxis(area.top, area.bottom, d.Top, s.Top, Wide(d.Bottom) - d.Top,
-                             Wide(s.Bottom) - s.Top, src.Height());
+  const AxisMap xs =
+      MapAxis(area.left, area.right, d.Left, s.Left, Wide(d.Right) - d.Left, Wide(s.Right) - s.Left, src.Width());
+  const AxisMap ys =
+      MapAxis(area.top, area.bottom, d.Top, s.Top, Wide(d.Bottom) - d.Top, Wide(s.Bottom) - s.Top, src.Height());
   std::vector<std::uint8_t> column_and(static_cast<std::size_t>(src.Width()) * 3);
   for (int row = 0; row < area.bottom - area.top; ++row) {
     std::uint8_t* out = dst.Scanline(area.top + row) + area.left * 3;

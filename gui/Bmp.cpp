@@ -44,13 +44,13 @@ void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap) {
   if (file_size != data.size())
     Refuse("its header gives a file size of " + std::to_string(file_size) + " bytes, the file has " +
            std::to_string(data.size()));
-  if (info_size != kInfoHeaderSize)
-    Refuse("its information header is " + std::to_string(info_size) + " bytes, not 40");
+  if (info_size != kInfoHeaderSize) Refuse("its information header is " + std::to_string(info_size) + " bytes, not 40");
   if (planes != 1) Refuse("it has " + std::to_string(planes) + " colour planes, not 1");
   if (bits != 24) Refuse("it has " + std::to_string(bits) + " bits per pixel, not 24");
   if (compression != 0) Refuse("it is compressed (method " + std::to_string(compression) + ")");
   const std::int64_t height = height_field < 0 ? -std::int64_t(height_field) : height_field;
-  if (width <= 0 || height == 0) Refuse("its size " + std::to_string(width) + " x " + std::to_string(height_field) + " is empty");
+  if (width <= 0 || height == 0)
+    Refuse("its size " + std::to_string(width) + " x " + std::to_string(height_field) + " is empty");
   if (width > TBitmap::kMaxSide || height > TBitmap::kMaxSide)
     Refuse("its size " + std::to_string(width) + " x " + std::to_string(height) + " is larger than " +
            std::to_string(TBitmap::kMaxSide) + " pixels a side");

@@ -85,13 +85,20 @@ std::shared_ptr<TBitmap> Picture(const DescriptionProperty& p, const FormClass& 
 
 // A step for a property every control has, or nothing.
 bool ControlProperty(const DescriptionProperty& p, TControl* c, std::vector<Step>& steps) {
-  if (p.name == "Left") steps.push_back([c, v = Integer(p)] { c->Left = v; });
-  else if (p.name == "Top") steps.push_back([c, v = Integer(p)] { c->Top = v; });
-  else if (p.name == "Width") steps.push_back([c, v = Size(p)] { c->Width = v; });
-  else if (p.name == "Height") steps.push_back([c, v = Size(p)] { c->Height = v; });
-  else if (p.name == "Visible") steps.push_back([c, v = Boolean(p)] { c->Visible = v; });
-  else if (p.name == "TabOrder") steps.push_back([c, v = IntegerIn(p, 0, 1000)] { c->TabOrder = v; });
-  else return false;
+  if (p.name == "Left")
+    steps.push_back([c, v = Integer(p)] { c->Left = v; });
+  else if (p.name == "Top")
+    steps.push_back([c, v = Integer(p)] { c->Top = v; });
+  else if (p.name == "Width")
+    steps.push_back([c, v = Size(p)] { c->Width = v; });
+  else if (p.name == "Height")
+    steps.push_back([c, v = Size(p)] { c->Height = v; });
+  else if (p.name == "Visible")
+    steps.push_back([c, v = Boolean(p)] { c->Visible = v; });
+  else if (p.name == "TabOrder")
+    steps.push_back([c, v = IntegerIn(p, 0, 1000)] { c->TabOrder = v; });
+  else
+    return false;
   return true;
 }
 
@@ -102,12 +109,14 @@ bool ControlProperty(const DescriptionProperty& p, TControl* c, std::vector<Step
 void ImageProperty(const DescriptionProperty& p, TImage* c, TForm& form, const FormClass& cls,
                    std::vector<Step>& steps) {
   if (ControlProperty(p, c, steps)) return;
-  if (p.name == "AutoSize") steps.push_back([c, v = Boolean(p)] { c->AutoSize = v; });
+  if (p.name == "AutoSize")
+    steps.push_back([c, v = Boolean(p)] { c->AutoSize = v; });
   else if (p.name == "Picture")
     steps.push_back([c, bitmap = Picture(p, cls)] { c->Picture.Bitmap().Assign(*bitmap); });
   else if (p.name == "OnMouseDown")
     steps.push_back([c, &form, bind = Handler<FormClass::MouseBinder>(p, cls)] { c->OnMouseDown = bind(form); });
-  else UnknownProperty(p, "TImage");
+  else
+    UnknownProperty(p, "TImage");
 }
 
 void ComboBoxProperty(const DescriptionProperty& p, TComboBox* c, TForm& form, const FormClass& cls,
@@ -116,9 +125,12 @@ void ComboBoxProperty(const DescriptionProperty& p, TComboBox* c, TForm& form, c
   if (p.name == "Style") {
     ExpectKind(p, Kind::Identifier);
     TComboBoxStyle style;
-    if (p.value.text == "csDropDown") style = TComboBoxStyle::csDropDown;
-    else if (p.value.text == "csDropDownList") style = TComboBoxStyle::csDropDownList;
-    else Fail(p.value, "unknown combo box style '" + p.value.text + "'");
+    if (p.value.text == "csDropDown")
+      style = TComboBoxStyle::csDropDown;
+    else if (p.value.text == "csDropDownList")
+      style = TComboBoxStyle::csDropDownList;
+    else
+      Fail(p.value, "unknown combo box style '" + p.value.text + "'");
     steps.push_back([c, style] { c->Style = style; });
   } else if (p.name == "ItemHeight") {
     steps.push_back([c, v = IntegerIn(p, 1, 1000)] { c->ItemHeight = v; });
@@ -126,7 +138,8 @@ void ComboBoxProperty(const DescriptionProperty& p, TComboBox* c, TForm& form, c
     ExpectKind(p, Kind::List);
     std::vector<std::string> items;
     for (const DescriptionValue& item : p.value.items) {
-      if (item.kind != Kind::String) Fail(item, "expected a string in Items, found " + std::string(KindName(item.kind)));
+      if (item.kind != Kind::String)
+        Fail(item, "expected a string in Items, found " + std::string(KindName(item.kind)));
       items.push_back(item.text);
     }
     itemCount = items.size();
@@ -156,16 +169,23 @@ void ButtonProperty(const DescriptionProperty& p, TButton* c, TForm& form, const
 
 void FormProperty(const DescriptionProperty& p, TForm& f, const FormClass& cls, std::vector<Step>& steps) {
   const std::string& n = p.name;
-  if (n == "Left") steps.push_back([&f, v = Integer(p)] { f.Left = v; });
-  else if (n == "Top") steps.push_back([&f, v = Integer(p)] { f.Top = v; });
-  else if (n == "Width") steps.push_back([&f, v = Size(p)] { f.Width = v; });
-  else if (n == "Height") steps.push_back([&f, v = Size(p)] { f.Height = v; });
+  if (n == "Left")
+    steps.push_back([&f, v = Integer(p)] { f.Left = v; });
+  else if (n == "Top")
+    steps.push_back([&f, v = Integer(p)] { f.Top = v; });
+  else if (n == "Width")
+    steps.push_back([&f, v = Size(p)] { f.Width = v; });
+  else if (n == "Height")
+    steps.push_back([&f, v = Size(p)] { f.Height = v; });
   else if (n == "Caption") {
     ExpectKind(p, Kind::String);
     steps.push_back([&f, v = p.value.text] { f.Caption = v; });
-  } else if (n == "Color") steps.push_back([&f, v = Colour(p)] { f.Color = v; });
-  else if (n == "Font.Color") steps.push_back([&f, v = Colour(p)] { f.Font.Color = v; });
-  else if (n == "Font.Height") steps.push_back([&f, v = IntegerIn(p, -1000, 1000)] { f.Font.Height = v; });
+  } else if (n == "Color")
+    steps.push_back([&f, v = Colour(p)] { f.Color = v; });
+  else if (n == "Font.Color")
+    steps.push_back([&f, v = Colour(p)] { f.Font.Color = v; });
+  else if (n == "Font.Height")
+    steps.push_back([&f, v = IntegerIn(p, -1000, 1000)] { f.Font.Height = v; });
   else if (n == "Font.Name") {
     ExpectKind(p, Kind::String);
     steps.push_back([&f, v = p.value.text] { f.Font.Name = v; });
@@ -175,16 +195,22 @@ void FormProperty(const DescriptionProperty& p, TForm& f, const FormClass& cls, 
   } else if (n == "Font.Style") {
     ExpectKind(p, Kind::Set);
     if (!p.value.items.empty()) Fail(p.value.items.front(), "expected an empty Font.Style");
-  } else if (n == "PixelsPerInch") steps.push_back([&f, v = IntegerIn(p, 1, 10000)] { f.PixelsPerInch = v; });
-  else if (n == "TextHeight") steps.push_back([&f, v = IntegerIn(p, 1, 1000)] { f.TextHeight = v; });
-  else if (n == "Icon") steps.push_back([&f, bitmap = Picture(p, cls)] { f.Icon.Bitmap().Assign(*bitmap); });
-  else UnknownProperty(p, cls.className);
+  } else if (n == "PixelsPerInch")
+    steps.push_back([&f, v = IntegerIn(p, 1, 10000)] { f.PixelsPerInch = v; });
+  else if (n == "TextHeight")
+    steps.push_back([&f, v = IntegerIn(p, 1, 1000)] { f.TextHeight = v; });
+  else if (n == "Icon")
+    steps.push_back([&f, bitmap = Picture(p, cls)] { f.Icon.Bitmap().Assign(*bitmap); });
+  else
+    UnknownProperty(p, cls.className);
 }
 
 }  // namespace
 
 void BuildForm(TForm& form, const DescriptionObject& root, const FormClass& cls) {
-  auto at = [](const DescriptionObject& o, const std::string& what) { return DescriptionError(o.line, o.column, what); };
+  auto at = [](const DescriptionObject& o, const std::string& what) {
+    return DescriptionError(o.line, o.column, what);
+  };
   if (root.className != cls.className)
     throw at(root, "expected an object of class " + cls.className + ", found " + root.className);
 

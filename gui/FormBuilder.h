@@ -36,9 +36,8 @@ struct FormClass {
 // Helpers that make the table entries of a form class.
 template <class Form, class Control, Control* Form::*Field>
 FormClass::ControlField FieldOf(const char* className) {
-  return {className, [](TForm& form, TControl* control) {
-            static_cast<Form&>(form).*Field = static_cast<Control*>(control);
-          }};
+  return {className,
+          [](TForm& form, TControl* control) { static_cast<Form&>(form).*Field = static_cast<Control*>(control); }};
 }
 template <class Form, void (Form::*Method)(TObject*)>
 FormClass::NotifyBinder NotifyHandler() {

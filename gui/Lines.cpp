@@ -33,8 +33,7 @@ struct Line {
   std::int64_t major_len, minor_len;  // absolute deltas
   int major_sign, minor_sign;
 
-  Line(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by)
-      : x0(ax), y0(ay), dx(bx - ax), dy(by - ay) {
+  Line(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by) : x0(ax), y0(ay), dx(bx - ax), dy(by - ay) {
     x_major = std::llabs(dx) >= std::llabs(dy);
     major_len = x_major ? std::llabs(dx) : std::llabs(dy);
     minor_len = x_major ? std::llabs(dy) : std::llabs(dx);
@@ -122,8 +121,7 @@ void ThinLine(TBitmap& b, const Line& l, TColor rgb, DirtyArea& dirty) {
   if (l.minor_len == 0) {  // a horizontal or vertical run is one rectangle
     const std::int64_t first = l.major_sign > 0 ? l.MajorStart() : l.MajorStart() - l.major_len + 1;
     const std::int64_t end = first + l.major_len;
-    const PixelArea a = l.x_major ? ClipArea(b, first, l.y0, end, l.y0 + 1)
-                                  : ClipArea(b, l.x0, first, l.x0 + 1, end);
+    const PixelArea a = l.x_major ? ClipArea(b, first, l.y0, end, l.y0 + 1) : ClipArea(b, l.x0, first, l.x0 + 1, end);
     FillArea(b, a, rgb);
     dirty.Add(a);
     return;

@@ -60,31 +60,30 @@ TEST_P(SameCanvasCopy, MatchesTheModel) {
   EXPECT_TRUE(b == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Overlapping, SameCanvasCopy,
-    ::testing::Values(
-        // Overlap in each direction: the result is as if the block were read first.
-        CopyCase{__LINE__, {3, 2, 9, 8}, {2, 2, 8, 8}},    // right by one
-        CopyCase{__LINE__, {1, 2, 7, 8}, {2, 2, 8, 8}},    // left by one
-        CopyCase{__LINE__, {2, 3, 8, 9}, {2, 2, 8, 8}},    // down by one
-        CopyCase{__LINE__, {2, 1, 8, 7}, {2, 2, 8, 8}},    // up by one
-        CopyCase{__LINE__, {4, 5, 10, 11}, {2, 2, 8, 8}},  // down and right
-        CopyCase{__LINE__, {0, 0, 6, 6}, {2, 2, 8, 8}},    // up and left
-        CopyCase{__LINE__, {2, 2, 8, 8}, {2, 2, 8, 8}},    // onto itself
-        // Source reaching past each edge: those pixels copy as black.
-        CopyCase{__LINE__, {5, 5, 10, 9}, {-2, -1, 3, 3}},
-        CopyCase{__LINE__, {0, 0, 5, 5}, {10, 8, 15, 13}},
-        CopyCase{__LINE__, {1, 1, 12, 10}, {-100, 4, -89, 13}},
-        // Destination past the edges: the part outside is dropped.
-        CopyCase{__LINE__, {-3, -2, 4, 5}, {4, 4, 11, 11}},
-        CopyCase{__LINE__, {9, 8, 19, 18}, {0, 0, 10, 10}},
-        // Empty and inverted rectangles copy nothing.
-        CopyCase{__LINE__, {2, 2, 2, 8}, {0, 0, 6, 6}},
-        CopyCase{__LINE__, {2, 2, 8, 8}, {6, 0, 0, 6}},
-        // Scaled within one bitmap, overlapping.
-        CopyCase{__LINE__, {1, 1, 12, 10}, {2, 2, 6, 5}},
-        CopyCase{__LINE__, {3, 3, 6, 6}, {0, 0, 13, 11}}),
-    [](const auto& info) { return "line" + std::to_string(info.param.line); });
+INSTANTIATE_TEST_SUITE_P(Overlapping, SameCanvasCopy,
+                         ::testing::Values(
+                             // Overlap in each direction: the result is as if the block were read first.
+                             CopyCase{__LINE__, {3, 2, 9, 8}, {2, 2, 8, 8}},    // right by one
+                             CopyCase{__LINE__, {1, 2, 7, 8}, {2, 2, 8, 8}},    // left by one
+                             CopyCase{__LINE__, {2, 3, 8, 9}, {2, 2, 8, 8}},    // down by one
+                             CopyCase{__LINE__, {2, 1, 8, 7}, {2, 2, 8, 8}},    // up by one
+                             CopyCase{__LINE__, {4, 5, 10, 11}, {2, 2, 8, 8}},  // down and right
+                             CopyCase{__LINE__, {0, 0, 6, 6}, {2, 2, 8, 8}},    // up and left
+                             CopyCase{__LINE__, {2, 2, 8, 8}, {2, 2, 8, 8}},    // onto itself
+                             // Source reaching past each edge: those pixels copy as black.
+                             CopyCase{__LINE__, {5, 5, 10, 9}, {-2, -1, 3, 3}},       // past the top-left corner
+                             CopyCase{__LINE__, {0, 0, 5, 5}, {10, 8, 15, 13}},       // past the bottom-right corner
+                             CopyCase{__LINE__, {1, 1, 12, 10}, {-100, 4, -89, 13}},  // wholly outside
+                             // Destination past the edges: the part outside is dropped.
+                             CopyCase{__LINE__, {-3, -2, 4, 5}, {4, 4, 11, 11}},  // off the top-left
+                             CopyCase{__LINE__, {9, 8, 19, 18}, {0, 0, 10, 10}},  // off the bottom-right
+                             // Empty and inverted rectangles copy nothing.
+                             CopyCase{__LINE__, {2, 2, 2, 8}, {0, 0, 6, 6}},  // no width
+                             CopyCase{__LINE__, {2, 2, 8, 8}, {6, 0, 0, 6}},  // inverted source
+                             // Scaled within one bitmap, overlapping.
+                             CopyCase{__LINE__, {1, 1, 12, 10}, {2, 2, 6, 5}},   // enlarged
+                             CopyCase{__LINE__, {3, 3, 6, 6}, {0, 0, 13, 11}}),  // shrunk
+                         [](const auto& info) { return "line" + std::to_string(info.param.line); });
 
 TEST(BlockCopy, BetweenCanvasesLeavesEverythingElseAlone) {
   TBitmap src(9, 7), dst(11, 8), expected(11, 8);

@@ -34,9 +34,9 @@ TEST(Bmp, RoundTripKeepsEveryPixel) {
   ReadBmp(bytes, read);
   EXPECT_TRUE(read == original);
   // Rows are stored bottom-up: the file's first row is the picture's last.
-  EXPECT_EQ(bytes[54], 0x80);      // blue of Tag(0, 2)
-  EXPECT_EQ(bytes[54 + 1], 2);     // green: y
-  EXPECT_EQ(bytes[54 + 15], 0);    // padding
+  EXPECT_EQ(bytes[54], 0x80);    // blue of Tag(0, 2)
+  EXPECT_EQ(bytes[54 + 1], 2);   // green: y
+  EXPECT_EQ(bytes[54 + 15], 0);  // padding
 }
 
 TEST(Bmp, ReadsTopDownRows) {
@@ -89,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{__LINE__, "Empty", [](Bytes& b) { b.clear(); }, "does not start with \"BM\""},
         Malformed{__LINE__, "Signature", [](Bytes& b) { b[1] = 'X'; }, "does not start with \"BM\""},
         Malformed{__LINE__, "HeadersCut", [](Bytes& b) { b.resize(30); }, "headers need 54 bytes"},
-        Malformed{__LINE__, "PixelsCut", [](Bytes& b) { b.resize(b.size() - 1); Put32(b, 2, b.size()); },
+        Malformed{__LINE__, "PixelsCut",
+                  [](Bytes& b) {
+                    b.resize(b.size() - 1);
+                    Put32(b, 2, b.size());
+                  },
                   "do not fit"},
         Malformed{__LINE__, "FileSizeDisagrees", [](Bytes& b) { Put32(b, 2, 9999); }, "file size of 9999"},
         Malformed{__LINE__, "InfoHeader", [](Bytes& b) { Put32(b, 14, 12); }, "information header is 12"},
@@ -99,10 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{__LINE__, "ZeroWidth", [](Bytes& b) { Put32(b, 18, 0); }, "is empty"},
         Malformed{__LINE__, "NegativeWidth", [](Bytes& b) { Put32(b, 18, 0xFFFFFFFB); }, "is empty"},
         // Guards against allocating what a header merely claims.
-        Malformed{__LINE__, "HugeSize", [](Bytes& b) { Put32(b, 18, 0x7FFFFFFF); Put32(b, 22, 0x7FFFFFFF); },
+        Malformed{__LINE__, "HugeSize",
+                  [](Bytes& b) {
+                    Put32(b, 18, 0x7FFFFFFF);
+                    Put32(b, 22, 0x7FFFFFFF);
+                  },
                   "larger than"},
         Malformed{__LINE__, "MostNegativeHeight", [](Bytes& b) { Put32(b, 22, 0x80000000); }, "larger than"},
-        Malformed{__LINE__, "TallerThanData", [](Bytes& b) { Put32(b, 22, 4); Put32(b, 34, 0); }, "do not fit"},
+        Malformed{__LINE__, "TallerThanData",
+                  [](Bytes& b) {
+                    Put32(b, 22, 4);
+                    Put32(b, 34, 0);
+                  },
+                  "do not fit"},
         Malformed{__LINE__, "ImageSizeDisagrees", [](Bytes& b) { Put32(b, 34, 47); }, "47 bytes of pixels"},
         Malformed{__LINE__, "OffsetInsideHeaders", [](Bytes& b) { Put32(b, 10, 20); }, "do not fit"},
         Malformed{__LINE__, "OffsetPastEnd", [](Bytes& b) { Put32(b, 10, 0xFFFFFFF0); }, "do not fit"}),

@@ -98,11 +98,13 @@ TEST(Description, RefusesWithLineColumnAndWhatWasExpected) {
        "object F: TTestForm\n  object Button1: TButton\n  end\n  object Button1: TButton\n  end\n"
        "  object Image1: TImage\n  end\nend\n",
        "line 4, column 3: control 'Button1' is described twice"},
-      {__LINE__, "object F: TTestForm\n  object Button1: TButton\n  end\n  object Image1: TImage\n"
-                 "    Picture = 'missing'\n  end\nend\n",
+      {__LINE__,
+       "object F: TTestForm\n  object Button1: TButton\n  end\n  object Image1: TImage\n"
+       "    Picture = 'missing'\n  end\nend\n",
        "line 5, column 15: unknown picture 'missing'"},
-      {__LINE__, "object F: TTestForm\n  object Button1: TButton\n  end\n  object Image1: TImage\n"
-                 "    Picture = 'broken'\n  end\nend\n",
+      {__LINE__,
+       "object F: TTestForm\n  object Button1: TButton\n  end\n  object Image1: TImage\n"
+       "    Picture = 'broken'\n  end\nend\n",
        "line 5, column 15: picture 'broken': not a 24-bit BMP picture"},
       {__LINE__, std::string("object F: TTestForm\n  Left = ") + std::string(100, '(') + "\nend\n",
        "nested too deeply"},
@@ -145,8 +147,10 @@ TEST(Description, TheMainWindowHasEverySetting) {
     TControl* control;
     int left, top, width, height;
     bool visible;
-  } places[] = {{form.Image1, 24, 24, 360, 360, true},   {form.Image2, 400, 24, 105, 105, false},
-                {form.Image3, 408, 136, 105, 105, true}, {form.ComboBox1, 32, 400, 145, 21, true},
+  } places[] = {{form.Image1, 24, 24, 360, 360, true},
+                {form.Image2, 400, 24, 105, 105, false},
+                {form.Image3, 408, 136, 105, 105, true},
+                {form.ComboBox1, 32, 400, 145, 21, true},
                 {form.Button1, 200, 400, 75, 25, true}};
   for (const Place& p : places) {
     ASSERT_NE(p.control, nullptr);

@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{__LINE__, 1, {{2, 3}, {2, 0}}, {".......", "..#....", "..#....", "..#....", "......."}},
         LineCase{__LINE__, 1, {{3, 2}, {3, 2}}, {".......", ".......", ".......", ".......", "......."}},
         // The closed square sets its whole outline, corners included.
-        LineCase{__LINE__, 1, {{1, 1}, {5, 1}, {5, 3}, {1, 3}, {1, 1}}, {".......", ".#####.", ".#...#.", ".#####.", "......."}},
+        LineCase{__LINE__,
+                 1,
+                 {{1, 1}, {5, 1}, {5, 3}, {1, 3}, {1, 1}},
+                 {".......", ".#####.", ".#...#.", ".#####.", "......."}},
         // Diagonals: Bresenham steps rounded half up, end point left out.
         LineCase{__LINE__, 1, {{0, 0}, {4, 4}}, {"#......", ".#.....", "..#....", "...#...", "......."}},
         LineCase{__LINE__, 1, {{0, 0}, {6, 2}}, {"##.....", "..###..", ".....#.", ".......", "......."}},
@@ -54,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A 2-pixel pen paints x-1 and x (y-1 and y) and caps both ends.
         LineCase{__LINE__, 2, {{3, 1}, {3, 3}}, {"..##...", "..##...", "..##...", "..##...", "......."}},
         LineCase{__LINE__, 2, {{1, 2}, {4, 2}}, {".......", "#####..", "#####..", ".......", "......."}},
-        LineCase{__LINE__, 2, {{0, 0}, {0, 4}, {4, 4}, {4, 0}, {0, 0}}, {"#####..", "#..##..", "#..##..", "#####..", "#####.."}}),
+        LineCase{__LINE__,
+                 2,
+                 {{0, 0}, {0, 4}, {4, 4}, {4, 0}, {0, 0}},
+                 {"#####..", "#..##..", "#..##..", "#####..", "#####.."}}),
     [](const auto& info) { return "line" + std::to_string(info.param.line); });
 
 TEST(LineTest, TwoPixelSquareOnTileLeavesTheTileOutline) {

@@ -8,9 +8,7 @@
 
 namespace {
 
-unsigned SeedFromTime() {
-  return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
+unsigned SeedFromTime() { return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()); }
 
 // Random presses anywhere on and around the board with any button, Starts
 // and size picks: after every action the board equals the model's.

@@ -84,8 +84,7 @@ TEST_F(Moves, RefusedPressesChangeNothing) {
       {10, 300},   // two steps away
       {10, 10},    // far away
       {-1, 300},   // outside every cell
-      {360, 300},
-      {300, 360},
+      {360, 300}, {300, 360},
   };
   for (auto [x, y] : refused) {
     SCOPED_TRACE(::testing::Message() << x << "," << y);
@@ -134,8 +133,8 @@ TEST_F(Moves, BeforeTheFirstStartTheBlankIsTheTopLeftCell) {
 }
 
 TEST_F(Moves, ASizeSwitchKeepsTheBlankWhereItWas) {
-  Start();       // blank (2, 2)
-  Pick(1);       // 4 x 4: the whole picture returns, no black cell
+  Start();  // blank (2, 2)
+  Pick(1);  // 4 x 4: the whole picture returns, no black cell
   EXPECT_EQ(form.BlankCol, 2);
   EXPECT_EQ(form.BlankRow, 2);
   ExpectLikeModel();

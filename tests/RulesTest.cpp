@@ -39,16 +39,13 @@ struct HitCase {
 
 TEST(Rules, HitTestFindsTheCellUnderAPoint) {
   const HitCase cases[] = {
-      {__LINE__, 3, 119, 0, CellIndex{0, 0}},   // a cell's last pixel
-      {__LINE__, 3, 120, 0, CellIndex{1, 0}},   // the next cell's first
-      {__LINE__, 3, 0, 120, CellIndex{0, 1}},   // rows too
-      {__LINE__, 3, 359, 359, CellIndex{2, 2}},
-      {__LINE__, 3, 130, 300, CellIndex{1, 2}},
-      {__LINE__, 4, 200, 300, CellIndex{2, 3}},
-      {__LINE__, 10, 324, 35, CellIndex{9, 0}},
-      {__LINE__, 3, -1, 0, std::nullopt},       // outside every cell
-      {__LINE__, 3, 0, 360, std::nullopt},
-      {__LINE__, 3, 360, 5, std::nullopt},
+      {__LINE__, 3, 119, 0, CellIndex{0, 0}},  // a cell's last pixel
+      {__LINE__, 3, 120, 0, CellIndex{1, 0}},  // the next cell's first
+      {__LINE__, 3, 0, 120, CellIndex{0, 1}},  // rows too
+      {__LINE__, 3, 359, 359, CellIndex{2, 2}}, {__LINE__, 3, 130, 300, CellIndex{1, 2}},
+      {__LINE__, 4, 200, 300, CellIndex{2, 3}}, {__LINE__, 10, 324, 35, CellIndex{9, 0}},
+      {__LINE__, 3, -1, 0, std::nullopt},  // outside every cell
+      {__LINE__, 3, 0, 360, std::nullopt},      {__LINE__, 3, 360, 5, std::nullopt},
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -71,14 +68,13 @@ TEST(Rules, OnlyTheFourNeighboursMayMove) {
     CellIndex pressed, blank;
     bool moves;
   } cases[] = {
-      {__LINE__, {1, 2}, {2, 2}, true},   // left of the blank
-      {__LINE__, {2, 1}, {2, 2}, true},   // above
-      {__LINE__, {1, 1}, {1, 0}, true},   // below
-      {__LINE__, {1, 0}, {0, 0}, true},   // right: before the first Start
-      {__LINE__, {0, 1}, {0, 0}, true},
-      {__LINE__, {1, 1}, {2, 2}, false},  // diagonal
-      {__LINE__, {2, 2}, {2, 2}, false},  // the blank itself
-      {__LINE__, {0, 2}, {2, 2}, false},  // two steps away
+      {__LINE__, {1, 2}, {2, 2}, true},                                      // left of the blank
+      {__LINE__, {2, 1}, {2, 2}, true},                                      // above
+      {__LINE__, {1, 1}, {1, 0}, true},                                      // below
+      {__LINE__, {1, 0}, {0, 0}, true},                                      // right: before the first Start
+      {__LINE__, {0, 1}, {0, 0}, true},  {__LINE__, {1, 1}, {2, 2}, false},  // diagonal
+      {__LINE__, {2, 2}, {2, 2}, false},                                     // the blank itself
+      {__LINE__, {0, 2}, {2, 2}, false},                                     // two steps away
       {__LINE__, {2, 0}, {2, 2}, false},
   };
   for (const auto& c : cases) {

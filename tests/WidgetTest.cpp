@@ -124,8 +124,8 @@ TEST_F(Window, StartAndPressesPlayOnTheBoard) {
   const struct {
     int x, y;
     Qt::MouseButton button;
-  } presses[] = {{130, 300, Qt::LeftButton}, {130, 130, Qt::RightButton}, {10, 10, Qt::LeftButton},
-                 {250, 130, Qt::MiddleButton}};
+  } presses[] = {
+      {130, 300, Qt::LeftButton}, {130, 130, Qt::RightButton}, {10, 10, Qt::LeftButton}, {250, 130, Qt::MiddleButton}};
   for (const auto& p : presses) {
     QTest::mousePress(board, p.button, {}, QPoint(p.x, p.y));
     QTest::mouseRelease(board, p.button, {}, QPoint(p.x, p.y));

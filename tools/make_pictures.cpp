@@ -111,9 +111,9 @@ std::vector<std::uint8_t> WritePng(const TBitmap& bitmap) {
   for (std::size_t at = 0; at < raw.size() || at == 0;) {
     const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
     const bool last = at + n == raw.size();
-    zlib.insert(zlib.end(), {static_cast<std::uint8_t>(last), static_cast<std::uint8_t>(n),
-                             static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(~n),
-                             static_cast<std::uint8_t>(~n >> 8)});
+    zlib.insert(zlib.end(),
+                {static_cast<std::uint8_t>(last), static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                 static_cast<std::uint8_t>(~n), static_cast<std::uint8_t>(~n >> 8)});
     zlib.insert(zlib.end(), raw.begin() + at, raw.begin() + at + n);
     at += n;
     if (last) break;

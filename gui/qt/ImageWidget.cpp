@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 #include <cmath>
 
 #include "gui/Application.h"
@@ -14,9 +13,7 @@ ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), imag
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   setGeometry(image.Left, image.Top, image.Width, image.Height);
   setVisible(image.Visible);
-  image.OnInvalidate = [this](const TRect& r) {
-    Invalidate(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
-  };
+  image.OnInvalidate = [this](const TRect& r) { Invalidate(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top)); };
   image.OnResize = [this] { resize(image_.Width, image_.Height); };
 }
 
@@ -29,10 +26,13 @@ void ImageWidget::Invalidate(const QRect& area) {
   const bool scheduled = !pending_.isNull();
   pending_ |= area;
   if (scheduled) return;
-  QTimer::singleShot(0, this, [this] {
-    update(pending_);
-    pending_ = QRect();
-  });
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        update(pending_);
+        pending_ = QRect();
+      },
+      Qt::QueuedConnection);
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event) {
