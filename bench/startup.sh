@@ -10,12 +10,8 @@ build=${1:-build}
 runs=${2:-9}
 work=$(mktemp -d)
 trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export XDG_RUNTIME_DIR="$work"
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb "$work"
 
 for i in $(seq "$runs"); do
   "$build/bench/time_to_map" "$build/pintu" >>"$work/pintu"

@@ -7,11 +7,8 @@ build=${1:-build}
 out=${2:-docs/screenshot.png}
 work=$(mktemp -d)
 trap 'kill $pintu_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")" XDG_RUNTIME_DIR="$work"
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work"
 "$build/pintu" &
 pintu_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^拼圖$' | head -n1)

@@ -22,12 +22,8 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display number and writes it to fd 3.
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export XDG_RUNTIME_DIR="$work"
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb "$work"
 
 "$pintu" >"$work/pintu.log" 2>&1 &
 pintu_pid=$!
