@@ -22,6 +22,20 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display number and writes it to fd 3.
+# With no display to connect to, one clear line and a non-zero status.
+for display in "" ":65000"; do
+  rc=0
+  DISPLAY=$display WAYLAND_DISPLAY="" "$pintu" >"$work/none.out" 2>&1 || rc=$?
+  lines=$(grep -cv '^$' "$work/none.out" || true)
+  if [ "$rc" = 1 ] && [ "$lines" = 1 ] && grep -q "cannot open" "$work/none.out"; then
+    echo "ok - no display ('$display'): $(cat "$work/none.out")"
+  else
+    echo "FAIL: with DISPLAY='$display' pintu ended with status $rc and said:"
+    cat "$work/none.out"
+    exit 1
+  fi
+done
+
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb "$work"
 

@@ -22,9 +22,14 @@ bool g_platformUp = false;
 // Qt ends the process with abort() when its platform cannot start; say
 // what happened in one line and leave without a core dump instead.
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg && g_platformUp) {
+    std::fprintf(stderr, "pintu: %s\n", qPrintable(message));
+    std::_Exit(1);
+  }
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "pintu: cannot open the display (%s); %s\n",
-                 qPrintable(message.section(QLatin1Char('\n'), 0, 0)), kNoDisplayHint);
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "pintu: cannot open the display %s; %s\n", display && *display ? display : "(none)",
+                 kNoDisplayHint);
     std::_Exit(1);
   }
   if (g_platformUp && type != QtDebugMsg && type != QtInfoMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
