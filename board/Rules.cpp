@@ -21,14 +21,15 @@ void ComputeCells(TCellTable& cells, int gridSize, int cellSize) {
 }
 
 std::optional<CellIndex> HitTest(const TCellTable& cells, int gridSize, int x, int y) {
+  // Rows then columns, the last match winning: scanning backwards, the first
+  // match is that one, and the scan can stop there.
   const int n = std::clamp(gridSize, 0, kMaxGridSize);
-  std::optional<CellIndex> hit;
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) {
+  for (int r = n - 1; r >= 0; --r)
+    for (int c = n - 1; c >= 0; --c) {
       const TRect& cell = cells[c][r];
-      if (cell.Left <= x && x <= cell.Right && cell.Top <= y && y <= cell.Bottom) hit = CellIndex{c, r};
+      if (cell.Left <= x && x <= cell.Right && cell.Top <= y && y <= cell.Bottom) return CellIndex{c, r};
     }
-  return hit;
+  return std::nullopt;
 }
 
 bool IsNextToBlank(CellIndex pressed, CellIndex blank) {
