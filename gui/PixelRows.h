@@ -13,21 +13,21 @@
 
 // Sets |count| three-byte pixels from |row| on to |rgb|.
 inline void FillPixels(std::uint8_t* row, std::size_t count, TColor rgb) {
-  if (count == 0) return;
   if (rgb == clBlack) {
     std::memset(row, 0, count * 3);
     return;
   }
-  row[0] = BlueOf(rgb);
-  row[1] = GreenOf(rgb);
-  row[2] = RedOf(rgb);
-  // Double the filled run each round, so a span costs a handful of memcpys.
-  std::size_t done = 1;
-  while (done < count) {
-    const std::size_t step = std::min(done, count - done);
-    std::memcpy(row + done * 3, row, step * 3);
-    done += step;
+  // Sixteen pixels of the colour, copied in whole blocks of fixed size (which
+  // the compiler turns into a few wide stores), then the rest one by one.
+  constexpr std::size_t kBlock = 16;
+  std::uint8_t block[kBlock * 3];
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    block[i * 3] = BlueOf(rgb);
+    block[i * 3 + 1] = GreenOf(rgb);
+    block[i * 3 + 2] = RedOf(rgb);
   }
+  for (; count >= kBlock; count -= kBlock, row += sizeof block) std::memcpy(row, block, sizeof block);
+  std::memcpy(row, block, count * 3);
 }
 
 // A half-open pixel area, already clipped to the bitmap.
@@ -50,14 +50,10 @@ inline PixelArea ClipArea(const TBitmap& b, std::int64_t left, std::int64_t top,
 inline void FillArea(TBitmap& b, const PixelArea& a, TColor rgb) {
   if (a.Empty()) return;
   if (a.right - a.left == 1) {  // a vertical line: walk down one column
-    const std::uint8_t blue = BlueOf(rgb), green = GreenOf(rgb), red = RedOf(rgb);
+    const std::uint8_t pixel[3] = {BlueOf(rgb), GreenOf(rgb), RedOf(rgb)};
     const std::size_t pitch = b.Pitch();
     std::uint8_t* p = b.Scanline(a.top) + a.left * 3;
-    for (int n = a.bottom - a.top; n > 0; --n, p += pitch) {
-      p[0] = blue;
-      p[1] = green;
-      p[2] = red;
-    }
+    for (int n = a.bottom - a.top; n > 0; --n, p += pitch) std::memcpy(p, pixel, 3);
     return;
   }
   for (int y = a.top; y < a.bottom; ++y)
