@@ -133,7 +133,7 @@ void ThinLine(TBitmap& b, const Line& l, TColor rgb, DirtyArea& dirty) {
   const std::int64_t count = static_cast<std::int64_t>(steps.last - steps.first) + 1;
   const std::int64_t two_M = 2 * l.major_len, two_m = 2 * l.minor_len;
   const Wide numerator = 2 * Wide(first) * l.minor_len + l.major_len;
-  std::int64_t minor = static_cast<std::int64_t>(numerator / two_M);
+  const std::int64_t minor = static_cast<std::int64_t>(numerator / two_M);
   std::int64_t error = static_cast<std::int64_t>(numerator % two_M);
 
   const std::int64_t major0 = l.MajorStart() + l.major_sign * first;
