@@ -14,16 +14,9 @@
 #include "gui/Bitmap.h"
 #include "gui/Canvas.h"
 #include "gui/PixelRows.h"
+#include "gui/WideMath.h"
 
 namespace {
-
-__extension__ typedef __int128 Wide;
-
-Wide FloorDiv(Wide a, Wide b) {  // b > 0
-  Wide q = a / b;
-  if ((a % b != 0) && (a < 0)) --q;
-  return q;
-}
 
 void CopyUnscaled(TBitmap& dst, const TBitmap& src, const TRect& d, const TRect& s, const PixelArea& area) {
   // Source coordinate = destination coordinate + offset.
@@ -70,7 +63,7 @@ struct Run {
 };
 Run SourceRun(Wide j, Wide src_len, Wide dst_len) {
   if (dst_len >= src_len) {
-    const Wide k = -FloorDiv(-(2 * j + 1) * src_len, 2 * dst_len) - 1;
+    const Wide k = CeilDiv((2 * j + 1) * src_len, 2 * dst_len) - 1;
     return {k, k};
   }
   return {FloorDiv(2 * j * src_len - dst_len, 2 * dst_len) + 1, FloorDiv(2 * (j + 1) * src_len - dst_len, 2 * dst_len)};

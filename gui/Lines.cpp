@@ -12,20 +12,12 @@
 #include "gui/Bitmap.h"
 #include "gui/Canvas.h"
 #include "gui/PixelRows.h"
+#include "gui/WideMath.h"
 
 namespace {
 
-__extension__ typedef __int128 Wide;
-
 // Wider pens draw as this wide; no bitmap needs more and it bounds the work.
 constexpr int kMaxPenWidth = 1024;
-
-Wide FloorDiv(Wide a, Wide b) {  // b > 0
-  Wide q = a / b;
-  if ((a % b != 0) && (a < 0)) --q;
-  return q;
-}
-Wide CeilDiv(Wide a, Wide b) { return -FloorDiv(-a, b); }
 
 struct Line {
   std::int64_t x0, y0, dx, dy;  // start and signed deltas
