@@ -4,6 +4,7 @@
 #include <random>
 
 #include "tests/BoardModel.h"
+#include "tests/RandomPlay.h"
 #include "window/Source.h"
 
 namespace {
@@ -16,33 +17,13 @@ TEST(Model, RandomPlayMatchesTheModel) {
   const unsigned seed = SeedFromTime();
   std::printf("seed %u\n", seed);
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
-  std::mt19937 random(seed);
   TForm1 form(nullptr);
   BoardModel model(form.Image2->Picture.Bitmap());
-  TBitmap expected;
+  // Size picks and Starts often enough that a short run sees many of each.
+  RandomPlay play(form, model, seed, {30, 50, 620});
   for (int step = 0; step < 1500; ++step) {
-    const int action = std::uniform_int_distribution<int>(0, 99)(random);
-    if (action < 3) {
-      const int item = std::uniform_int_distribution<int>(-1, 7)(random);
-      form.ComboBox1->ItemIndex = item;
-      form.ComboBox1Change(form.ComboBox1);
-      model.PickSize(item);
-    } else if (action < 8) {
-      form.Button1Click(form.Button1);
-      model.Start();
-    } else {
-      // Mostly next to the blank, so that play goes somewhere.
-      int x = std::uniform_int_distribution<int>(-20, 380)(random);
-      int y = std::uniform_int_distribution<int>(-20, 380)(random);
-      if (action < 70) {
-        const int s = 360 / form.GridSize, d = std::uniform_int_distribution<int>(0, 3)(random);
-        x = (form.BlankCol + (d == 0) - (d == 1)) * s + std::uniform_int_distribution<int>(0, s - 1)(random);
-        y = (form.BlankRow + (d == 2) - (d == 3)) * s + std::uniform_int_distribution<int>(0, s - 1)(random);
-      }
-      const auto button = static_cast<TMouseButton>(std::uniform_int_distribution<int>(0, 2)(random));
-      form.Image1MouseDown(form.Image1, button, static_cast<TShiftState>(random() & 0x7F), x, y);
-      model.Press(x, y);
-    }
+    play.Step();
+    TBitmap expected;
     model.Render(expected);
     ASSERT_TRUE(form.Image1->Picture.Bitmap() == expected) << "step " << step;
     ASSERT_EQ(form.BlankCol, model.BlankCol()) << "step " << step;

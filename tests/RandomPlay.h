@@ -1,0 +1,34 @@
+#pragma once
+
+#include <random>
+
+#include "tests/BoardModel.h"
+#include "window/Source.h"
+
+// Random actions given alike to the window's handlers and to the model:
+// size picks (two of them naming no entry), Starts, and presses with any
+// button and keys, mostly next to the blank so that play goes somewhere,
+// otherwise anywhere on and around the board.
+class RandomPlay {
+ public:
+  struct Mix {  // chances, per thousand actions
+    int sizePicks;
+    int starts;
+    int pressesNextToBlank;  // the rest press anywhere
+  };
+
+  RandomPlay(TForm1& form, BoardModel& model, unsigned seed, Mix mix);
+
+  // One action; returns whether it moved a piece.
+  bool Step();
+  // Whether the board and the blank are the model's.
+  bool Agrees() const;
+
+ private:
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  TForm1& form_;
+  BoardModel& model_;
+  std::mt19937 random_;
+  Mix mix_;
+};
