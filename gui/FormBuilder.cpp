@@ -70,8 +70,13 @@ Binder Handler(const DescriptionProperty& p, const FormClass& cls) {
   return *binder;
 }
 
-std::shared_ptr<TBitmap> Picture(const DescriptionProperty& p, const FormClass& cls) {
+// Pictures decoded so far, by name: controls that name the same picture
+// share one decoding, and each still gets its own copy of the pixels.
+using DecodedPictures = std::map<std::string, std::shared_ptr<const TBitmap>, std::less<>>;
+
+std::shared_ptr<const TBitmap> Picture(const DescriptionProperty& p, const FormClass& cls, DecodedPictures& decoded) {
   ExpectKind(p, Kind::String);
+  if (const auto done = decoded.find(p.value.text); done != decoded.end()) return done->second;
   const auto it = cls.pictures.find(p.value.text);
   if (it == cls.pictures.end()) Fail(p.value, "unknown picture '" + p.value.text + "'");
   auto bitmap = std::make_shared<TBitmap>();
@@ -80,6 +85,7 @@ std::shared_ptr<TBitmap> Picture(const DescriptionProperty& p, const FormClass& 
   } catch (const Exception& e) {
     Fail(p.value, "picture '" + p.value.text + "': " + e.Message());
   }
+  decoded.emplace(p.value.text, bitmap);
   return bitmap;
 }
 
@@ -106,13 +112,13 @@ bool ControlProperty(const DescriptionProperty& p, TControl* c, std::vector<Step
   throw DescriptionError(p.line, p.column, "unknown property '" + p.name + "' of " + className);
 }
 
-void ImageProperty(const DescriptionProperty& p, TImage* c, TForm& form, const FormClass& cls,
+void ImageProperty(const DescriptionProperty& p, TImage* c, TForm& form, const FormClass& cls, DecodedPictures& decoded,
                    std::vector<Step>& steps) {
   if (ControlProperty(p, c, steps)) return;
   if (p.name == "AutoSize")
     steps.push_back([c, v = Boolean(p)] { c->AutoSize = v; });
   else if (p.name == "Picture")
-    steps.push_back([c, bitmap = Picture(p, cls)] { c->Picture.Bitmap().Assign(*bitmap); });
+    steps.push_back([c, bitmap = Picture(p, cls, decoded)] { c->Picture.Bitmap().Assign(*bitmap); });
   else if (p.name == "OnMouseDown")
     steps.push_back([c, &form, bind = Handler<FormClass::MouseBinder>(p, cls)] { c->OnMouseDown = bind(form); });
   else
@@ -167,7 +173,8 @@ void ButtonProperty(const DescriptionProperty& p, TButton* c, TForm& form, const
   }
 }
 
-void FormProperty(const DescriptionProperty& p, TForm& f, const FormClass& cls, std::vector<Step>& steps) {
+void FormProperty(const DescriptionProperty& p, TForm& f, const FormClass& cls, DecodedPictures& decoded,
+                  std::vector<Step>& steps) {
   const std::string& n = p.name;
   if (n == "Left")
     steps.push_back([&f, v = Integer(p)] { f.Left = v; });
@@ -200,7 +207,7 @@ void FormProperty(const DescriptionProperty& p, TForm& f, const FormClass& cls, 
   else if (n == "TextHeight")
     steps.push_back([&f, v = IntegerIn(p, 1, 1000)] { f.TextHeight = v; });
   else if (n == "Icon")
-    steps.push_back([&f, bitmap = Picture(p, cls)] { f.Icon.Bitmap().Assign(*bitmap); });
+    steps.push_back([&f, bitmap = Picture(p, cls, decoded)] { f.Icon.Bitmap().Assign(*bitmap); });
   else
     UnknownProperty(p, cls.className);
 }
@@ -215,9 +222,10 @@ void BuildForm(TForm& form, const DescriptionObject& root, const FormClass& cls)
     throw at(root, "expected an object of class " + cls.className + ", found " + root.className);
 
   std::vector<Step> steps;
+  DecodedPictures decoded;
   std::vector<std::unique_ptr<TControl>> made;
   std::vector<std::pair<const FormClass::ControlField*, TControl*>> fields;
-  for (const DescriptionProperty& p : root.properties) FormProperty(p, form, cls, steps);
+  for (const DescriptionProperty& p : root.properties) FormProperty(p, form, cls, decoded, steps);
 
   std::set<std::string, std::less<>> seen;
   for (const DescriptionObject& child : root.children) {
@@ -230,7 +238,7 @@ void BuildForm(TForm& form, const DescriptionObject& root, const FormClass& cls)
 
     if (child.className == "TImage") {
       auto image = std::make_unique<TImage>();
-      for (const DescriptionProperty& p : child.properties) ImageProperty(p, image.get(), form, cls, steps);
+      for (const DescriptionProperty& p : child.properties) ImageProperty(p, image.get(), form, cls, decoded, steps);
       made.push_back(std::move(image));
     } else if (child.className == "TComboBox") {
       auto combo = std::make_unique<TComboBox>();
