@@ -34,6 +34,8 @@ void TBitmap::SetSize(int width, int height) {
   CheckSide(height, "height");
   if (width == width_ && height == height_) return;
   const std::size_t pitch = PitchFor(width);
+  // The new rows are made in full before anything is committed, so a failed
+  // allocation leaves the bitmap as it was.
   std::vector<std::uint8_t> pixels(pitch * static_cast<std::size_t>(height), 0);
   const std::size_t keep_bytes = static_cast<std::size_t>(std::min(width, width_)) * 3;
   const int keep_rows = std::min(height, height_);
@@ -47,10 +49,12 @@ void TBitmap::SetSize(int width, int height) {
 
 void TBitmap::Assign(const TBitmap& other) {
   if (&other == this) return;
+  // Copy first: if that throws, this bitmap is left as it was.
+  std::vector<std::uint8_t> pixels = other.pixels_;
   width_ = other.width_;
   height_ = other.height_;
   pitch_ = other.pitch_;
-  pixels_ = other.pixels_;
+  pixels_ = std::move(pixels);
   ChangedAll();
 }
 

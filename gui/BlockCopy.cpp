@@ -36,19 +36,17 @@ void CopyUnscaled(TBitmap& dst, const TBitmap& src, const TRect& d, const TRect&
   // Walk rows away from the direction of travel, so an overlapping copy
   // within one bitmap reads every source row before overwriting it. Rows
   // copied as black lie outside the source, so their order does not matter.
+  // Each row's pointers come from its own scanline, so none ever leaves its
+  // bitmap; the source pointer exists only when some columns are inside.
   const bool bottom_up = &dst == &src && off_y < 0;
-  const std::ptrdiff_t dst_pitch = static_cast<std::ptrdiff_t>(dst.Pitch()) * (bottom_up ? -1 : 1);
-  const std::ptrdiff_t src_pitch = static_cast<std::ptrdiff_t>(src.Pitch()) * (bottom_up ? -1 : 1);
-  const int first = bottom_up ? rows_to - 1 : rows_from;
-  if (rows_to > rows_from) {
-    std::uint8_t* out = dst.Scanline(first) + area.left * 3;
-    const std::uint8_t* in = src.Scanline(int(first + off_y)) + (in_left + off_x) * 3;
-    for (int n = rows_to - rows_from; n > 0; --n, out += dst_pitch, in += src_pitch) {
-      // memmove first: the black spans never cover columns it still has to read.
-      if (inside_bytes) std::memmove(out + left_black, in, inside_bytes);
-      if (left_black) std::memset(out, 0, left_black);
-      if (right_black) std::memset(out + left_black + inside_bytes, 0, right_black);
-    }
+  for (int i = 0; i < rows_to - rows_from; ++i) {
+    const int y = bottom_up ? rows_to - 1 - i : rows_from + i;
+    std::uint8_t* out = dst.Scanline(y) + area.left * 3;
+    // memmove first: the black spans never cover columns it still has to read.
+    if (inside_bytes)
+      std::memmove(out + left_black, src.Scanline(int(y + off_y)) + (in_left + off_x) * 3, inside_bytes);
+    if (left_black) std::memset(out, 0, left_black);
+    if (right_black) std::memset(out + left_black + inside_bytes, 0, right_black);
   }
   for (int y = area.top; y < rows_from; ++y) std::memset(dst.Scanline(y) + area.left * 3, 0, row_bytes);
   for (int y = rows_to; y < area.bottom; ++y) std::memset(dst.Scanline(y) + area.left * 3, 0, row_bytes);

@@ -6,6 +6,8 @@
 
 class TButton : public TControl {
  public:
+  static constexpr const char* kClassName = "TButton";
+
   std::string Caption;
   TNotifyEvent OnClick;
 };

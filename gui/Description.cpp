@@ -1,184 +1,150 @@
+// Reads a window's description: the tokenizer splits the text into tokens,
+// and this parser builds the tree from them, never looking at characters.
+
 #include "gui/Description.h"
 
-#include <cctype>
-#include <limits>
+#include "gui/DescriptionTokens.h"
 
 namespace {
 
-// Nested objects and lists deeper than this are refused, which bounds the
-// reader's stack whatever the text.
+// Nested objects deeper than this are refused, which bounds the reader's
+// stack whatever the text.
 constexpr int kMaxDepth = 32;
+
+using Token = DescriptionToken;
+using TokenKind = DescriptionToken::Kind;
+using ValueKind = DescriptionValue::Kind;
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : text_(text) {}
+  explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
 
   DescriptionObject Document() {
-    SkipSpace();
     DescriptionObject root = Object(0);
-    SkipSpace();
-    if (!AtEnd()) Fail("expected the end of the description after the last 'end'");
+    if (Peek().kind != TokenKind::End) Fail("the end of the description after the last 'end'");
     return root;
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const { throw DescriptionError(line_, column_, what); }
-
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-  void Advance() {
-    if (text_[pos_] == '\n') {
-      ++line_;
-      column_ = 1;
-    } else if ((static_cast<unsigned char>(text_[pos_]) & 0xC0) != 0x80) {
-      ++column_;  // count characters, not the continuation bytes of UTF-8
-    }
-    ++pos_;
+  const Token& Peek() const { return tokens_[pos_]; }
+  const Token& Take() {
+    const Token& t = tokens_[pos_];
+    if (t.kind != TokenKind::End) ++pos_;
+    return t;
   }
-  void SkipSpace() {
-    while (!AtEnd()) {
-      const char c = Peek();
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-        Advance();
-      } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
-        while (!AtEnd() && Peek() != '\n') Advance();
-      } else {
-        break;
-      }
-    }
+  // Refuses the next token, saying what was expected in its place.
+  [[noreturn]] void Fail(const std::string& expected) const {
+    const Token& t = Peek();
+    throw DescriptionError(t.line, t.column, "expected " + expected + ", found " + DescribeToken(t));
   }
-  static bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-  static bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-  std::string Identifier(const char* expected) {
-    if (!IsIdentStart(Peek())) Fail(std::string("expected ") + expected);
-    std::string out;
-    while (!AtEnd() && IsIdentChar(Peek())) {
-      out += Peek();
-      Advance();
-    }
-    return out;
+  const Token& Expect(TokenKind kind, const std::string& expected) {
+    if (Peek().kind != kind) Fail(expected);
+    return Take();
   }
-  void Expect(char c, const char* what) {
-    SkipSpace();
-    if (Peek() != c) Fail(std::string("expected '") + c + "' " + what);
-    Advance();
+  void ExpectSymbol(char c, const std::string& expected) {
+    if (!Peek().IsSymbol(c)) Fail(expected);
+    Take();
   }
 
   DescriptionObject Object(int depth) {
-    if (depth > kMaxDepth) Fail("objects are nested too deeply");
     DescriptionObject obj;
-    obj.line = line_;
-    obj.column = column_;
-    if (Identifier("'object'") != "object") Fail("expected 'object'");
-    SkipSpace();
-    obj.name = Identifier("an object name after 'object'");
-    Expect(':', "after the object name");
-    SkipSpace();
-    obj.className = Identifier("a class name after ':'");
+    obj.line = Peek().line;
+    obj.column = Peek().column;
+    if (!Peek().IsName("object")) Fail("'object'");
+    if (depth > kMaxDepth) throw DescriptionError(obj.line, obj.column, "objects are nested too deeply");
+    Take();
+    obj.name = Expect(TokenKind::Name, "an object name after 'object'").text;
+    ExpectSymbol(':', "':' after the object name");
+    obj.className = Expect(TokenKind::Name, "a class name after ':'").text;
     for (;;) {
-      SkipSpace();
-      if (AtEnd()) Fail("expected 'end' to close object '" + obj.name + "'");
-      const int line = line_, column = column_;
-      const std::size_t start = pos_;
-      const std::string word = Identifier("a property name, 'object' or 'end'");
-      if (word == "end") return obj;
-      if (word == "object") {
-        pos_ = start;
-        line_ = line;
-        column_ = column;
+      const Token& t = Peek();
+      if (t.IsName("end")) {
+        Take();
+        return obj;
+      }
+      if (t.IsName("object")) {
         obj.children.push_back(Object(depth + 1));
-        continue;
+      } else if (t.kind == TokenKind::Name) {
+        obj.properties.push_back(Property());
+      } else if (t.kind == TokenKind::End) {
+        Fail("'end' to close object '" + obj.name + "'");
+      } else {
+        Fail("a property name, 'object' or 'end'");
       }
-      DescriptionProperty prop;
-      prop.name = word;
-      prop.line = line;
-      prop.column = column;
-      while (Peek() == '.') {
-        Advance();
-        prop.name += '.' + Identifier("a name after '.'");
-      }
-      Expect('=', "after property name");
-      SkipSpace();
-      prop.value = Value(depth);
-      obj.properties.push_back(std::move(prop));
     }
   }
 
-  DescriptionValue Value(int depth) {
-    if (depth > kMaxDepth) Fail("values are nested too deeply");
-    DescriptionValue v;
-    v.line = line_;
-    v.column = column_;
-    const char c = Peek();
-    if (c == '\'') {
-      v.kind = DescriptionValue::Kind::String;
-      v.text = String();
-    } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
-      v.kind = DescriptionValue::Kind::Integer;
-      v.integer = Integer();
-    } else if (IsIdentStart(c)) {
-      v.kind = DescriptionValue::Kind::Identifier;
-      v.text = Identifier("a value");
-    } else if (c == '(' || c == '[') {
-      const char close = c == '(' ? ')' : ']';
-      v.kind = c == '(' ? DescriptionValue::Kind::List : DescriptionValue::Kind::Set;
-      Advance();
-      for (;;) {
-        SkipSpace();
-        if (AtEnd()) Fail(std::string("expected '") + close + "' to close the list");
-        if (Peek() == close) {
-          Advance();
-          break;
-        }
-        if (Peek() == ',' && v.kind == DescriptionValue::Kind::Set && !v.items.empty()) {
-          Advance();
-          SkipSpace();
-        }
-        v.items.push_back(Value(depth + 1));
-      }
-    } else {
-      Fail("expected a value after '='");
+  DescriptionProperty Property() {
+    DescriptionProperty prop;
+    const Token& first = Take();
+    prop.name = first.text;
+    prop.line = first.line;
+    prop.column = first.column;
+    while (Peek().IsSymbol('.')) {
+      Take();
+      prop.name += '.' + Expect(TokenKind::Name, "a name after '.'").text;
     }
+    ExpectSymbol('=', "'=' after the property name");
+    prop.value = Value();
+    return prop;
+  }
+
+  DescriptionValue Value() {
+    const Token& t = Peek();
+    DescriptionValue v;
+    v.line = t.line;
+    v.column = t.column;
+    switch (t.kind) {
+      case TokenKind::String:
+        v.kind = ValueKind::String;
+        v.text = Take().text;
+        return v;
+      case TokenKind::Integer:
+        v.kind = ValueKind::Integer;
+        v.integer = Take().integer;
+        return v;
+      case TokenKind::Name:
+        v.kind = ValueKind::Identifier;
+        v.text = Take().text;
+        return v;
+      default: break;
+    }
+    if (t.IsSymbol('(')) {  // a list of strings, side by side
+      Take();
+      v.kind = ValueKind::List;
+      while (!Peek().IsSymbol(')'))
+        v.items.push_back(Item(TokenKind::String, ValueKind::String, "a string or ')' in a list"));
+      Take();
+      return v;
+    }
+    if (t.IsSymbol('[')) {  // a set of names, parted by commas
+      Take();
+      v.kind = ValueKind::Set;
+      if (!Peek().IsSymbol(']')) {
+        v.items.push_back(Item(TokenKind::Name, ValueKind::Identifier, "a name or ']' in a set"));
+        while (!Peek().IsSymbol(']')) {
+          ExpectSymbol(',', "',' or ']' in a set");
+          v.items.push_back(Item(TokenKind::Name, ValueKind::Identifier, "a name after ',' in a set"));
+        }
+      }
+      Take();
+      return v;
+    }
+    Fail("a value after '='");
+  }
+
+  DescriptionValue Item(TokenKind kind, ValueKind valueKind, const std::string& expected) {
+    const Token& t = Expect(kind, expected);
+    DescriptionValue v;
+    v.kind = valueKind;
+    v.text = t.text;
+    v.line = t.line;
+    v.column = t.column;
     return v;
   }
 
-  std::string String() {
-    std::string out;
-    Advance();  // the opening quote
-    for (;;) {
-      if (AtEnd() || Peek() == '\n') Fail("expected ' to close the string");
-      if (Peek() == '\'') {
-        Advance();
-        if (Peek() != '\'') return out;
-      }
-      out += Peek();
-      Advance();
-    }
-  }
-
-  std::int64_t Integer() {
-    bool negative = false;
-    if (Peek() == '-') {
-      negative = true;
-      Advance();
-    }
-    if (!std::isdigit(static_cast<unsigned char>(Peek()))) Fail("expected a digit");
-    std::int64_t value = 0;
-    while (std::isdigit(static_cast<unsigned char>(Peek()))) {
-      value = value * 10 + (Peek() - '0');
-      if (value > std::numeric_limits<std::int32_t>::max() + std::int64_t{1})
-        Fail("expected a number that fits in 32 bits");
-      Advance();
-    }
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<std::int32_t>::max()) Fail("expected a number that fits in 32 bits");
-    return value;
-  }
-
-  std::string_view text_;
+  std::vector<Token> tokens_;
   std::size_t pos_ = 0;
-  int line_ = 1, column_ = 1;
 };
 
 }  // namespace
@@ -188,4 +154,4 @@ DescriptionError::DescriptionError(int line, int column, const std::string& what
       line_(line),
       column_(column) {}
 
-DescriptionObject ParseDescription(std::string_view text) { return Parser(text).Document(); }
+DescriptionObject ParseDescription(std::string_view text) { return Parser(TokenizeDescription(text)).Document(); }

@@ -18,18 +18,13 @@ struct TFont {
 };
 
 // A top-level window. Left, Top, Width and Height are its outer frame on the
-// screen; it owns its controls.
-class TForm : public TObject {
+// screen, frame and title bar included; it owns its controls.
+class TForm : public TControl {
  public:
   explicit TForm(TComponent* Owner);
   ~TForm() override;
 
-  std::string Name;
   std::string Caption;
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
   TColor Color = clBtnFace;
   TFont Font;
   int PixelsPerInch = 96;

@@ -3,7 +3,7 @@
 
 #include "gui/FormBuilder.h"
 
-#include <memory>
+#include <climits>
 #include <set>
 #include <vector>
 
@@ -34,14 +34,17 @@ void ExpectKind(const DescriptionProperty& p, Kind kind) {
     Fail(p.value, "expected " + std::string(KindName(kind)) + " for " + p.name + ", found " + KindName(p.value.kind));
 }
 
-int IntegerIn(const DescriptionProperty& p, std::int64_t lo, std::int64_t hi) {
+// Readers: each checks a value and gives it in the type it is stored as.
+
+template <std::int64_t Lo, std::int64_t Hi>
+int IntegerIn(const DescriptionProperty& p) {
   ExpectKind(p, Kind::Integer);
-  if (p.value.integer < lo || p.value.integer > hi)
-    Fail(p.value, "expected " + p.name + " between " + std::to_string(lo) + " and " + std::to_string(hi));
+  if (p.value.integer < Lo || p.value.integer > Hi)
+    Fail(p.value, "expected " + p.name + " between " + std::to_string(Lo) + " and " + std::to_string(Hi));
   return static_cast<int>(p.value.integer);
 }
-int Integer(const DescriptionProperty& p) { return IntegerIn(p, INT32_MIN, INT32_MAX); }
-int Size(const DescriptionProperty& p) { return IntegerIn(p, 0, TBitmap::kMaxSide); }
+constexpr auto Integer = IntegerIn<INT32_MIN, INT32_MAX>;
+constexpr auto Size = IntegerIn<0, TBitmap::kMaxSide>;
 
 bool Boolean(const DescriptionProperty& p) {
   ExpectKind(p, Kind::Identifier);
@@ -50,8 +53,13 @@ bool Boolean(const DescriptionProperty& p) {
   Fail(p.value, "expected True or False for " + p.name);
 }
 
+std::string Text(const DescriptionProperty& p) {
+  ExpectKind(p, Kind::String);
+  return p.value.text;
+}
+
 TColor Colour(const DescriptionProperty& p) {
-  if (p.value.kind == Kind::Integer) return IntegerIn(p, 0, 0xFFFFFF);
+  if (p.value.kind == Kind::Integer) return IntegerIn<0, 0xFFFFFF>(p);
   ExpectKind(p, Kind::Identifier);
   static const std::map<std::string, TColor, std::less<>> names = {
       {"clBlack", clBlack}, {"clWhite", clWhite}, {"clBtnFace", clBtnFace}, {"clWindowText", clWindowText}};
@@ -60,8 +68,51 @@ TColor Colour(const DescriptionProperty& p) {
   return it->second;
 }
 
+TComboBoxStyle Style(const DescriptionProperty& p) {
+  ExpectKind(p, Kind::Identifier);
+  if (p.value.text == "csDropDown") return TComboBoxStyle::csDropDown;
+  if (p.value.text == "csDropDownList") return TComboBoxStyle::csDropDownList;
+  Fail(p.value, "unknown combo box style '" + p.value.text + "'");
+}
+
+std::vector<std::string> Strings(const DescriptionProperty& p) {
+  ExpectKind(p, Kind::List);  // the reader lets only strings into a list
+  std::vector<std::string> items;
+  for (const DescriptionValue& item : p.value.items) items.push_back(item.text);
+  return items;
+}
+
+// Pictures decoded so far, by name: controls that name the same picture
+// share one decoding, and each still gets its own copy of the pixels.
+using DecodedPictures = std::map<std::string, std::shared_ptr<const TBitmap>, std::less<>>;
+
+// What the settings see while one description is compiled.
+struct Build {
+  TForm& form;
+  const FormClass& cls;
+  DecodedPictures decoded;
+  // The combo box being compiled: its ItemIndex and how many items it has.
+  const DescriptionValue* itemIndex = nullptr;
+  std::size_t itemCount = 0;
+};
+
+std::shared_ptr<const TBitmap> Picture(const DescriptionProperty& p, Build& build) {
+  ExpectKind(p, Kind::String);
+  if (const auto done = build.decoded.find(p.value.text); done != build.decoded.end()) return done->second;
+  const auto it = build.cls.pictures.find(p.value.text);
+  if (it == build.cls.pictures.end()) Fail(p.value, "unknown picture '" + p.value.text + "'");
+  auto bitmap = std::make_shared<TBitmap>();
+  try {
+    ReadBmp(it->second, *bitmap);
+  } catch (const Exception& e) {
+    Fail(p.value, "picture '" + p.value.text + "': " + e.Message());
+  }
+  build.decoded.emplace(p.value.text, bitmap);
+  return bitmap;
+}
+
 template <class Binder>
-Binder Handler(const DescriptionProperty& p, const FormClass& cls) {
+Binder Bound(const DescriptionProperty& p, const FormClass& cls) {
   ExpectKind(p, Kind::Identifier);
   const auto it = cls.handlers.find(p.value.text);
   if (it == cls.handlers.end()) Fail(p.value, "unknown handler '" + p.value.text + "' for " + p.name);
@@ -70,146 +121,141 @@ Binder Handler(const DescriptionProperty& p, const FormClass& cls) {
   return *binder;
 }
 
-// Pictures decoded so far, by name: controls that name the same picture
-// share one decoding, and each still gets its own copy of the pixels.
-using DecodedPictures = std::map<std::string, std::shared_ptr<const TBitmap>, std::less<>>;
+// One setting a description may write: the classes that accept it, and how
+// its value is checked now and applied later.
+struct Setting {
+  std::string_view name;
+  bool (*accepts)(const TObject&);
+  Step (*compile)(const DescriptionProperty&, TObject&, Build&);
+};
 
-std::shared_ptr<const TBitmap> Picture(const DescriptionProperty& p, const FormClass& cls, DecodedPictures& decoded) {
-  ExpectKind(p, Kind::String);
-  if (const auto done = decoded.find(p.value.text); done != decoded.end()) return done->second;
-  const auto it = cls.pictures.find(p.value.text);
-  if (it == cls.pictures.end()) Fail(p.value, "unknown picture '" + p.value.text + "'");
-  auto bitmap = std::make_shared<TBitmap>();
-  try {
-    ReadBmp(it->second, *bitmap);
-  } catch (const Exception& e) {
-    Fail(p.value, "picture '" + p.value.text + "': " + e.Message());
+template <class Class>
+bool Accepts(const TObject& object) {
+  return dynamic_cast<const Class*>(&object) != nullptr;
+}
+
+template <auto Member>
+using OwnerOf = typename form_class_detail::Member<decltype(Member)>::Owner;
+
+// A setting stored as it is read.
+template <auto Member, auto Read>
+Setting Field(std::string_view name) {
+  using Class = OwnerOf<Member>;
+  return {name, Accepts<Class>, [](const DescriptionProperty& p, TObject& object, Build&) -> Step {
+            return [&target = dynamic_cast<Class&>(object), v = Read(p)] { target.*Member = v; };
+          }};
+}
+
+// A setting that is checked and then ignored: the window takes its look from
+// the desktop, but a description may still say it.
+template <class Class>
+Setting Checked(std::string_view name, Step (*check)(const DescriptionProperty&, TObject&, Build&)) {
+  return {name, Accepts<Class>, check};
+}
+
+const std::vector<Setting>& Settings() {
+  static const std::vector<Setting> table = {
+      // Every control, and the form, which is one too.
+      Field<&TControl::Left, Integer>("Left"),
+      Field<&TControl::Top, Integer>("Top"),
+      Field<&TControl::Width, Size>("Width"),
+      Field<&TControl::Height, Size>("Height"),
+      Field<&TControl::Visible, Boolean>("Visible"),
+      Field<&TControl::TabOrder, IntegerIn<0, 1000>>("TabOrder"),
+      // The form.
+      Field<&TForm::Caption, Text>("Caption"),
+      Field<&TForm::Color, Colour>("Color"),
+      Field<&TForm::PixelsPerInch, IntegerIn<1, 10000>>("PixelsPerInch"),
+      Field<&TForm::TextHeight, IntegerIn<1, 1000>>("TextHeight"),
+      {"Font.Color", Accepts<TForm>,
+       [](const DescriptionProperty& p, TObject& o, Build&) -> Step {
+         return [&f = dynamic_cast<TForm&>(o), v = Colour(p)] { f.Font.Color = v; };
+       }},
+      {"Font.Height", Accepts<TForm>,
+       [](const DescriptionProperty& p, TObject& o, Build&) -> Step {
+         return [&f = dynamic_cast<TForm&>(o), v = IntegerIn<-1000, 1000>(p)] { f.Font.Height = v; };
+       }},
+      {"Font.Name", Accepts<TForm>,
+       [](const DescriptionProperty& p, TObject& o, Build&) -> Step {
+         return [&f = dynamic_cast<TForm&>(o), v = Text(p)] { f.Font.Name = v; };
+       }},
+      Checked<TForm>("Font.Charset",
+                     [](const DescriptionProperty& p, TObject&, Build&) -> Step {
+                       ExpectKind(p, Kind::Identifier);
+                       if (p.value.text != "DEFAULT_CHARSET")
+                         Fail(p.value, "unknown character set '" + p.value.text + "'");
+                       return [] {};
+                     }),
+      Checked<TForm>("Font.Style",
+                     [](const DescriptionProperty& p, TObject&, Build&) -> Step {
+                       ExpectKind(p, Kind::Set);
+                       if (!p.value.items.empty()) Fail(p.value.items.front(), "expected an empty Font.Style");
+                       return [] {};
+                     }),
+      {"Icon", Accepts<TForm>,
+       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
+         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b)] { f.Icon.Bitmap().Assign(*bitmap); };
+       }},
+      // Picture controls.
+      {"AutoSize", Accepts<TImage>,
+       [](const DescriptionProperty& p, TObject& o, Build&) -> Step {
+         return [&c = dynamic_cast<TImage&>(o), v = Boolean(p)] { c.SetAutoSize(v); };
+       }},
+      {"Picture", Accepts<TImage>,
+       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
+         return [&c = dynamic_cast<TImage&>(o), bitmap = Picture(p, b)] { c.Picture.Bitmap().Assign(*bitmap); };
+       }},
+      {"OnMouseDown", Accepts<TImage>,
+       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
+         return [&c = dynamic_cast<TImage&>(o), &form = b.form, bind = Bound<FormClass::MouseBinder>(p, b.cls)] {
+           c.OnMouseDown = bind(form);
+         };
+       }},
+      // Combo boxes.
+      Field<&TComboBox::Style, Style>("Style"),
+      Field<&TComboBox::ItemHeight, IntegerIn<1, 1000>>("ItemHeight"),
+      {"Items", Accepts<TComboBox>,
+       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
+         std::vector<std::string> items = Strings(p);
+         b.itemCount = items.size();
+         return [&c = dynamic_cast<TComboBox&>(o), items = std::move(items)] { c.Items = items; };
+       }},
+      {"ItemIndex", Accepts<TComboBox>,
+       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
+         b.itemIndex = &p.value;
+         return [&c = dynamic_cast<TComboBox&>(o), v = IntegerIn<-1, INT32_MAX>(p)] { c.ItemIndex = v; };
+       }},
+      {"OnChange", Accepts<TComboBox>,
+       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
+         return [&c = dynamic_cast<TComboBox&>(o), &form = b.form, bind = Bound<FormClass::NotifyBinder>(p, b.cls)] {
+           c.OnChange = bind(form);
+         };
+       }},
+      // Buttons.
+      Field<&TButton::Caption, Text>("Caption"),
+      {"OnClick", Accepts<TButton>,
+       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
+         return [&c = dynamic_cast<TButton&>(o), &form = b.form, bind = Bound<FormClass::NotifyBinder>(p, b.cls)] {
+           c.OnClick = bind(form);
+         };
+       }},
+  };
+  return table;
+}
+
+// Compiles every property of one object into steps.
+void CompileProperties(const std::vector<DescriptionProperty>& properties, TObject& object,
+                       const std::string& className, Build& build, std::vector<Step>& steps) {
+  for (const DescriptionProperty& p : properties) {
+    const Setting* found = nullptr;
+    for (const Setting& s : Settings())
+      if (s.name == p.name && s.accepts(object)) {
+        found = &s;
+        break;
+      }
+    if (!found) throw DescriptionError(p.line, p.column, "unknown property '" + p.name + "' of " + className);
+    steps.push_back(found->compile(p, object, build));
   }
-  decoded.emplace(p.value.text, bitmap);
-  return bitmap;
-}
-
-// A step for a property every control has, or nothing.
-bool ControlProperty(const DescriptionProperty& p, TControl* c, std::vector<Step>& steps) {
-  if (p.name == "Left")
-    steps.push_back([c, v = Integer(p)] { c->Left = v; });
-  else if (p.name == "Top")
-    steps.push_back([c, v = Integer(p)] { c->Top = v; });
-  else if (p.name == "Width")
-    steps.push_back([c, v = Size(p)] { c->Width = v; });
-  else if (p.name == "Height")
-    steps.push_back([c, v = Size(p)] { c->Height = v; });
-  else if (p.name == "Visible")
-    steps.push_back([c, v = Boolean(p)] { c->Visible = v; });
-  else if (p.name == "TabOrder")
-    steps.push_back([c, v = IntegerIn(p, 0, 1000)] { c->TabOrder = v; });
-  else
-    return false;
-  return true;
-}
-
-[[noreturn]] void UnknownProperty(const DescriptionProperty& p, const std::string& className) {
-  throw DescriptionError(p.line, p.column, "unknown property '" + p.name + "' of " + className);
-}
-
-void ImageProperty(const DescriptionProperty& p, TImage* c, TForm& form, const FormClass& cls, DecodedPictures& decoded,
-                   std::vector<Step>& steps) {
-  if (ControlProperty(p, c, steps)) return;
-  if (p.name == "AutoSize")
-    steps.push_back([c, v = Boolean(p)] { c->AutoSize = v; });
-  else if (p.name == "Picture")
-    steps.push_back([c, bitmap = Picture(p, cls, decoded)] { c->Picture.Bitmap().Assign(*bitmap); });
-  else if (p.name == "OnMouseDown")
-    steps.push_back([c, &form, bind = Handler<FormClass::MouseBinder>(p, cls)] { c->OnMouseDown = bind(form); });
-  else
-    UnknownProperty(p, "TImage");
-}
-
-void ComboBoxProperty(const DescriptionProperty& p, TComboBox* c, TForm& form, const FormClass& cls,
-                      std::vector<Step>& steps, std::size_t& itemCount, const DescriptionValue*& itemIndex) {
-  if (ControlProperty(p, c, steps)) return;
-  if (p.name == "Style") {
-    ExpectKind(p, Kind::Identifier);
-    TComboBoxStyle style;
-    if (p.value.text == "csDropDown")
-      style = TComboBoxStyle::csDropDown;
-    else if (p.value.text == "csDropDownList")
-      style = TComboBoxStyle::csDropDownList;
-    else
-      Fail(p.value, "unknown combo box style '" + p.value.text + "'");
-    steps.push_back([c, style] { c->Style = style; });
-  } else if (p.name == "ItemHeight") {
-    steps.push_back([c, v = IntegerIn(p, 1, 1000)] { c->ItemHeight = v; });
-  } else if (p.name == "Items") {
-    ExpectKind(p, Kind::List);
-    std::vector<std::string> items;
-    for (const DescriptionValue& item : p.value.items) {
-      if (item.kind != Kind::String)
-        Fail(item, "expected a string in Items, found " + std::string(KindName(item.kind)));
-      items.push_back(item.text);
-    }
-    itemCount = items.size();
-    steps.push_back([c, items = std::move(items)] { c->Items = items; });
-  } else if (p.name == "ItemIndex") {
-    itemIndex = &p.value;
-    steps.push_back([c, v = IntegerIn(p, -1, INT32_MAX)] { c->ItemIndex = v; });
-  } else if (p.name == "OnChange") {
-    steps.push_back([c, &form, bind = Handler<FormClass::NotifyBinder>(p, cls)] { c->OnChange = bind(form); });
-  } else {
-    UnknownProperty(p, "TComboBox");
-  }
-}
-
-void ButtonProperty(const DescriptionProperty& p, TButton* c, TForm& form, const FormClass& cls,
-                    std::vector<Step>& steps) {
-  if (ControlProperty(p, c, steps)) return;
-  if (p.name == "Caption") {
-    ExpectKind(p, Kind::String);
-    steps.push_back([c, v = p.value.text] { c->Caption = v; });
-  } else if (p.name == "OnClick") {
-    steps.push_back([c, &form, bind = Handler<FormClass::NotifyBinder>(p, cls)] { c->OnClick = bind(form); });
-  } else {
-    UnknownProperty(p, "TButton");
-  }
-}
-
-void FormProperty(const DescriptionProperty& p, TForm& f, const FormClass& cls, DecodedPictures& decoded,
-                  std::vector<Step>& steps) {
-  const std::string& n = p.name;
-  if (n == "Left")
-    steps.push_back([&f, v = Integer(p)] { f.Left = v; });
-  else if (n == "Top")
-    steps.push_back([&f, v = Integer(p)] { f.Top = v; });
-  else if (n == "Width")
-    steps.push_back([&f, v = Size(p)] { f.Width = v; });
-  else if (n == "Height")
-    steps.push_back([&f, v = Size(p)] { f.Height = v; });
-  else if (n == "Caption") {
-    ExpectKind(p, Kind::String);
-    steps.push_back([&f, v = p.value.text] { f.Caption = v; });
-  } else if (n == "Color")
-    steps.push_back([&f, v = Colour(p)] { f.Color = v; });
-  else if (n == "Font.Color")
-    steps.push_back([&f, v = Colour(p)] { f.Font.Color = v; });
-  else if (n == "Font.Height")
-    steps.push_back([&f, v = IntegerIn(p, -1000, 1000)] { f.Font.Height = v; });
-  else if (n == "Font.Name") {
-    ExpectKind(p, Kind::String);
-    steps.push_back([&f, v = p.value.text] { f.Font.Name = v; });
-  } else if (n == "Font.Charset") {
-    ExpectKind(p, Kind::Identifier);
-    if (p.value.text != "DEFAULT_CHARSET") Fail(p.value, "unknown character set '" + p.value.text + "'");
-  } else if (n == "Font.Style") {
-    ExpectKind(p, Kind::Set);
-    if (!p.value.items.empty()) Fail(p.value.items.front(), "expected an empty Font.Style");
-  } else if (n == "PixelsPerInch")
-    steps.push_back([&f, v = IntegerIn(p, 1, 10000)] { f.PixelsPerInch = v; });
-  else if (n == "TextHeight")
-    steps.push_back([&f, v = IntegerIn(p, 1, 1000)] { f.TextHeight = v; });
-  else if (n == "Icon")
-    steps.push_back([&f, bitmap = Picture(p, cls, decoded)] { f.Icon.Bitmap().Assign(*bitmap); });
-  else
-    UnknownProperty(p, cls.className);
 }
 
 }  // namespace
@@ -222,42 +268,29 @@ void BuildForm(TForm& form, const DescriptionObject& root, const FormClass& cls)
     throw at(root, "expected an object of class " + cls.className + ", found " + root.className);
 
   std::vector<Step> steps;
-  DecodedPictures decoded;
+  Build build{form, cls, {}};
   std::vector<std::unique_ptr<TControl>> made;
   std::vector<std::pair<const FormClass::ControlField*, TControl*>> fields;
-  for (const DescriptionProperty& p : root.properties) FormProperty(p, form, cls, decoded, steps);
+  CompileProperties(root.properties, form, cls.className, build, steps);
 
   std::set<std::string, std::less<>> seen;
   for (const DescriptionObject& child : root.children) {
     const auto field = cls.controls.find(child.name);
     if (field == cls.controls.end()) throw at(child, "unknown control '" + child.name + "' of " + cls.className);
-    if (field->second.className != child.className)
+    if (child.className != field->second.className)
       throw at(child, "expected " + child.name + " to be a " + field->second.className + ", found " + child.className);
     if (!seen.insert(child.name).second) throw at(child, "control '" + child.name + "' is described twice");
     if (!child.children.empty()) throw at(child.children.front(), "a " + child.className + " holds no objects");
 
-    if (child.className == "TImage") {
-      auto image = std::make_unique<TImage>();
-      for (const DescriptionProperty& p : child.properties) ImageProperty(p, image.get(), form, cls, decoded, steps);
-      made.push_back(std::move(image));
-    } else if (child.className == "TComboBox") {
-      auto combo = std::make_unique<TComboBox>();
-      std::size_t itemCount = 0;
-      const DescriptionValue* itemIndex = nullptr;
-      for (const DescriptionProperty& p : child.properties)
-        ComboBoxProperty(p, combo.get(), form, cls, steps, itemCount, itemIndex);
-      if (itemIndex && itemIndex->integer >= static_cast<std::int64_t>(itemCount))
-        Fail(*itemIndex, "expected ItemIndex below the " + std::to_string(itemCount) + " items");
-      made.push_back(std::move(combo));
-    } else if (child.className == "TButton") {
-      auto button = std::make_unique<TButton>();
-      for (const DescriptionProperty& p : child.properties) ButtonProperty(p, button.get(), form, cls, steps);
-      made.push_back(std::move(button));
-    } else {
-      throw at(child, "unknown class '" + child.className + "'");
-    }
-    made.back()->Name = child.name;
-    fields.emplace_back(&field->second, made.back().get());
+    std::unique_ptr<TControl> control = field->second.make();
+    build.itemIndex = nullptr;
+    build.itemCount = 0;
+    CompileProperties(child.properties, *control, child.className, build, steps);
+    if (build.itemIndex && build.itemIndex->integer >= static_cast<std::int64_t>(build.itemCount))
+      Fail(*build.itemIndex, "expected ItemIndex below the " + std::to_string(build.itemCount) + " items");
+    control->Name = child.name;
+    fields.emplace_back(&field->second, control.get());
+    made.push_back(std::move(control));
   }
 
   for (const auto& [name, field] : cls.controls)

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "gui/Button.h"
@@ -21,39 +23,55 @@ struct FormClass {
   std::string className;
 
   struct ControlField {
-    std::string className;  // "TImage", "TComboBox" or "TButton"
-    std::function<void(TForm&, TControl*)> store;
+    const char* className;                // the control's class, as a description names it
+    std::unique_ptr<TControl> (*make)();  // a new control of that class
+    void (*store)(TForm&, TControl*);     // puts it into the form's field
   };
   std::map<std::string, ControlField, std::less<>> controls;
 
-  using NotifyBinder = std::function<TNotifyEvent(TForm&)>;
-  using MouseBinder = std::function<TMouseEvent(TForm&)>;
+  // A handler binds to the form it is set on.
+  using NotifyBinder = TNotifyEvent (*)(TForm&);
+  using MouseBinder = TMouseEvent (*)(TForm&);
   std::map<std::string, std::variant<NotifyBinder, MouseBinder>, std::less<>> handlers;
 
   std::map<std::string, std::span<const std::uint8_t>, std::less<>> pictures;
 };
 
-// Helpers that make the table entries of a form class.
-template <class Form, class Control, Control* Form::*Field>
-FormClass::ControlField FieldOf(const char* className) {
-  return {className,
+namespace form_class_detail {
+template <class>
+struct Member;
+template <class Class, class Type>
+struct Member<Type Class::*> {
+  using Owner = Class;
+  using Value = Type;
+};
+}  // namespace form_class_detail
+
+// The table entry for a control field, such as ControlField<&TForm1::Image1>().
+template <auto Field>
+FormClass::ControlField ControlField() {
+  using Form = typename form_class_detail::Member<decltype(Field)>::Owner;
+  using Control = std::remove_pointer_t<typename form_class_detail::Member<decltype(Field)>::Value>;
+  return {Control::kClassName, []() -> std::unique_ptr<TControl> { return std::make_unique<Control>(); },
           [](TForm& form, TControl* control) { static_cast<Form&>(form).*Field = static_cast<Control*>(control); }};
 }
-template <class Form, void (Form::*Method)(TObject*)>
-FormClass::NotifyBinder NotifyHandler() {
-  return [](TForm& form) -> TNotifyEvent {
-    Form* f = &static_cast<Form&>(form);
-    return [f](TObject* sender) { (f->*Method)(sender); };
-  };
-}
-template <class Form, void (Form::*Method)(TObject*, TMouseButton, TShiftState, int, int)>
-FormClass::MouseBinder MouseHandler() {
-  return [](TForm& form) -> TMouseEvent {
-    Form* f = &static_cast<Form&>(form);
-    return [f](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
-      (f->*Method)(sender, button, shift, x, y);
-    };
-  };
+
+// The table entry for a handler, such as Handler<&TForm1::Button1Click>();
+// the method's parameters say which events it fits.
+template <auto Method>
+std::variant<FormClass::NotifyBinder, FormClass::MouseBinder> Handler() {
+  using Form = typename form_class_detail::Member<decltype(Method)>::Owner;
+  if constexpr (std::is_invocable_v<decltype(Method), Form&, TObject*>) {
+    return FormClass::NotifyBinder{[](TForm& form) -> TNotifyEvent {
+      return [f = &static_cast<Form&>(form)](TObject* sender) { (f->*Method)(sender); };
+    }};
+  } else {
+    return FormClass::MouseBinder{[](TForm& form) -> TMouseEvent {
+      return [f = &static_cast<Form&>(form)](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        (f->*Method)(sender, button, shift, x, y);
+      };
+    }};
+  }
 }
 
 // Builds |form| and its controls from a description. Everything is checked

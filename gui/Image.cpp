@@ -9,12 +9,20 @@ TCanvas& TImage::Canvas() {
   return Picture.Bitmap().Canvas();
 }
 
-void TImage::PictureChanged(const TRect& area) {
+void TImage::SetAutoSize(bool on) {
+  autoSize_ = on;
+  if (on && Picture.HasGraphic()) FitPicture();
+}
+
+void TImage::FitPicture() {
   const TBitmap& bitmap = Picture.Bitmap();
-  if (AutoSize && (bitmap.Width() != Width || bitmap.Height() != Height)) {
-    Width = bitmap.Width();
-    Height = bitmap.Height();
-    if (OnResize) OnResize();
-  }
+  if (bitmap.Width() == Width && bitmap.Height() == Height) return;
+  Width = bitmap.Width();
+  Height = bitmap.Height();
+  if (OnResize) OnResize();
+}
+
+void TImage::PictureChanged(const TRect& area) {
+  if (autoSize_) FitPicture();
   Invalidate(area);
 }

@@ -26,11 +26,17 @@ using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TSh
 // A picture control: shows its bitmap unscaled at its top-left corner.
 class TImage : public TControl {
  public:
+  static constexpr const char* kClassName = "TImage";
+
   TImage();
 
   TPicture Picture;
-  bool AutoSize = false;  // the control takes its picture's size
   TMouseEvent OnMouseDown;
+
+  // While on, the control takes its picture's size: at once when switched
+  // on, and whenever the picture changes.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool on);
 
   // The drawing surface of the picture; a control with no picture first gets
   // a new, black bitmap of its own size.
@@ -38,4 +44,7 @@ class TImage : public TControl {
 
  private:
   void PictureChanged(const TRect& area);
+  void FitPicture();
+
+  bool autoSize_ = false;
 };

@@ -6,6 +6,7 @@
 // before any pixel is drawn, so the loops below never test bounds.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -34,8 +35,9 @@ struct Line {
   }
   std::int64_t MajorStart() const { return x_major ? x0 : y0; }
   std::int64_t MinorStart() const { return x_major ? y0 : x0; }
-  // Rounded minor offset (unsigned) of step i.
-  Wide MinorSteps(Wide i) const { return FloorDiv(2 * i * minor_len + major_len, 2 * major_len); }
+  // Rounded minor offset (unsigned) of step i; a line of no length has one
+  // point, step 0, with no offset.
+  Wide MinorOffset(Wide i) const { return major_len == 0 ? 0 : FloorDiv(2 * i * minor_len + major_len, 2 * major_len); }
 };
 
 struct StepRange {
@@ -151,10 +153,18 @@ void ThinLine(TBitmap& b, const Line& l, TColor rgb, DirtyArea& dirty) {
     }
   }
   const std::int64_t major1 = major0 + l.major_sign * (count - 1);
-  const std::int64_t minor1 = l.MinorStart() + l.minor_sign * static_cast<std::int64_t>(l.MinorSteps(steps.last));
+  const std::int64_t minor1 = l.MinorStart() + l.minor_sign * static_cast<std::int64_t>(l.MinorOffset(steps.last));
   const std::int64_t xa = l.x_major ? major0 : minor0, xb = l.x_major ? major1 : minor1;
   const std::int64_t ya = l.x_major ? minor0 : major0, yb = l.x_major ? minor1 : major1;
   dirty.Add(ClipArea(b, std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1, std::max(ya, yb) + 1));
+}
+
+// floor(sqrt(n)) for 0 <= n < 2^50: the floating root, then nudged to exact.
+Wide IntegerRoot(Wide n) {
+  Wide r = static_cast<Wide>(std::sqrt(static_cast<double>(n)));
+  while (r * r > n) --r;
+  while ((r + 1) * (r + 1) <= n) ++r;
+  return r;
 }
 
 // The pen's footprint at (x, y): columns and rows x - w/2 .. x - w/2 + w - 1;
@@ -175,9 +185,9 @@ void Stamp(TBitmap& b, std::int64_t x, std::int64_t y, int w, TColor rgb, DirtyA
     const Wide ddy = 2 * Wide(py) + 1 - cy2;
     const Wide room = r2 - ddy * ddy;
     if (room < 0) continue;
-    // Widest odd half-distance h with h*h <= room, so |2px+1-cx2| <= h.
-    Wide h = 0;
-    while ((h + 1) * (h + 1) <= room) ++h;  // w is bounded, so this is short
+    // Widest half-distance h with h*h <= room, so |2px+1-cx2| <= h. The
+    // floating root is off by at most one either way for room below 2^22.
+    const Wide h = IntegerRoot(room);
     const Wide from = CeilDiv(cx2 - h - 1, 2), to = FloorDiv(cx2 + h - 1, 2);
     const PixelArea a = ClipArea(b, std::int64_t(from), py, std::int64_t(to) + 1, py + 1);
     FillArea(b, a, rgb);
@@ -198,7 +208,7 @@ void WideLine(TBitmap& b, const Line& l, int w, TColor rgb, DirtyArea& dirty) {
   const StepRange steps = VisibleSteps(l, b, l.major_len, w);
   for (Wide i = steps.first; i <= steps.last; ++i) {
     const std::int64_t major = l.MajorStart() + l.major_sign * std::int64_t(i);
-    const std::int64_t minor = l.MinorStart() + l.minor_sign * std::int64_t(l.MinorSteps(i));
+    const std::int64_t minor = l.MinorStart() + l.minor_sign * std::int64_t(l.MinorOffset(i));
     Stamp(b, l.x_major ? major : minor, l.x_major ? minor : major, w, rgb, dirty);
   }
 }

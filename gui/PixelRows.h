@@ -53,7 +53,11 @@ inline void FillArea(TBitmap& b, const PixelArea& a, TColor rgb) {
     const std::uint8_t pixel[3] = {BlueOf(rgb), GreenOf(rgb), RedOf(rgb)};
     const std::size_t pitch = b.Pitch();
     std::uint8_t* p = b.Scanline(a.top) + a.left * 3;
-    for (int n = a.bottom - a.top; n > 0; --n, p += pitch) std::memcpy(p, pixel, 3);
+    for (int y = a.top;;) {  // steps between rows only, so p never leaves the bitmap
+      std::memcpy(p, pixel, 3);
+      if (++y == a.bottom) break;
+      p += pitch;
+    }
     return;
   }
   for (int y = a.top; y < a.bottom; ++y)

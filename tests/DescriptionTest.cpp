@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/Embedded.h"
+#include "gui/Bmp.h"
 #include "gui/FormBuilder.h"
 #include "tests/Pixels.h"
 #include "window/Source.h"
@@ -45,10 +46,8 @@ const FormClass& TestClass() {
   static const FormClass c = [] {
     FormClass c;
     c.className = "TTestForm";
-    c.controls = {{"Button1", FieldOf<TestForm, TButton, &TestForm::Button1>("TButton")},
-                  {"Image1", FieldOf<TestForm, TImage, &TestForm::Image1>("TImage")}};
-    c.handlers = {{"Click", NotifyHandler<TestForm, &TestForm::Click>()},
-                  {"Down", MouseHandler<TestForm, &TestForm::Down>()}};
+    c.controls = {{"Button1", ControlField<&TestForm::Button1>()}, {"Image1", ControlField<&TestForm::Image1>()}};
+    c.handlers = {{"Click", Handler<&TestForm::Click>()}, {"Down", Handler<&TestForm::Down>()}};
     c.pictures = {{"puzzle", embedded::PuzzlePicture()}, {"broken", std::span<const std::uint8_t>()}};
     return c;
   }();
@@ -75,8 +74,25 @@ TEST(Description, RefusesWithLineColumnAndWhatWasExpected) {
   const Refusal cases[] = {
       {__LINE__, "", "line 1, column 1: expected 'object'"},
       {__LINE__, "object F TTestForm\nend\n", "line 1, column 10: expected ':' after the object name"},
-      {__LINE__, "object F: TTestForm\n  Left 3\nend\n", "line 2, column 8: expected '=' after property name"},
-      {__LINE__, "object F: TTestForm\n  Left = ;\nend\n", "line 2, column 10: expected a value after '='"},
+      {__LINE__, "object F: TTestForm\n  Left 3\nend\n", "line 2, column 8: expected '=' after the property name"},
+      {__LINE__, "object F: TTestForm\n  Left = ;\nend\n", "line 2, column 10: unexpected character"},
+      {__LINE__, "object F: TTestForm\n  Left = )\nend\n", "line 2, column 10: expected a value after '=', found ')'"},
+      // The first wrong token is the one reported, not where the reader gave up.
+      {__LINE__, "thing F: T\nend\n", "line 1, column 1: expected 'object', found 'thing'"},
+      {__LINE__, "object F: TTestForm\n  Items = ('a', 'b')\nend\n",
+       "line 2, column 15: expected a string or ')' in a list, found ','"},
+      {__LINE__, "object F: TTestForm\n  Items = ('a' 3)\nend\n",
+       "line 2, column 16: expected a string or ')' in a list, found the number 3"},
+      {__LINE__, "object F: TTestForm\n  Font.Style = [a,]\nend\n",
+       "line 2, column 19: expected a name after ',' in a set, found ']'"},
+      {__LINE__, "object F: TTestForm\n  Font.Style = [a b]\nend\n",
+       "line 2, column 19: expected ',' or ']' in a set, found 'b'"},
+      {__LINE__, "object F: TTestForm\n  Font. = 3\nend\n", "line 2, column 9: expected a name after '.', found '='"},
+      {__LINE__, "object F: TTestForm\n  Left = - 3\nend\n", "line 2, column 11: expected a digit after '-'"},
+      {__LINE__, "object F: TTestForm\n  Left = 3x\nend\n",
+       "line 2, column 11: expected a space or symbol after a number"},
+      {__LINE__, "object F: TTestForm\n  = 3\nend\n",
+       "line 2, column 3: expected a property name, 'object' or 'end', found '='"},
       {__LINE__, "object F: TTestForm\n  Caption = 'open\nend\n", "line 2, column 18: expected ' to close the string"},
       {__LINE__, "object F: TTestForm\n  Left = 99999999999\nend\n", "expected a number that fits in 32 bits"},
       {__LINE__, "object F: TTestForm\n", "line 2, column 1: expected 'end' to close object 'F'"},
@@ -106,8 +122,13 @@ TEST(Description, RefusesWithLineColumnAndWhatWasExpected) {
        "object F: TTestForm\n  object Button1: TButton\n  end\n  object Image1: TImage\n"
        "    Picture = 'broken'\n  end\nend\n",
        "line 5, column 15: picture 'broken': not a 24-bit BMP picture"},
-      {__LINE__, std::string("object F: TTestForm\n  Left = ") + std::string(100, '(') + "\nend\n",
-       "nested too deeply"},
+      {__LINE__,
+       [] {
+         std::string text;
+         for (int i = 0; i < 40; ++i) text += "object F: TTestForm\n";
+         return text;
+       }(),
+       "objects are nested too deeply"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.line);
@@ -123,6 +144,21 @@ TEST(Description, RefusesWithLineColumnAndWhatWasExpected) {
     EXPECT_EQ(form.Caption, "untouched");
     EXPECT_TRUE(form.Controls().empty());
     EXPECT_EQ(form.Button1, nullptr);
+  }
+}
+
+TEST(Description, AutoSizeDoesNotDependOnTheOrderOfSettings) {
+  const std::string picture = "    Picture = 'puzzle'\n", autoSize = "    AutoSize = True\n";
+  for (const std::string& body : {picture + autoSize, autoSize + picture}) {
+    SCOPED_TRACE(body);
+    TestForm form;
+    LoadForm(form,
+             "object F: TTestForm\n  object Button1: TButton\n  end\n  object Image1: TImage\n"
+             "    Width = 105\n    Height = 105\n" +
+                 body + "  end\nend\n",
+             TestClass());
+    EXPECT_EQ(form.Image1->Width, 360);
+    EXPECT_EQ(form.Image1->Height, 360);
   }
 }
 
@@ -161,10 +197,13 @@ TEST(Description, TheMainWindowHasEverySetting) {
     EXPECT_EQ(p.control->Height, p.height);
     EXPECT_EQ(p.control->Visible, p.visible);
   }
-  EXPECT_TRUE(form.Image1->AutoSize);
+  EXPECT_TRUE(form.Image1->AutoSize());
   EXPECT_TRUE(form.Image1->OnMouseDown);
   EXPECT_FALSE(form.Image3->Picture.HasGraphic());
-  EXPECT_TRUE(form.Image1->Picture.Bitmap() == form.Image1->Picture.Bitmap());
+  // The hidden copy holds the built-in picture as it is; the board has its own.
+  TBitmap puzzle;
+  ReadBmp(embedded::PuzzlePicture(), puzzle);
+  EXPECT_TRUE(form.Image2->Picture.Bitmap() == puzzle);
   EXPECT_NE(&form.Image1->Picture.Bitmap(), &form.Image2->Picture.Bitmap());
 
   const std::vector<std::string> items = {"3 x 3", "4 x 4", "5 x 5", "6 x 6", "8 x 8", "9 x 9", "10 x 10"};

@@ -1,20 +1,61 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 
 #include "gui/Bitmap.h"
 #include "gui/Canvas.h"
+#include "gui/WideMath.h"
 #include "tests/Pixels.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
 
+struct Point {
+  std::int64_t x, y;
+};
+
+// The line rule, slow and obvious: step i of the major axis has the minor
+// offset i * minor / major rounded half up. A thin line sets every point but
+// the last; a wider pen sets, around every point, the pixels of its w x w
+// footprint (from x - w/2) whose centres lie within w/2 of the footprint's
+// centre, or the whole footprint for w <= 2. Only points near the bitmap are
+// visited, so lines from far away stay cheap.
+void ModelLine(TBitmap& b, Point from, Point to, int w) {
+  const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
+  const bool x_major = std::llabs(dx) >= std::llabs(dy);
+  const std::int64_t major = x_major ? std::llabs(dx) : std::llabs(dy);
+  const std::int64_t minor = x_major ? std::llabs(dy) : std::llabs(dx);
+  const std::int64_t major_sign = (x_major ? dx : dy) < 0 ? -1 : 1, minor_sign = (x_major ? dy : dx) < 0 ? -1 : 1;
+  const std::int64_t major0 = x_major ? from.x : from.y, minor0 = x_major ? from.y : from.x;
+  const std::int64_t last = w == 1 ? major - 1 : major;
+  // Only steps whose major coordinate lies near the bitmap can paint.
+  const std::int64_t near = x_major ? b.Width() : b.Height();
+  for (std::int64_t along = -w; along < near + w; ++along) {
+    const std::int64_t i = (along - major0) * major_sign;
+    if (i < 0 || i > last) continue;
+    const std::int64_t offset =
+        major == 0 ? 0 : static_cast<std::int64_t>((2 * Wide(i) * minor + major) / (2 * Wide(major)));
+    const std::int64_t m = minor0 + minor_sign * offset;
+    const std::int64_t x = x_major ? along : m, y = x_major ? m : along;
+    const std::int64_t left = x - w / 2, top = y - w / 2;
+    for (std::int64_t py = top; py < top + w; ++py)
+      for (std::int64_t px = left; px < left + w; ++px) {
+        const std::int64_t ddx = 2 * px + 1 - (2 * left + w), ddy = 2 * py + 1 - (2 * top + w);
+        if (w >= 3 && ddx * ddx + ddy * ddy > std::int64_t{w} * w) continue;
+        if (Contains(b, px, py)) b.SetPixel(int(px), int(py), clWhite);
+      }
+  }
+}
+
 struct LineCase {
   int line;
   int width;
   std::vector<std::pair<int, int>> points;  // MoveTo the first, LineTo the rest
   Rows expected;                            // on a 7 x 5 black bitmap
+  friend void PrintTo(const LineCase& c, std::ostream* os) { *os << "line " << c.line; }
 };
 
 class LineTest : public ::testing::TestWithParam<LineCase> {};
@@ -63,6 +104,56 @@ INSTANTIATE_TEST_SUITE_P(
                  {"#####..", "#..##..", "#..##..", "#####..", "#####.."}}),
     [](const auto& info) { return "line" + std::to_string(info.param.line); });
 
+// Wide pens against hand-worked footprints and the model. A pen of 3 is a
+// full 3 x 3 square; 4 and 5 lose their corners.
+struct WideCase {
+  int line;
+  int width;
+  Point from, to;
+  Rows expected;  // on a 7 x 5 black bitmap; empty: compare with the model only
+  friend void PrintTo(const WideCase& c, std::ostream* os) { *os << "line " << c.line; }
+};
+
+class WideLineTest : public ::testing::TestWithParam<WideCase> {};
+
+TEST_P(WideLineTest, PaintsTheModelsPixels) {
+  const WideCase& c = GetParam();
+  TBitmap b(7, 5), expected(7, 5);
+  TCanvas& canvas = b.Canvas();
+  canvas.Pen.Color = clWhite;
+  canvas.Pen.Width = c.width;
+  canvas.MoveTo(int(c.from.x), int(c.from.y));
+  canvas.LineTo(int(c.to.x), int(c.to.y));
+  ModelLine(expected, c.from, c.to, c.width);
+  EXPECT_EQ(Art(b), Art(expected));
+  if (!c.expected.empty()) {
+    EXPECT_EQ(Art(b), c.expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WideLines, WideLineTest,
+    ::testing::Values(
+        // A line of no length still stamps its one point (it once divided by zero).
+        WideCase{__LINE__, 3, {3, 2}, {3, 2}, {".......", "..###..", "..###..", "..###..", "......."}},
+        WideCase{__LINE__, 4, {3, 2}, {3, 2}, {"..##...", ".####..", ".####..", "..##...", "......."}},
+        WideCase{__LINE__, 5, {3, 2}, {3, 2}, {"..###..", ".#####.", ".#####.", ".#####.", "..###.."}},
+        // One pixel long: both ends are stamped.
+        WideCase{__LINE__, 3, {2, 2}, {3, 2}, {".......", ".####..", ".####..", ".####..", "......."}},
+        WideCase{__LINE__, 4, {3, 2}, {3, 3}, {}}, WideCase{__LINE__, 5, {2, 2}, {3, 3}, {}},
+        // Along the axes.
+        WideCase{__LINE__, 3, {1, 2}, {5, 2}, {".......", "#######", "#######", "#######", "......."}},
+        WideCase{__LINE__, 4, {1, 2}, {5, 2}, {}}, WideCase{__LINE__, 5, {3, 0}, {3, 4}, {}},
+        WideCase{__LINE__, 4, {3, 4}, {3, 0}, {}},
+        // Shallow and steep diagonals, both ways.
+        WideCase{__LINE__, 3, {0, 0}, {6, 2}, {}}, WideCase{__LINE__, 4, {6, 4}, {0, 1}, {}},
+        WideCase{__LINE__, 5, {1, 0}, {3, 4}, {}}, WideCase{__LINE__, 3, {4, 4}, {3, 0}, {}},
+        // Partly and wholly outside the bitmap.
+        WideCase{__LINE__, 5, {-3, -2}, {2, 1}, {}}, WideCase{__LINE__, 4, {8, 6}, {8, 6}, {}},
+        WideCase{__LINE__, 3, {-1, 5}, {7, -1}, {}},
+        WideCase{__LINE__, 5, {9, 2}, {9, 2}, {".......", ".......", ".......", ".......", "......."}}),
+    [](const auto& info) { return "line" + std::to_string(info.param.line); });
+
 TEST(LineTest, TwoPixelSquareOnTileLeavesTheTileOutline) {
   for (int s : {36, 40, 45, 60, 72, 90, 120}) {
     SCOPED_TRACE(s);
@@ -83,21 +174,24 @@ TEST(LineTest, TwoPixelSquareOnTileLeavesTheTileOutline) {
   }
 }
 
-TEST(LineTest, ExtremeCoordinatesTouchNothingOutside) {
+TEST(LineTest, ExtremeCoordinatesMatchTheModel) {
   const int far[] = {INT_MIN, -100000, -1, 0, 3, 7, 100000, INT_MAX};
   for (int width : {1, 2, 5})
     for (int x0 : far)
       for (int y1 : far) {
-        TBitmap b(7, 5);
+        SCOPED_TRACE(::testing::Message() << "width " << width << ", x0 " << x0 << ", y1 " << y1);
+        TBitmap b(7, 5), expected(7, 5);
         TCanvas& canvas = b.Canvas();
         canvas.Pen.Color = clWhite;
         canvas.Pen.Width = width;
-        canvas.MoveTo(x0, INT_MIN);
-        canvas.LineTo(INT_MAX, y1);
-        canvas.LineTo(x0, y1);
-        canvas.LineTo(3, 2);
+        const std::vector<Point> path = {{x0, INT_MIN}, {INT_MAX, y1}, {x0, y1}, {3, 2}};
+        canvas.MoveTo(path[0].x, path[0].y);
+        for (std::size_t i = 1; i < path.size(); ++i) {
+          canvas.LineTo(path[i].x, path[i].y);
+          ModelLine(expected, path[i - 1], path[i], width);
+        }
+        ASSERT_EQ(Art(b), Art(expected));
       }
-  SUCCEED();  // the sanitizer build catches any stray access
 }
 
 TEST(LineTest, ReportsOnlyTheAreaItPainted) {

@@ -23,16 +23,14 @@ const FormClass& TForm1::Class() {
     FormClass c;
     c.className = "TForm1";
     c.controls = {
-        {"Image1", FieldOf<TForm1, TImage, &TForm1::Image1>("TImage")},
-        {"ComboBox1", FieldOf<TForm1, TComboBox, &TForm1::ComboBox1>("TComboBox")},
-        {"Image2", FieldOf<TForm1, TImage, &TForm1::Image2>("TImage")},
-        {"Button1", FieldOf<TForm1, TButton, &TForm1::Button1>("TButton")},
-        {"Image3", FieldOf<TForm1, TImage, &TForm1::Image3>("TImage")},
+        {"Image1", ControlField<&TForm1::Image1>()}, {"ComboBox1", ControlField<&TForm1::ComboBox1>()},
+        {"Image2", ControlField<&TForm1::Image2>()}, {"Button1", ControlField<&TForm1::Button1>()},
+        {"Image3", ControlField<&TForm1::Image3>()},
     };
     c.handlers = {
-        {"ComboBox1Change", NotifyHandler<TForm1, &TForm1::ComboBox1Change>()},
-        {"Button1Click", NotifyHandler<TForm1, &TForm1::Button1Click>()},
-        {"Image1MouseDown", MouseHandler<TForm1, &TForm1::Image1MouseDown>()},
+        {"ComboBox1Change", Handler<&TForm1::ComboBox1Change>()},
+        {"Button1Click", Handler<&TForm1::Button1Click>()},
+        {"Image1MouseDown", Handler<&TForm1::Image1MouseDown>()},
     };
     c.pictures = {{"puzzle", embedded::PuzzlePicture()}, {"icon", embedded::IconPicture()}};
     return c;
