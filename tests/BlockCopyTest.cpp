@@ -2,46 +2,62 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "gui/Bitmap.h"
 #include "gui/Canvas.h"
+#include "gui/WideMath.h"
 #include "tests/Pixels.h"
 
 namespace {
 
 // The copy rule, pixel by pixel, straight from its definition: slow and
-// obvious. |before| is the source as it was before the copy.
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+// obvious. Each destination pixel inside the bitmap takes the AND of the
+// source pixels that land on it; a source pixel outside the source bitmap
+// reads as black. |before| is the source as it was before the copy.
+Wide CeilDivision(Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
-std::vector<std::int64_t> SourcesOf(std::int64_t j, std::int64_t src_len, std::int64_t dst_len) {
-  if (dst_len >= src_len) return {CeilDiv((2 * j + 1) * src_len, 2 * dst_len) - 1};
+// The block-relative source indices that land on destination index j, or
+// nothing when they are so many that they must reach past any test bitmap.
+std::optional<std::vector<std::int64_t>> SourcesOf(Wide j, Wide src_len, Wide dst_len) {
+  if (dst_len >= src_len)
+    return std::vector<std::int64_t>{std::int64_t(CeilDivision((2 * j + 1) * src_len, 2 * dst_len) - 1)};
+  // Shrinking, source index k lands on ceil((2k+1)D / 2S) - 1; those that
+  // land on j lie near j * S / D.
+  const Wide lo = std::max<Wide>(0, j * src_len / dst_len - 2);
+  const Wide hi = std::min<Wide>(src_len - 1, (j + 1) * src_len / dst_len + 2);
+  if (hi - lo > 4096) return std::nullopt;
   std::vector<std::int64_t> ks;
-  for (std::int64_t k = 0; k < src_len; ++k)
-    if (CeilDiv((2 * k + 1) * dst_len, 2 * src_len) - 1 == j) ks.push_back(k);
+  for (Wide k = lo; k <= hi; ++k)
+    if (CeilDivision((2 * k + 1) * dst_len, 2 * src_len) - 1 == j) ks.push_back(std::int64_t(k));
   return ks;
 }
 
 void ModelCopy(TBitmap& dst, const TRect& d, const TBitmap& before, const TRect& s) {
-  const std::int64_t dw = d.Right - d.Left, dh = d.Bottom - d.Top, sw = s.Right - s.Left, sh = s.Bottom - s.Top;
+  const Wide dw = Wide(d.Right) - d.Left, dh = Wide(d.Bottom) - d.Top;
+  const Wide sw = Wide(s.Right) - s.Left, sh = Wide(s.Bottom) - s.Top;
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-  for (std::int64_t j = 0; j < dh; ++j)
-    for (std::int64_t i = 0; i < dw; ++i) {
-      const std::int64_t x = d.Left + i, y = d.Top + j;
-      if (!Contains(dst, x, y)) continue;
-      TColor value = 0xFFFFFF;
-      for (std::int64_t ky : SourcesOf(j, sh, dh))
-        for (std::int64_t kx : SourcesOf(i, sw, dw)) {
-          const std::int64_t sx = s.Left + kx, sy = s.Top + ky;
-          value &= Contains(before, sx, sy) ? before.Pixel(int(sx), int(sy)) : clBlack;
-        }
-      dst.SetPixel(int(x), int(y), value);
+  for (int y = 0; y < dst.Height(); ++y)
+    for (int x = 0; x < dst.Width(); ++x) {
+      const Wide i = Wide(x) - d.Left, j = Wide(y) - d.Top;
+      if (i < 0 || j < 0 || i >= dw || j >= dh) continue;
+      const auto kys = SourcesOf(j, sh, dh), kxs = SourcesOf(i, sw, dw);
+      TColor value = kys && kxs ? 0xFFFFFF : clBlack;
+      if (kys && kxs)
+        for (std::int64_t ky : *kys)
+          for (std::int64_t kx : *kxs) {
+            const Wide sx = s.Left + Wide(kx), sy = s.Top + Wide(ky);
+            value &= Contains(before, std::int64_t(sx), std::int64_t(sy)) ? before.Pixel(int(sx), int(sy)) : clBlack;
+          }
+      dst.SetPixel(x, y, value);
     }
 }
 
 struct CopyCase {
-  int line;
+  const char* name;
   TRect dest, source;
+  friend void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // Copies within one 13 x 11 bitmap, compared with the model; every pixel
@@ -50,7 +66,6 @@ class SameCanvasCopy : public ::testing::TestWithParam<CopyCase> {};
 
 TEST_P(SameCanvasCopy, MatchesTheModel) {
   const CopyCase& c = GetParam();
-  SCOPED_TRACE(c.line);
   TBitmap b(13, 11), before(13, 11), expected(13, 11);
   FillTagged(b);
   before.Assign(b);
@@ -60,30 +75,27 @@ TEST_P(SameCanvasCopy, MatchesTheModel) {
   EXPECT_TRUE(b == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Overlapping, SameCanvasCopy,
-                         ::testing::Values(
-                             // Overlap in each direction: the result is as if the block were read first.
-                             CopyCase{__LINE__, {3, 2, 9, 8}, {2, 2, 8, 8}},    // right by one
-                             CopyCase{__LINE__, {1, 2, 7, 8}, {2, 2, 8, 8}},    // left by one
-                             CopyCase{__LINE__, {2, 3, 8, 9}, {2, 2, 8, 8}},    // down by one
-                             CopyCase{__LINE__, {2, 1, 8, 7}, {2, 2, 8, 8}},    // up by one
-                             CopyCase{__LINE__, {4, 5, 10, 11}, {2, 2, 8, 8}},  // down and right
-                             CopyCase{__LINE__, {0, 0, 6, 6}, {2, 2, 8, 8}},    // up and left
-                             CopyCase{__LINE__, {2, 2, 8, 8}, {2, 2, 8, 8}},    // onto itself
-                             // Source reaching past each edge: those pixels copy as black.
-                             CopyCase{__LINE__, {5, 5, 10, 9}, {-2, -1, 3, 3}},       // past the top-left corner
-                             CopyCase{__LINE__, {0, 0, 5, 5}, {10, 8, 15, 13}},       // past the bottom-right corner
-                             CopyCase{__LINE__, {1, 1, 12, 10}, {-100, 4, -89, 13}},  // wholly outside
-                             // Destination past the edges: the part outside is dropped.
-                             CopyCase{__LINE__, {-3, -2, 4, 5}, {4, 4, 11, 11}},  // off the top-left
-                             CopyCase{__LINE__, {9, 8, 19, 18}, {0, 0, 10, 10}},  // off the bottom-right
-                             // Empty and inverted rectangles copy nothing.
-                             CopyCase{__LINE__, {2, 2, 2, 8}, {0, 0, 6, 6}},  // no width
-                             CopyCase{__LINE__, {2, 2, 8, 8}, {6, 0, 0, 6}},  // inverted source
-                             // Scaled within one bitmap, overlapping.
-                             CopyCase{__LINE__, {1, 1, 12, 10}, {2, 2, 6, 5}},   // enlarged
-                             CopyCase{__LINE__, {3, 3, 6, 6}, {0, 0, 13, 11}}),  // shrunk
-                         [](const auto& info) { return "line" + std::to_string(info.param.line); });
+INSTANTIATE_TEST_SUITE_P(
+    Overlapping, SameCanvasCopy,
+    ::testing::Values(
+        // Overlap in each direction: the result is as if the block were read first.
+        CopyCase{"RightByOne", {3, 2, 9, 8}, {2, 2, 8, 8}}, CopyCase{"LeftByOne", {1, 2, 7, 8}, {2, 2, 8, 8}},
+        CopyCase{"DownByOne", {2, 3, 8, 9}, {2, 2, 8, 8}}, CopyCase{"UpByOne", {2, 1, 8, 7}, {2, 2, 8, 8}},
+        CopyCase{"DownAndRight", {4, 5, 10, 11}, {2, 2, 8, 8}}, CopyCase{"UpAndLeft", {0, 0, 6, 6}, {2, 2, 8, 8}},
+        CopyCase{"OntoItself", {2, 2, 8, 8}, {2, 2, 8, 8}},
+        // Source reaching past each edge: those pixels copy as black.
+        CopyCase{"SourcePastTopLeft", {5, 5, 10, 9}, {-2, -1, 3, 3}},
+        CopyCase{"SourcePastBottomRight", {0, 0, 5, 5}, {10, 8, 15, 13}},
+        CopyCase{"SourceWhollyOutside", {1, 1, 12, 10}, {-100, 4, -89, 13}},
+        // Destination past the edges: the part outside is dropped.
+        CopyCase{"DestinationOffTopLeft", {-3, -2, 4, 5}, {4, 4, 11, 11}},
+        CopyCase{"DestinationOffBottomRight", {9, 8, 19, 18}, {0, 0, 10, 10}},
+        // Empty and inverted rectangles copy nothing.
+        CopyCase{"NoWidth", {2, 2, 2, 8}, {0, 0, 6, 6}}, CopyCase{"InvertedSource", {2, 2, 8, 8}, {6, 0, 0, 6}},
+        // Scaled within one bitmap, overlapping.
+        CopyCase{"EnlargedOverlapping", {1, 1, 12, 10}, {2, 2, 6, 5}},
+        CopyCase{"ShrunkOverlapping", {3, 3, 6, 6}, {0, 0, 13, 11}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BlockCopy, BetweenCanvasesLeavesEverythingElseAlone) {
   TBitmap src(9, 7), dst(11, 8), expected(11, 8);
@@ -146,17 +158,31 @@ TEST(BlockCopy, ScaledCopiesMatchTheModel) {
   }
 }
 
-TEST(BlockCopy, ExtremeRectanglesTouchNothingOutside) {
+TEST(BlockCopy, ExtremeRectanglesMatchTheModel) {
   const int far[] = {INT_MIN, -1000000, -1, 0, 5, 1000000, INT_MAX};
-  TBitmap src(6, 5), dst(7, 4);
+  TBitmap src(6, 5);
   FillTagged(src);
   for (int a : far)
     for (int b : far) {
-      dst.Canvas().CopyRect({a, 0, b, 3}, src.Canvas(), {0, a, 4, b});
-      dst.Canvas().CopyRect({0, a, 5, b}, src.Canvas(), {b, 0, a, 4});
+      SCOPED_TRACE(::testing::Message() << a << ", " << b);
+      const std::pair<TRect, TRect> copies[] = {{{a, 0, b, 3}, {0, a, 4, b}}, {{0, a, 5, b}, {b, 0, a, 4}}};
+      for (const auto& [d, s] : copies) {
+        TBitmap dst(7, 4), expected(7, 4);
+        Fill(dst, kSentinel);
+        expected.Assign(dst);
+        dst.Canvas().CopyRect(d, src.Canvas(), s);
+        ModelCopy(expected, d, src, s);
+        ASSERT_TRUE(dst == expected);
+      }
+      // Within one bitmap: the model reads a snapshot.
+      TBitmap dst(7, 4), before(7, 4), expected(7, 4);
+      FillTagged(dst);
+      before.Assign(dst);
+      expected.Assign(dst);
       dst.Canvas().CopyRect({a, a, b, b}, dst.Canvas(), {0, 0, 7, 4});
+      ModelCopy(expected, {a, a, b, b}, before, {0, 0, 7, 4});
+      ASSERT_TRUE(dst == expected);
     }
-  SUCCEED();  // the sanitizer build catches any stray access
 }
 
 TEST(BlockCopy, ReportsTheClippedDestination) {

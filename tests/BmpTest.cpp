@@ -64,6 +64,7 @@ struct Malformed {
   const char* name;
   std::function<void(Bytes&)> spoil;
   const char* message;
+  friend void PrintTo(const Malformed& c, std::ostream* os) { *os << c.name; }
 };
 
 class BmpRefuses : public ::testing::TestWithParam<Malformed> {};

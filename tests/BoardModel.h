@@ -20,7 +20,6 @@ class BoardModel {
   void Render(TBitmap& board) const { board.Assign(board_); }
   void RenderTile(TBitmap& tile) const;  // the blank-tile picture; 0 x 0 when it has none
 
-  int GridSize() const { return grid_; }
   int BlankCol() const { return blank_col_; }
   int BlankRow() const { return blank_row_; }
 

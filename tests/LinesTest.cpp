@@ -107,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Wide pens against hand-worked footprints and the model. A pen of 3 is a
 // full 3 x 3 square; 4 and 5 lose their corners.
 struct WideCase {
-  int line;
+  const char* name;
   int width;
   Point from, to;
   Rows expected;  // on a 7 x 5 black bitmap; empty: compare with the model only
-  friend void PrintTo(const WideCase& c, std::ostream* os) { *os << "line " << c.line; }
+  friend void PrintTo(const WideCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WideLineTest : public ::testing::TestWithParam<WideCase> {};
@@ -135,24 +135,24 @@ INSTANTIATE_TEST_SUITE_P(
     WideLines, WideLineTest,
     ::testing::Values(
         // A line of no length still stamps its one point (it once divided by zero).
-        WideCase{__LINE__, 3, {3, 2}, {3, 2}, {".......", "..###..", "..###..", "..###..", "......."}},
-        WideCase{__LINE__, 4, {3, 2}, {3, 2}, {"..##...", ".####..", ".####..", "..##...", "......."}},
-        WideCase{__LINE__, 5, {3, 2}, {3, 2}, {"..###..", ".#####.", ".#####.", ".#####.", "..###.."}},
+        WideCase{"Pen3NoLength", 3, {3, 2}, {3, 2}, {".......", "..###..", "..###..", "..###..", "......."}},
+        WideCase{"Pen4NoLength", 4, {3, 2}, {3, 2}, {"..##...", ".####..", ".####..", "..##...", "......."}},
+        WideCase{"Pen5NoLength", 5, {3, 2}, {3, 2}, {"..###..", ".#####.", ".#####.", ".#####.", "..###.."}},
         // One pixel long: both ends are stamped.
-        WideCase{__LINE__, 3, {2, 2}, {3, 2}, {".......", ".####..", ".####..", ".####..", "......."}},
-        WideCase{__LINE__, 4, {3, 2}, {3, 3}, {}}, WideCase{__LINE__, 5, {2, 2}, {3, 3}, {}},
+        WideCase{"Pen3OnePixel", 3, {2, 2}, {3, 2}, {".......", ".####..", ".####..", ".####..", "......."}},
+        WideCase{"Pen4OnePixelDown", 4, {3, 2}, {3, 3}, {}}, WideCase{"Pen5OnePixelDiagonal", 5, {2, 2}, {3, 3}, {}},
         // Along the axes.
-        WideCase{__LINE__, 3, {1, 2}, {5, 2}, {".......", "#######", "#######", "#######", "......."}},
-        WideCase{__LINE__, 4, {1, 2}, {5, 2}, {}}, WideCase{__LINE__, 5, {3, 0}, {3, 4}, {}},
-        WideCase{__LINE__, 4, {3, 4}, {3, 0}, {}},
+        WideCase{"Pen3Horizontal", 3, {1, 2}, {5, 2}, {".......", "#######", "#######", "#######", "......."}},
+        WideCase{"Pen4Horizontal", 4, {1, 2}, {5, 2}, {}}, WideCase{"Pen5Vertical", 5, {3, 0}, {3, 4}, {}},
+        WideCase{"Pen4VerticalUp", 4, {3, 4}, {3, 0}, {}},
         // Shallow and steep diagonals, both ways.
-        WideCase{__LINE__, 3, {0, 0}, {6, 2}, {}}, WideCase{__LINE__, 4, {6, 4}, {0, 1}, {}},
-        WideCase{__LINE__, 5, {1, 0}, {3, 4}, {}}, WideCase{__LINE__, 3, {4, 4}, {3, 0}, {}},
+        WideCase{"Pen3Shallow", 3, {0, 0}, {6, 2}, {}}, WideCase{"Pen4ShallowBack", 4, {6, 4}, {0, 1}, {}},
+        WideCase{"Pen5Steep", 5, {1, 0}, {3, 4}, {}}, WideCase{"Pen3SteepBack", 3, {4, 4}, {3, 0}, {}},
         // Partly and wholly outside the bitmap.
-        WideCase{__LINE__, 5, {-3, -2}, {2, 1}, {}}, WideCase{__LINE__, 4, {8, 6}, {8, 6}, {}},
-        WideCase{__LINE__, 3, {-1, 5}, {7, -1}, {}},
-        WideCase{__LINE__, 5, {9, 2}, {9, 2}, {".......", ".......", ".......", ".......", "......."}}),
-    [](const auto& info) { return "line" + std::to_string(info.param.line); });
+        WideCase{"Pen5PartlyOutside", 5, {-3, -2}, {2, 1}, {}}, WideCase{"Pen4CornerOutside", 4, {8, 6}, {8, 6}, {}},
+        WideCase{"Pen3AcrossTheBitmap", 3, {-1, 5}, {7, -1}, {}},
+        WideCase{"Pen5WhollyOutside", 5, {9, 2}, {9, 2}, {".......", ".......", ".......", ".......", "......."}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineTest, TwoPixelSquareOnTileLeavesTheTileOutline) {
   for (int s : {36, 40, 45, 60, 72, 90, 120}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "tests/BoardModel.h"
@@ -9,13 +10,23 @@
 
 namespace {
 
-unsigned SeedFromTime() { return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()); }
+// A new seed each run, printed so that a failure can be replayed with
+// PINTU_TEST_SEED=<seed>.
+unsigned Seed() {
+  static const unsigned seed = [] {
+    const char* given = std::getenv("PINTU_TEST_SEED");
+    const unsigned s = given && *given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
+                                       : static_cast<unsigned>(std::random_device{}());
+    std::printf("seed %u (replay with PINTU_TEST_SEED=%u)\n", s, s);
+    return s;
+  }();
+  return seed;
+}
 
 // Random presses anywhere on and around the board with any button, Starts
 // and size picks: after every action the board equals the model's.
 TEST(Model, RandomPlayMatchesTheModel) {
-  const unsigned seed = SeedFromTime();
-  std::printf("seed %u\n", seed);
+  const unsigned seed = Seed();
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
   TForm1 form(nullptr);
   BoardModel model(form.Image2->Picture.Bitmap());
@@ -34,8 +45,7 @@ TEST(Model, RandomPlayMatchesTheModel) {
 // After Start, any accepted moves undone in reverse order give back the
 // board exactly: no piece is lost.
 TEST(Model, MovesUndoneInReverseRestoreTheBoard) {
-  const unsigned seed = SeedFromTime();
-  std::printf("seed %u\n", seed);
+  const unsigned seed = Seed();
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
   std::mt19937 random(seed);
   for (int item = 0; item < 7; ++item) {

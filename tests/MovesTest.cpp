@@ -144,17 +144,22 @@ TEST_F(Moves, ASizeSwitchKeepsTheBlankWhereItWas) {
 }
 
 // The blank of a larger grid lies outside a smaller one, and its rectangle
-// in Cells is the old grid's: presses must not copy pieces into it.
+// in Cells is the old grid's: presses must not copy pieces into it, even on
+// a cell that is its neighbour by index.
 TEST_F(Moves, ABlankOutsideTheGridRefusesEveryPress) {
-  Pick(6);
-  Start();  // blank (9, 9)
-  Pick(0);  // 3 x 3
+  Pick(1);          // 4 x 4
+  Start();          // blank (3, 3)
+  Press(300, 200);  // cell (3, 2) moves down: blank (3, 2)
+  ASSERT_EQ(form.BlankRow, 2);
+  Pick(0);  // 3 x 3: the blank (3, 2) lies outside the grid
   TBitmap before;
   before.Assign(board());
+  Press(300, 300);  // cell (2, 2): just left of (3, 2) by index
   for (int y = 0; y < 360; y += 40)
     for (int x = 0; x < 360; x += 40) Press(x, y);
   EXPECT_TRUE(board() == before);
-  EXPECT_EQ(form.BlankCol, 9);
+  EXPECT_EQ(form.BlankCol, 3);
+  EXPECT_EQ(form.BlankRow, 2);
   Start();  // brings the blank back
   Press(130, 300);
   EXPECT_EQ(form.BlankCol, 1);

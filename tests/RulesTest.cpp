@@ -83,4 +83,21 @@ TEST(Rules, OnlyTheFourNeighboursMayMove) {
   }
 }
 
+TEST(Rules, InsideGridKeepsToTheCurrentGrid) {
+  const struct {
+    int line;
+    CellIndex cell;
+    int gridSize;
+    bool inside;
+  } cases[] = {
+      {__LINE__, {0, 0}, 3, true},   {__LINE__, {2, 2}, 3, true},   {__LINE__, {3, 2}, 3, false},  // a 4 x 4 blank
+      {__LINE__, {2, 3}, 3, false},  {__LINE__, {9, 9}, 10, true},  {__LINE__, {9, 9}, 9, false},
+      {__LINE__, {-1, 0}, 3, false}, {__LINE__, {0, -1}, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(InsideGrid(c.cell, c.gridSize), c.inside);
+  }
+}
+
 }  // namespace
