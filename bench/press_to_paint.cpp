@@ -33,12 +33,12 @@ class PaintWatch : public QObject {
 
 void PressToPaint(benchmark::State& state) {
   TApplication application(nullptr);
-  Application = &application;
   TForm1 form(nullptr);
   form.ComboBox1->ItemIndex = static_cast<int>(state.range(0));
   form.ComboBox1Change(form.ComboBox1);
   form.Button1Click(form.Button1);
-  std::unique_ptr<QWidget> window = MakeFormWindow(form);
+  std::unique_ptr<QWidget> window =
+      MakeFormWindow(form, [&](const std::function<void()>& handler) { application.Deliver(handler); });
   window->show();
   QApplication::processEvents();
   QWidget* board = window->findChild<QWidget*>("Image1");

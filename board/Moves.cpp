@@ -3,7 +3,7 @@
 void TForm1::Button1Click(TObject*) {
   BlankCol = GridSize - 1;
   BlankRow = GridSize - 1;
-  const int s = Image1->Picture.Bitmap().Width() / GridSize;
+  const int s = CellSize();
 
   TBitmap& tile = Image3->Picture.Bitmap();
   tile.SetWidth(s);
@@ -25,7 +25,7 @@ void TForm1::Button1Click(TObject*) {
 }
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-  const int s = Image1->Picture.Bitmap().Width() / GridSize;
+  const int s = CellSize();
   const std::optional<CellIndex> pressed = HitTest(Cells, GridSize, X, Y);
   if (!pressed) return;
   // After a switch to a smaller grid the blank may lie outside it, and its

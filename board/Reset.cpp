@@ -3,8 +3,7 @@
 void TForm1::ResetBoard() {
   TBitmap& board = Image1->Picture.Bitmap();
   board.Assign(Image2->Picture.Bitmap());
-  const int cellSize = board.Width() / GridSize;
-  ComputeCells(Cells, GridSize, cellSize);
+  ComputeCells(Cells, GridSize, CellSize());
 
   TCanvas& canvas = Image1->Canvas();
   canvas.Pen.Color = clWhite;

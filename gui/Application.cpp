@@ -13,7 +13,16 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Run() {
-  if (backend_ && MainForm()) backend_->Run(*MainForm());
+  if (backend_ && MainForm())
+    backend_->Run(*MainForm(), [this](const std::function<void()>& handler) { Deliver(handler); });
+}
+
+void TApplication::Deliver(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    HandleException();
+  }
 }
 
 void TApplication::ShowException(const Exception& e) {

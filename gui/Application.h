@@ -36,15 +36,7 @@ class TApplication {
   void HandleException();
 
   // Runs |handler| and shows anything it throws.
-  template <class Handler, class... Args>
-  void Deliver(const Handler& handler, Args&&... args) {
-    if (!handler) return;
-    try {
-      handler(std::forward<Args>(args)...);
-    } catch (...) {
-      HandleException();
-    }
-  }
+  void Deliver(const std::function<void()>& handler);
 
  private:
   std::unique_ptr<Backend> backend_;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class TForm;
+
+// Runs one event's handler for the back end. The application object hands
+// this over, so that a failing handler is shown and the event loop goes on.
+using EventDelivery = std::function<void(const std::function<void()>& handler)>;
 
 // What the application object needs of a windowing system. The Qt back end
 // is the real one; tests may drive forms without any.
@@ -11,8 +16,9 @@ class Backend {
   virtual ~Backend() = default;
   // Connects to the display; throws Exception when there is none.
   virtual void Initialize() = 0;
-  // Shows |mainForm| and runs the event loop until it is closed.
-  virtual void Run(TForm& mainForm) = 0;
+  // Shows |mainForm| and runs the event loop until it is closed, passing
+  // every event's handler through |deliver|.
+  virtual void Run(TForm& mainForm, const EventDelivery& deliver) = 0;
   // Shows an error box with |message|.
   virtual void ShowError(const std::string& message) = 0;
 };

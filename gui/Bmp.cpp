@@ -63,14 +63,15 @@ void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap) {
     Refuse("its pixels (" + std::to_string(pixel_bytes) + " bytes from offset " + std::to_string(pixel_offset) +
            ") do not fit in the file's " + std::to_string(data.size()) + " bytes");
 
-  bitmap.SetSize(0, 0);
-  bitmap.SetSize(width, static_cast<int>(height));
+  // Read aside, then hand over whole: one notice of change, and the bitmap
+  // is untouched if memory runs out.
+  TBitmap read(width, static_cast<int>(height));
   const bool bottom_up = height_field > 0;
   for (int y = 0; y < height; ++y) {
     const int stored = bottom_up ? static_cast<int>(height) - 1 - y : y;
-    std::memcpy(bitmap.Scanline(y), h + pixel_offset + std::uint64_t(stored) * row_bytes, std::size_t(width) * 3);
+    std::memcpy(read.Scanline(y), h + pixel_offset + std::uint64_t(stored) * row_bytes, std::size_t(width) * 3);
   }
-  bitmap.ChangedAll();
+  bitmap.Assign(read);
 }
 
 std::vector<std::uint8_t> WriteBmp(const TBitmap& bitmap) {

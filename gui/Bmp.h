@@ -7,7 +7,7 @@
 
 #include "gui/Bitmap.h"
 
-// Uncompressed 24-bit Windows BMP: a 14-byte file header, a 40-byte
+// Uncompressed 24-bit BMP: a 14-byte file header, a 40-byte
 // information header, rows bottom-up (top-down when the height is negative),
 // each row padded to four bytes.
 

@@ -25,9 +25,10 @@ class TControl : public TObject {
   bool Visible = true;
   int TabOrder = -1;
 
-  // Set by the back end: told the area (half-open, control pixels) to redraw.
+  // Set by the back end, the one thing that shows a control, so one
+  // listener each suffices: told the area (half-open, control pixels) to
+  // redraw, and that the control's size changed.
   std::function<void(const TRect&)> OnInvalidate;
-  // Set by the back end: told that the control's size changed.
   std::function<void()> OnResize;
 
  protected:

@@ -6,7 +6,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "gui/Application.h"
@@ -31,18 +33,14 @@ void Shown(QWidget* widget, TBitmap& out) {
 class Window : public ::testing::Test {
  protected:
   Window() : model(form.Image2->Picture.Bitmap()) {
-    Application = &application;
-    window = MakeFormWindow(form);
+    window = MakeFormWindow(form, [this](const std::function<void()>& handler) { delivering->Deliver(handler); });
     window->show();
     board = window->findChild<QWidget*>("Image1");
     tile = window->findChild<QWidget*>("Image3");
     combo = window->findChild<QComboBox*>("ComboBox1");
     start = window->findChild<QPushButton*>("Button1");
   }
-  ~Window() override {
-    window.reset();
-    Application = nullptr;
-  }
+  ~Window() override { window.reset(); }
 
   void ExpectBoardLikeModel() {
     QApplication::processEvents();
@@ -53,6 +51,7 @@ class Window : public ::testing::Test {
   }
 
   TApplication application{nullptr};
+  TApplication* delivering = &application;  // where the window sends its events
   TForm1 form{nullptr};
   BoardModel model;
   std::unique_ptr<QWidget> window;
@@ -136,18 +135,65 @@ TEST_F(Window, StartAndPressesPlayOnTheBoard) {
   EXPECT_EQ(form.BlankRow, 1);
 }
 
+// Records the areas the board is asked to paint.
+class PaintLog : public QObject {
+ public:
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+// What the screen shows of the board, read from the window's backing store:
+// nothing is painted again for it, so a stale area stays visible.
+void OnScreen(QWidget* window, QWidget* board, TBitmap& out) {
+  const QPoint at = board->mapTo(window, QPoint(0, 0));
+  const QImage image = window->screen()
+                           ->grabWindow(window->winId(), at.x(), at.y(), board->width(), board->height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB888);
+  out.SetSize(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      out.SetPixel(x, y, RGB(qRed(c), qGreen(c), qBlue(c)));
+    }
+}
+
+// A move repaints the two cells it changed, and no more than it must: what
+// the screen shows then equals the board, with no full repaint in between.
+TEST_F(Window, AMoveRepaintsItsTwoCellsOnly) {
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  QTest::qWait(50);
+  PaintLog log;
+  board->installEventFilter(&log);
+  QTest::mousePress(board, Qt::LeftButton, {}, QPoint(130, 300));  // cell (1, 2) into (2, 2)
+  model.Press(130, 300);
+  QTest::qWait(50);
+  board->removeEventFilter(&log);
+  EXPECT_TRUE(log.painted.contains(QRect(120, 240, 119, 119))) << "the cell the piece left";
+  EXPECT_TRUE(log.painted.contains(QRect(240, 240, 119, 119))) << "the cell the piece went to";
+  EXPECT_FALSE(log.painted.intersects(QRect(0, 0, 360, 239))) << "cells the move did not touch";
+  TBitmap shown, expected;
+  OnScreen(window.get(), board, shown);
+  model.Render(expected);
+  EXPECT_TRUE(shown == expected) << "the screen differs from the board";
+}
+
 // A failing handler is reported and the window goes on working.
 TEST_F(Window, AHandlerThatThrowsIsShownAndPlayGoesOn) {
   struct Recorder : Backend {
     std::vector<std::string> errors;
     void Initialize() override {}
-    void Run(TForm&) override {}
+    void Run(TForm&, const EventDelivery&) override {}
     void ShowError(const std::string& message) override { errors.push_back(message); }
   };
   auto recorder = std::make_unique<Recorder>();
   Recorder* seen = recorder.get();
   TApplication reporting(std::move(recorder));
-  Application = &reporting;
+  delivering = &reporting;
   form.Button1->OnClick = [](TObject*) { throw Exception("the tile could not be made"); };
   QTest::mouseClick(start, Qt::LeftButton);
   ASSERT_EQ(seen->errors.size(), 1u);
@@ -155,7 +201,7 @@ TEST_F(Window, AHandlerThatThrowsIsShownAndPlayGoesOn) {
   QTest::mousePress(board, Qt::LeftButton, {}, QPoint(200, 50));
   model.Press(200, 50);
   ExpectBoardLikeModel();
-  Application = &application;
+  delivering = &application;
 }
 
 }  // namespace

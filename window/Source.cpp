@@ -13,6 +13,8 @@ TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
   DoubleBuffered = true;
 }
 
+int TForm1::CellSize() const { return Image1->Picture.Bitmap().Width() / GridSize; }
+
 void TForm1::ComboBox1Change(TObject*) {
   GridSize = GridSizeForItem(ComboBox1->ItemIndex, GridSize);
   ResetBoard();

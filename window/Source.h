@@ -37,6 +37,10 @@ class TForm1 : public TForm {
   // Puts the whole picture back on the board and frames every cell in white.
   void ResetBoard();
 
+  // The side of a cell: the board picture's width over the grid size,
+  // worked out afresh each time, as nothing stores it.
+  int CellSize() const;
+
   // The fields, handlers and pictures the window's description may name.
   static const FormClass& Class();
 };

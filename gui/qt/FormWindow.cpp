@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "gui/Application.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
@@ -24,23 +23,23 @@ QColor ToQColor(TColor color) {
 
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-QWidget* MakeComboBox(TComboBox& combo, QWidget* parent) {
+QWidget* MakeComboBox(TComboBox& combo, const EventDelivery& deliver, QWidget* parent) {
   auto* widget = new QComboBox(parent);
   widget->setEditable(combo.Style == TComboBoxStyle::csDropDown);
   for (const std::string& item : combo.Items) widget->addItem(Text(item));
   widget->setCurrentIndex(combo.ItemIndex);
   // "activated" is the user's pick, by mouse or keyboard, and not ours.
-  QObject::connect(widget, &QComboBox::activated, widget, [&combo](int index) {
+  QObject::connect(widget, &QComboBox::activated, widget, [&combo, deliver](int index) {
     combo.ItemIndex = index;
-    if (Application) Application->Deliver(combo.OnChange, &combo);
+    if (combo.OnChange) deliver([&combo] { combo.OnChange(&combo); });
   });
   return widget;
 }
 
-QWidget* MakeButton(TButton& button, QWidget* parent) {
+QWidget* MakeButton(TButton& button, const EventDelivery& deliver, QWidget* parent) {
   auto* widget = new QPushButton(Text(button.Caption), parent);
-  QObject::connect(widget, &QPushButton::clicked, widget, [&button] {
-    if (Application) Application->Deliver(button.OnClick, &button);
+  QObject::connect(widget, &QPushButton::clicked, widget, [&button, deliver] {
+    if (button.OnClick) deliver([&button] { button.OnClick(&button); });
   });
   return widget;
 }
@@ -54,7 +53,7 @@ QIcon MakeIcon(TPicture& icon) {
 
 }  // namespace
 
-std::unique_ptr<QWidget> MakeFormWindow(TForm& form) {
+std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& deliver) {
   auto window = std::make_unique<QWidget>();
   window->setObjectName(Text(form.Name));
   window->setWindowTitle(Text(form.Caption));
@@ -77,15 +76,12 @@ std::unique_ptr<QWidget> MakeFormWindow(TForm& form) {
   std::vector<std::pair<int, QWidget*>> tabOrder;
   for (const auto& control : form.Controls()) {
     QWidget* widget = nullptr;
-    if (auto* image = dynamic_cast<TImage*>(control.get())) {
-      widget = new ImageWidget(*image, window.get());
-    } else {
-      if (auto* combo = dynamic_cast<TComboBox*>(control.get())) widget = MakeComboBox(*combo, window.get());
-      if (auto* button = dynamic_cast<TButton*>(control.get())) widget = MakeButton(*button, window.get());
-      if (!widget) continue;
-      widget->setGeometry(control->Left, control->Top, control->Width, control->Height);
-      widget->setVisible(control->Visible);
-    }
+    if (auto* image = dynamic_cast<TImage*>(control.get())) widget = new ImageWidget(*image, deliver, window.get());
+    if (auto* combo = dynamic_cast<TComboBox*>(control.get())) widget = MakeComboBox(*combo, deliver, window.get());
+    if (auto* button = dynamic_cast<TButton*>(control.get())) widget = MakeButton(*button, deliver, window.get());
+    if (!widget) continue;
+    widget->setGeometry(control->Left, control->Top, control->Width, control->Height);
+    widget->setVisible(control->Visible);
     widget->setObjectName(Text(control->Name));
     if (control->TabOrder >= 0) tabOrder.emplace_back(control->TabOrder, widget);
   }

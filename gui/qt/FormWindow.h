@@ -3,11 +3,12 @@
 #include <QWidget>
 #include <memory>
 
+#include "gui/Backend.h"
 #include "gui/Form.h"
 
-// A top-level window for a form, with a real widget for each control,
-// kept in step with them.
-std::unique_ptr<QWidget> MakeFormWindow(TForm& form);
+// A top-level window for a form, with a real widget for each control, kept
+// in step with them; every event's handler runs through |deliver|.
+std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& deliver);
 
 // Sets the outer frame to the form's size once the window manager has
 // framed the window.

@@ -6,13 +6,10 @@
 #include <QPainter>
 #include <cmath>
 
-#include "gui/Application.h"
-
-ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
+    : QWidget(parent), image_(image), deliver_(std::move(deliver)) {
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
-  setGeometry(image.Left, image.Top, image.Width, image.Height);
-  setVisible(image.Visible);
   image.OnInvalidate = [this](const TRect& r) { Invalidate(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top)); };
   image.OnResize = [this] { resize(image_.Width, image_.Height); };
 }
@@ -66,6 +63,6 @@ void ImageWidget::Press(QMouseEvent* event, bool doubleClick) {
   if (event->buttons() & Qt::MiddleButton) shift |= ssMiddle;
   const int x = static_cast<int>(std::floor(event->position().x()));
   const int y = static_cast<int>(std::floor(event->position().y()));
-  if (Application) Application->Deliver(image_.OnMouseDown, &image_, button, shift, x, y);
+  if (image_.OnMouseDown) deliver_([this, button, shift, x, y] { image_.OnMouseDown(&image_, button, shift, x, y); });
   event->accept();
 }

@@ -3,13 +3,14 @@
 #include <QRect>
 #include <QWidget>
 
+#include "gui/Backend.h"
 #include "gui/Image.h"
 
 // Shows a picture control's bitmap unscaled at its top-left corner and
 // passes presses on as the control's OnMouseDown, in picture pixels.
 class ImageWidget : public QWidget {
  public:
-  ImageWidget(TImage& image, QWidget* parent);
+  ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent);
   ~ImageWidget() override;
 
  protected:
@@ -23,5 +24,6 @@ class ImageWidget : public QWidget {
   void Invalidate(const QRect& area);
 
   TImage& image_;
+  EventDelivery deliver_;
   QRect pending_;
 };

@@ -59,9 +59,9 @@ class QtBackend : public Backend {
     g_platformUp = true;
   }
 
-  void Run(TForm& mainForm) override {
+  void Run(TForm& mainForm, const EventDelivery& deliver) override {
     if (!app_) return;
-    std::unique_ptr<QWidget> window = MakeFormWindow(mainForm);
+    std::unique_ptr<QWidget> window = MakeFormWindow(mainForm, deliver);
     window->show();
     QWidget* shown = window.get();
     QTimer::singleShot(0, shown, [shown, &mainForm] { FitFrame(*shown, mainForm); });
