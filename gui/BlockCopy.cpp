@@ -86,6 +86,10 @@ AxisMap MapAxis(int dst_from, int dst_to, std::int64_t dst_origin, std::int64_t 
 }
 
 void CopyScaled(TBitmap& dst, const TBitmap& src, const TRect& d, const TRect& s, const PixelArea& area) {
+  if (src.Width() == 0 || src.Height() == 0) {  // every source pixel lies outside: all black
+    FillArea(dst, area, clBlack);
+    return;
+  }
   const AxisMap xs =
       MapAxis(area.left, area.right, d.Left, s.Left, Wide(d.Right) - d.Left, Wide(s.Right) - s.Left, src.Width());
   const AxisMap ys =

@@ -6,12 +6,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-CXX=clang++ cmake -S . -B build-fuzz -DPINTU_FUZZ=ON -DPINTU_SANITIZE=ON \
-  -DPINTU_GUI=OFF -DPINTU_TESTS=OFF -DPINTU_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target bmp_fuzz description_fuzz
+# A build folder made with another compiler cannot switch to clang in place.
+if [ -f build-fuzz/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' build-fuzz/CMakeCache.txt; then
+  rm -rf build-fuzz
+fi
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPINTU_FUZZ=ON -DPINTU_SANITIZE=ON \
+  -DPINTU_GUI=OFF -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+targets=(bmp description canvas)
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in bmp description; do
+for target in "${targets[@]}"; do
   mkdir -p "$work/$target"
   # New inputs go to the scratch folder; the committed corpus is only read.
   if ! "build-fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

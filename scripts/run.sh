@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds into build/ and starts the game.
+# Installs what building and running the game needs, builds into build/ and
+# starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-cmake -S . -B build -DPINTU_TESTS=OFF -DPINTU_BENCH=OFF >/dev/null
+scripts/deps.sh build
+cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: start the game on a desktop, or without one: xvfb-run build/pintu"
   exit 1
 fi
-exec build/pintu
+exec build/pintu "$@"

@@ -2,57 +2,14 @@
 
 #include <climits>
 #include <cstdint>
-#include <optional>
 #include <random>
 
 #include "gui/Bitmap.h"
 #include "gui/Canvas.h"
-#include "gui/WideMath.h"
+#include "tests/CopyModel.h"
 #include "tests/Pixels.h"
 
 namespace {
-
-// The copy rule, pixel by pixel, straight from its definition: slow and
-// obvious. Each destination pixel inside the bitmap takes the AND of the
-// source pixels that land on it; a source pixel outside the source bitmap
-// reads as black. |before| is the source as it was before the copy.
-Wide CeilDivision(Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
-
-// The block-relative source indices that land on destination index j, or
-// nothing when they are so many that they must reach past any test bitmap.
-std::optional<std::vector<std::int64_t>> SourcesOf(Wide j, Wide src_len, Wide dst_len) {
-  if (dst_len >= src_len)
-    return std::vector<std::int64_t>{std::int64_t(CeilDivision((2 * j + 1) * src_len, 2 * dst_len) - 1)};
-  // Shrinking, source index k lands on ceil((2k+1)D / 2S) - 1; those that
-  // land on j lie near j * S / D.
-  const Wide lo = std::max<Wide>(0, j * src_len / dst_len - 2);
-  const Wide hi = std::min<Wide>(src_len - 1, (j + 1) * src_len / dst_len + 2);
-  if (hi - lo > 4096) return std::nullopt;
-  std::vector<std::int64_t> ks;
-  for (Wide k = lo; k <= hi; ++k)
-    if (CeilDivision((2 * k + 1) * dst_len, 2 * src_len) - 1 == j) ks.push_back(std::int64_t(k));
-  return ks;
-}
-
-void ModelCopy(TBitmap& dst, const TRect& d, const TBitmap& before, const TRect& s) {
-  const Wide dw = Wide(d.Right) - d.Left, dh = Wide(d.Bottom) - d.Top;
-  const Wide sw = Wide(s.Right) - s.Left, sh = Wide(s.Bottom) - s.Top;
-  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-  for (int y = 0; y < dst.Height(); ++y)
-    for (int x = 0; x < dst.Width(); ++x) {
-      const Wide i = Wide(x) - d.Left, j = Wide(y) - d.Top;
-      if (i < 0 || j < 0 || i >= dw || j >= dh) continue;
-      const auto kys = SourcesOf(j, sh, dh), kxs = SourcesOf(i, sw, dw);
-      TColor value = kys && kxs ? 0xFFFFFF : clBlack;
-      if (kys && kxs)
-        for (std::int64_t ky : *kys)
-          for (std::int64_t kx : *kxs) {
-            const Wide sx = s.Left + Wide(kx), sy = s.Top + Wide(ky);
-            value &= Contains(before, std::int64_t(sx), std::int64_t(sy)) ? before.Pixel(int(sx), int(sy)) : clBlack;
-          }
-      dst.SetPixel(x, y, value);
-    }
-}
 
 struct CopyCase {
   const char* name;
@@ -182,6 +139,22 @@ TEST(BlockCopy, ExtremeRectanglesMatchTheModel) {
       dst.Canvas().CopyRect({a, a, b, b}, dst.Canvas(), {0, 0, 7, 4});
       ModelCopy(expected, {a, a, b, b}, before, {0, 0, 7, 4});
       ASSERT_TRUE(dst == expected);
+    }
+}
+
+// A source with no columns or no rows copies as black, scaled or not (a
+// scaled copy from a bitmap of no width once passed a null row to memcpy).
+TEST(BlockCopy, AnEmptySourceCopiesAsBlack) {
+  for (const auto& [w, h] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{0, 0}})
+    for (const TRect& from : {TRect{0, 0, 3, 3}, TRect{0, 0, 2, 5}, TRect{-1, -1, 9, 9}}) {
+      SCOPED_TRACE(::testing::Message() << w << " x " << h << ", block " << from.Right - from.Left);
+      TBitmap src(w, h), dst(6, 5), expected(6, 5);
+      Fill(dst, kSentinel);
+      expected.Assign(dst);
+      dst.Canvas().CopyRect({1, 1, 4, 4}, src.Canvas(), from);
+      ModelCopy(expected, {1, 1, 4, 4}, src, from);
+      EXPECT_EQ(Art(dst), Art(expected));
+      EXPECT_EQ(dst.Pixel(2, 2), clBlack);
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in its own Xvfb, driven by real X input events and
-# checked by screenshot against the model, pixel for pixel.
+# checked by screenshot against the model, pixel for pixel; then once more
+# under a real window manager, for the window's outer size.
 #   end_to_end.sh [--first-screen] PINTU MODEL_RENDER
 # --first-screen checks only the window as it starts (for an installed copy).
 set -euo pipefail
@@ -11,17 +12,17 @@ if [ "${1:-}" = --first-screen ]; then
 fi
 pintu=$1
 model_render=$2
+here=$(dirname "$0")
 work=$(mktemp -d)
 xvfb_pid=""
 pintu_pid=""
+wm_pid=""
 cleanup() {
-  [ -n "$pintu_pid" ] && kill "$pintu_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  for pid in $pintu_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number and writes it to fd 3.
 # With no display to connect to, one clear line and a non-zero status.
 for display in "" ":65000"; do
   rc=0
@@ -36,17 +37,9 @@ for display in "" ":65000"; do
   fi
 done
 
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$here/../scripts/xvfb.sh"
+source "$here/window.sh"
 start_xvfb "$work"
-
-"$pintu" >"$work/pintu.log" 2>&1 &
-pintu_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^拼圖$' | head -n1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x=$X
-origin_y=$Y
-echo "window $window at ($X, $Y), ${WIDTH} x ${HEIGHT}"
-[ "$WIDTH" = 765 ] && [ "$HEIGHT" = 700 ] || { echo "FAIL: window is ${WIDTH} x ${HEIGHT}, not 765 x 700"; exit 1; }
 
 actions=()
 failures=0
@@ -91,6 +84,18 @@ check() {  # what was just done
   fi
 }
 
+expect() {  # description test...
+  local what=$1
+  shift
+  step=$((step + 1))
+  if "$@"; then
+    echo "ok $step - $what"
+  else
+    echo "not ok $step - $what"
+    failures=$((failures + 1))
+  fi
+}
+
 click() {  # client x y [button]
   xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))" click "${3:-1}"
 }
@@ -100,6 +105,9 @@ press() {  # board x y [button]
   actions+=(press "$1" "$2")
 }
 
+start_pintu "$pintu"
+expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
+expect "the window is 765 x 700 with no window manager" [ "$(frame_size "$window")" = "765 700" ]
 check "start-up"
 if $first_screen_only; then
   [ "$failures" -eq 0 ] || { echo "FAIL: the first screen differs"; exit 1; }
@@ -107,17 +115,10 @@ if $first_screen_only; then
   exit 0
 fi
 
-# Pick "8 x 8" with the mouse: open the list, then click its fifth entry.
+# Pick "8 x 8": open the list with the mouse, then four entries down and Return.
 click 100 410
-popup=""
-for _ in $(seq 30); do
-  popup=$(xdotool search --onlyvisible --class pintu 2>/dev/null | grep -v "^$window$" | tail -n1 || true)
-  [ -n "$popup" ] && break
-  sleep 0.1
-done
-[ -n "$popup" ] || { echo "FAIL: the size list did not open"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$popup")"
-xdotool mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT * 9 / 14))" click 1
+open_popup || { echo "FAIL: the size list did not open"; exit 1; }
+xdotool key Down Down Down Down Return
 actions+=(size 4)
 check "picking 8 x 8"
 
@@ -132,6 +133,24 @@ press 250 280          # above: a move
 press 10 10            # far away: refused
 press 250 280          # the blank itself: refused
 check "presses"
+stop_pintu
+
+# Under a real window manager the frame comes on top of the client area; the
+# outside must still be the described 765 x 700 at (312, 172).
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+start_pintu "$pintu"
+fitted=""
+for _ in $(seq 50); do
+  fitted=$(frame_geometry "$window")
+  [ "$fitted" = "312 172 765 700" ] && break
+  sleep 0.1
+done
+expect "under a window manager the outside is 765 x 700 at (312, 172) (got $fitted)" [ "$fitted" = "312 172 765 700" ]
+actions=()
+check "start-up under a window manager"
+stop_pintu
 
 if [ "$failures" -gt 0 ]; then
   echo "FAIL: $failures checks failed"

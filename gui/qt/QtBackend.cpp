@@ -62,9 +62,8 @@ class QtBackend : public Backend {
   void Run(TForm& mainForm, const EventDelivery& deliver) override {
     if (!app_) return;
     std::unique_ptr<QWidget> window = MakeFormWindow(mainForm, deliver);
+    FitFrameWhenKnown(*window, mainForm);
     window->show();
-    QWidget* shown = window.get();
-    QTimer::singleShot(0, shown, [shown, &mainForm] { FitFrame(*shown, mainForm); });
     QApplication::exec();
   }
 
