@@ -22,6 +22,8 @@ void TForm1::Button1Click(TObject*) {
 
   // The block (0, 0, s - 1, s - 1) is s - 1 pixels a side, like a cell's.
   Image1->Canvas().CopyRect(Cells[BlankCol][BlankRow], tileCanvas, TRect{0, 0, s - 1, s - 1});
+
+  Image1->SetFocus();  // so that the arrow keys play at once
 }
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {

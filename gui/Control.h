@@ -30,6 +30,18 @@ class TControl : public TObject {
   // redraw, and that the control's size changed.
   std::function<void(const TRect&)> OnInvalidate;
   std::function<void()> OnResize;
+  // Set by the back end: gives the control the keyboard.
+  std::function<void()> OnFocus;
+
+  // Gives the control the keyboard, where the back end can.
+  void SetFocus() const {
+    if (OnFocus) OnFocus();
+  }
+
+  // What assistive technology says of the control: a name, and a
+  // description that, when given, follows what the control shows.
+  std::string AccessibleName;
+  std::function<std::string()> AccessibleDescription;
 
  protected:
   void Invalidate(const TRect& area) const {

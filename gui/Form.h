@@ -32,6 +32,12 @@ class TForm : public TControl {
   bool DoubleBuffered = false;
   TPicture Icon;
 
+  // A form that takes pictures from files (dropped on it, opened, or named
+  // on the command line) sets the side of the square it wants them cut to
+  // and what to do with one.
+  int PictureSide = 0;
+  std::function<void(const TBitmap&)> OnPicture;
+
   // Takes ownership of |control|, which appears in the form's client area.
   template <class Control>
   Control* Adopt(std::unique_ptr<Control> control) {

@@ -211,6 +211,12 @@ const std::vector<Setting>& Settings() {
            c.OnMouseDown = bind(form);
          };
        }},
+      {"OnKeyDown", Accepts<TImage>,
+       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
+         return [&c = dynamic_cast<TImage&>(o), &form = b.form, bind = Bound<FormClass::KeyBinder>(p, b.cls)] {
+           c.OnKeyDown = bind(form);
+         };
+       }},
       // Combo boxes.
       Field<&TComboBox::Style, Style>("Style"),
       Field<&TComboBox::ItemHeight, IntegerIn<1, 1000>>("ItemHeight"),

@@ -32,7 +32,9 @@ struct FormClass {
   // A handler binds to the form it is set on.
   using NotifyBinder = TNotifyEvent (*)(TForm&);
   using MouseBinder = TMouseEvent (*)(TForm&);
-  std::map<std::string, std::variant<NotifyBinder, MouseBinder>, std::less<>> handlers;
+  using KeyBinder = TKeyEvent (*)(TForm&);
+  using Binder = std::variant<NotifyBinder, MouseBinder, KeyBinder>;
+  std::map<std::string, Binder, std::less<>> handlers;
 
   std::map<std::string, std::span<const std::uint8_t>, std::less<>> pictures;
 };
@@ -59,11 +61,17 @@ FormClass::ControlField ControlField() {
 // The table entry for a handler, such as Handler<&TForm1::Button1Click>();
 // the method's parameters say which events it fits.
 template <auto Method>
-std::variant<FormClass::NotifyBinder, FormClass::MouseBinder> Handler() {
+FormClass::Binder Handler() {
   using Form = typename form_class_detail::Member<decltype(Method)>::Owner;
   if constexpr (std::is_invocable_v<decltype(Method), Form&, TObject*>) {
     return FormClass::NotifyBinder{[](TForm& form) -> TNotifyEvent {
       return [f = &static_cast<Form&>(form)](TObject* sender) { (f->*Method)(sender); };
+    }};
+  } else if constexpr (std::is_invocable_v<decltype(Method), Form&, TObject*, std::uint16_t&, TShiftState>) {
+    return FormClass::KeyBinder{[](TForm& form) -> TKeyEvent {
+      return [f = &static_cast<Form&>(form)](TObject* sender, std::uint16_t& key, TShiftState shift) {
+        (f->*Method)(sender, key, shift);
+      };
     }};
   } else {
     return FormClass::MouseBinder{[](TForm& form) -> TMouseEvent {

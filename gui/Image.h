@@ -23,6 +23,13 @@ using TShiftState = std::uint8_t;
 
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
+// Key codes of the keys the game reads.
+enum : std::uint16_t { VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28 };
+
+// A key pressed while the control has the keyboard; a handler that uses the
+// key sets it to 0.
+using TKeyEvent = std::function<void(TObject* Sender, std::uint16_t& Key, TShiftState Shift)>;
+
 // A picture control: shows its bitmap unscaled at its top-left corner.
 class TImage : public TControl {
  public:
@@ -32,6 +39,7 @@ class TImage : public TControl {
 
   TPicture Picture;
   TMouseEvent OnMouseDown;
+  TKeyEvent OnKeyDown;  // a control with a key handler takes the keyboard
 
   // While on, the control takes its picture's size: at once when switched
   // on, and whenever the picture changes.

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-BoardModel::BoardModel(const TBitmap& picture) : picture_(picture), side_(picture.Width()), board_(side_, side_) {
+BoardModel::BoardModel(const TBitmap& picture) : picture_(&picture), side_(picture.Width()), board_(side_, side_) {
   PickSize(0);
 }
 
@@ -35,6 +35,18 @@ void BoardModel::Press(int x, int y) {
   blank_row_ = r;
 }
 
+void BoardModel::Arrow(char direction) {
+  const int c = blank_col_ + (direction == 'L') - (direction == 'R');
+  const int r = blank_row_ + (direction == 'U') - (direction == 'D');
+  if (c < 0 || r < 0 || c >= grid_ || r >= grid_) return;
+  Press(c * CellSize() + CellSize() / 2, r * CellSize() + CellSize() / 2);
+}
+
+void BoardModel::UsePicture(const TBitmap& picture) {
+  picture_ = &picture;
+  PickSize(-1);
+}
+
 bool BoardModel::Framed(int x, int y) const {
   const int s = CellSize();
   return x % s == 0 || x % s == s - 1 || y % s == 0 || y % s == s - 1;
@@ -59,7 +71,7 @@ void BoardModel::DrawCell(int c, int r) {
         color = TilePixelWhite(shown.tile, dx, dy) ? clWhite : clBlack;
       } else {
         const int px = shown.col * s + dx, py = shown.row * s + dy;
-        color = Framed(px, py) ? clWhite : picture_.Pixel(px, py);
+        color = Framed(px, py) ? clWhite : picture_->Pixel(px, py);
       }
       board_.SetPixel(c * s + dx, r * s + dy, color);
     }

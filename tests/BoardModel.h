@@ -14,6 +14,11 @@ class BoardModel {
   void PickSize(int itemIndex);
   void Start();
   void Press(int x, int y);
+  // An arrow key: 'L', 'R', 'U' or 'D'. It presses the cell beside the
+  // blank on the side the piece comes from, when that cell is on the board.
+  void Arrow(char direction);
+  // A new picture: the board shows it whole, framed; the blank stays.
+  void UsePicture(const TBitmap& picture);
 
   // What the board shows; kept up to date cell by cell as actions come.
   const TBitmap& Board() const { return board_; }
@@ -36,7 +41,7 @@ class BoardModel {
   void DrawAll();
   static bool TilePixelWhite(int tile, int x, int y);
 
-  const TBitmap& picture_;
+  const TBitmap* picture_;
   int side_;
   int grid_ = 3;
   int blank_col_ = 0, blank_row_ = 0;

@@ -11,6 +11,21 @@ TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
   GridSize = 3;
   ResetBoard();
   DoubleBuffered = true;
+  PictureSide = Image2->Picture.Bitmap().Width();
+  OnPicture = [this](const TBitmap& picture) { UsePicture(picture); };
+  Image1->AccessibleName = "Puzzle board";
+  Image1->AccessibleDescription = [this] { return BoardDescription(); };
+}
+
+void TForm1::UsePicture(const TBitmap& picture) {
+  Image2->Picture.Bitmap().Assign(picture);
+  ResetBoard();
+}
+
+std::string TForm1::BoardDescription() const {
+  const std::string size = std::to_string(GridSize);
+  return size + " x " + size + ", blank at column " + std::to_string(BlankCol + 1) + ", row " +
+         std::to_string(BlankRow + 1);
 }
 
 int TForm1::CellSize() const { return Image1->Picture.Bitmap().Width() / GridSize; }
@@ -33,6 +48,7 @@ const FormClass& TForm1::Class() {
         {"ComboBox1Change", Handler<&TForm1::ComboBox1Change>()},
         {"Button1Click", Handler<&TForm1::Button1Click>()},
         {"Image1MouseDown", Handler<&TForm1::Image1MouseDown>()},
+        {"Image1KeyDown", Handler<&TForm1::Image1KeyDown>()},
     };
     c.pictures = {{"puzzle", embedded::PuzzlePicture()}, {"icon", embedded::IconPicture()}};
     return c;

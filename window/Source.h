@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "board/Rules.h"
@@ -33,6 +34,17 @@ class TForm1 : public TForm {
   void ComboBox1Change(TObject* Sender);
   void Button1Click(TObject* Sender);
   void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // An arrow key slides the piece beside the blank, on the arrow's side
+  // away from it, into the blank, exactly as a press on that piece would.
+  void Image1KeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+
+  // Makes |picture| the puzzle: the untouched copy, and the board reset for
+  // the current size as after a size pick (the blank stays, not drawn).
+  void UsePicture(const TBitmap& picture);
+
+  // What the board shows, in words: "4 x 4, blank at column 3, row 2",
+  // counting columns and rows from 1.
+  std::string BoardDescription() const;
 
   // Puts the whole picture back on the board and frames every cell in white.
   void ResetBoard();

@@ -1,13 +1,19 @@
 #include "gui/qt/FormWindow.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
+#include <QMimeData>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
+#include <QShortcut>
 #include <algorithm>
 #include <vector>
 
@@ -15,8 +21,82 @@
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/qt/ImageWidget.h"
+#include "gui/qt/PictureFile.h"
 
 namespace {
+
+// The top-level window: takes dropped picture files and the window's
+// shortcuts, and keeps what assistive technology hears of each control in
+// step after every event.
+class FormWindow : public QWidget {
+ public:
+  FormWindow(TForm& form, EventDelivery deliver) : form_(form), deliver_(std::move(deliver)) {
+    setAcceptDrops(static_cast<bool>(form.OnPicture));
+    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+    if (form.OnPicture) {
+      auto* open = new QShortcut(QKeySequence::Open, this);
+      connect(open, &QShortcut::activated, this, &FormWindow::ChoosePicture);
+    }
+  }
+
+  // How every control's events reach their handlers: through the
+  // application's delivery, then the descriptions are brought up to date.
+  EventDelivery Delivery() {
+    return [this](const std::function<void()>& handler) {
+      deliver_(handler);
+      Describe();
+    };
+  }
+
+  void Watch(const TControl& control, QWidget* widget) {
+    if (!control.AccessibleName.empty()) widget->setAccessibleName(QString::fromStdString(control.AccessibleName));
+    if (control.AccessibleDescription) described_.emplace_back(&control, widget);
+  }
+
+  void Describe() {
+    for (auto [control, widget] : described_) {
+      const QString now = QString::fromStdString(control->AccessibleDescription());
+      if (now == widget->accessibleDescription()) continue;
+      widget->setAccessibleDescription(now);
+      QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* event) override {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    Open(path);
+  }
+
+ private:
+  static QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().isEmpty() || !data->urls().front().isLocalFile()) return {};
+    return data->urls().front().toLocalFile();
+  }
+
+  void ChoosePicture() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) patterns << "*." + QString(format);
+    const QString path = QFileDialog::getOpenFileName(this, "Open a picture", QString(),
+                                                      "Pictures (" + patterns.join(' ') + ");;All files (*)");
+    if (!path.isEmpty()) Open(path);
+  }
+
+  void Open(const QString& path) {
+    Delivery()([this, file = QFile::encodeName(path).toStdString()] { OpenPicture(form_, file); });
+  }
+
+  TForm& form_;
+  EventDelivery deliver_;
+  std::vector<std::pair<const TControl*, QWidget*>> described_;
+};
 
 QColor ToQColor(TColor color) {
   const TColor rgb = ColorToRGB(color);
@@ -55,8 +135,9 @@ QIcon MakeIcon(TPicture& icon) {
 
 }  // namespace
 
-std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& deliver) {
-  auto window = std::make_unique<QWidget>();
+std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& applicationDelivery) {
+  auto window = std::make_unique<FormWindow>(form, applicationDelivery);
+  const EventDelivery deliver = window->Delivery();
   window->setObjectName(Text(form.Name));
   window->setWindowTitle(Text(form.Caption));
   window->setWindowIcon(MakeIcon(form.Icon));
@@ -85,55 +166,11 @@ std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& delive
     widget->setGeometry(control->Left, control->Top, control->Width, control->Height);
     widget->setVisible(control->Visible);
     widget->setObjectName(Text(control->Name));
+    window->Watch(*control, widget);
     if (control->TabOrder >= 0) tabOrder.emplace_back(control->TabOrder, widget);
   }
   std::stable_sort(tabOrder.begin(), tabOrder.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+  window->Describe();
   return window;
 }
-
-namespace {
-
-class FrameFitter : public QObject {
- public:
-  FrameFitter(QWidget& window, const TForm& form) : QObject(&window), window_(window), form_(form) {
-    window.installEventFilter(this);
-    // Without a window manager no frame ever comes: stop watching.
-    QTimer::singleShot(kPatience, this, [this] { deleteLater(); });
-  }
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::Move:
-      case QEvent::Resize:
-      case QEvent::Show:
-      case QEvent::Expose:
-      case QEvent::WindowActivate: Fit(); break;
-      default: break;
-    }
-    return false;
-  }
-
- private:
-  static constexpr int kPatience = 5000;  // milliseconds
-
-  void Fit() {
-    if (done_) return;
-    const QMargins frame = window_.windowHandle() ? window_.windowHandle()->frameMargins() : QMargins();
-    const int extraWidth = frame.left() + frame.right(), extraHeight = frame.top() + frame.bottom();
-    if (extraWidth <= 0 && extraHeight <= 0) return;
-    done_ = true;
-    window_.removeEventFilter(this);
-    window_.resize(std::max(1, form_.Width - extraWidth), std::max(1, form_.Height - extraHeight));
-    window_.move(form_.Left, form_.Top);  // the frame's top-left corner
-    deleteLater();
-  }
-
-  QWidget& window_;
-  const TForm& form_;
-  bool done_ = false;
-};
-
-}  // namespace
-
-void FitFrameWhenKnown(QWidget& window, const TForm& form) { new FrameFitter(window, form); }

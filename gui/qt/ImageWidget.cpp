@@ -1,15 +1,46 @@
 #include "gui/qt/ImageWidget.h"
 
+#include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
+namespace {
+
+// The keyboard's mark: a ring in the highlight colour drawn just outside
+// the picture, so the picture itself never changes for it.
+class FocusFrame : public QWidget {
+ public:
+  static constexpr int kWidth = 3;
+  explicit FocusFrame(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QColor colour = palette().color(QPalette::Highlight);
+    const QRect all = rect();
+    painter.fillRect(QRect(0, 0, all.width(), kWidth), colour);
+    painter.fillRect(QRect(0, all.height() - kWidth, all.width(), kWidth), colour);
+    painter.fillRect(QRect(0, 0, kWidth, all.height()), colour);
+    painter.fillRect(QRect(all.width() - kWidth, 0, kWidth, all.height()), colour);
+  }
+};
+
+}  // namespace
+
 ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
     : QWidget(parent), image_(image), deliver_(std::move(deliver)) {
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
+  if (image.OnKeyDown) {
+    setFocusPolicy(Qt::StrongFocus);
+    focusFrame_ = new FocusFrame(parent);
+    focusFrame_->hide();
+    image.OnFocus = [this] { setFocus(Qt::OtherFocusReason); };
+  }
   image.OnInvalidate = [this](const TRect& r) { Invalidate(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top)); };
   image.OnResize = [this] { resize(image_.Width, image_.Height); };
 }
@@ -17,6 +48,51 @@ ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
 ImageWidget::~ImageWidget() {
   image_.OnInvalidate = nullptr;
   image_.OnResize = nullptr;
+  image_.OnFocus = nullptr;
+}
+
+void ImageWidget::keyPressEvent(QKeyEvent* event) {
+  std::uint16_t key = 0;
+  switch (event->key()) {
+    case Qt::Key_Left: key = VK_LEFT; break;
+    case Qt::Key_Up: key = VK_UP; break;
+    case Qt::Key_Right: key = VK_RIGHT; break;
+    case Qt::Key_Down: key = VK_DOWN; break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  TShiftState shift = 0;
+  if (event->modifiers() & Qt::ShiftModifier) shift |= ssShift;
+  if (event->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+  if (event->modifiers() & Qt::AltModifier) shift |= ssAlt;
+  deliver_([this, key, shift]() mutable { image_.OnKeyDown(&image_, key, shift); });
+  event->accept();
+}
+
+void ImageWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (focusFrame_) focusFrame_->show();
+}
+
+void ImageWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (focusFrame_) focusFrame_->hide();
+}
+
+void ImageWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  PlaceFocusFrame();
+}
+
+void ImageWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceFocusFrame();
+}
+
+void ImageWidget::PlaceFocusFrame() {
+  if (!focusFrame_) return;
+  focusFrame_->setGeometry(
+      geometry().adjusted(-FocusFrame::kWidth, -FocusFrame::kWidth, FocusFrame::kWidth, FocusFrame::kWidth));
+  focusFrame_->stackUnder(this);
 }
 
 void ImageWidget::Invalidate(const QRect& area) {

@@ -7,7 +7,9 @@
 #include "gui/Image.h"
 
 // Shows a picture control's bitmap unscaled at its top-left corner and
-// passes presses on as the control's OnMouseDown, in picture pixels.
+// passes presses on as the control's OnMouseDown, in picture pixels. A
+// control with a key handler takes the keyboard, by Tab or a click, and
+// shows that it has it with a frame around it, outside its picture.
 class ImageWidget : public QWidget {
  public:
   ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent);
@@ -17,13 +19,20 @@ class ImageWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Press(QMouseEvent* event, bool doubleClick);
   // Changes arrive a pixel at a time at worst; gather them into one update.
   void Invalidate(const QRect& area);
+  void PlaceFocusFrame();
 
   TImage& image_;
   EventDelivery deliver_;
   QRect pending_;
+  QWidget* focusFrame_ = nullptr;  // a sibling behind this widget, a little larger
 };

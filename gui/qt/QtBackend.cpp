@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "gui/Exception.h"
 #include "gui/Form.h"
 #include "gui/qt/FormWindow.h"
+#include "gui/qt/FrameFit.h"
 
 namespace {
 

@@ -1,0 +1,59 @@
+#pragma once
+
+// The real window under Qt's offscreen platform, for tests that drive its
+// widgets with QTest's mouse and key events.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <memory>
+
+#include "gui/Application.h"
+#include "gui/qt/FormWindow.h"
+#include "tests/BoardModel.h"
+#include "window/Source.h"
+
+// What a widget shows, as a bitmap of its size.
+inline void Shown(QWidget* widget, TBitmap& out) {
+  const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
+  out.SetSize(0, 0);
+  out.SetSize(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      out.SetPixel(x, y, RGB(qRed(c), qGreen(c), qBlue(c)));
+    }
+}
+
+class Window : public ::testing::Test {
+ protected:
+  Window() : model(form.Image2->Picture.Bitmap()) {
+    window = MakeFormWindow(form, [this](const std::function<void()>& handler) { delivering->Deliver(handler); });
+    window->show();
+    board = window->findChild<QWidget*>("Image1");
+    tile = window->findChild<QWidget*>("Image3");
+    combo = window->findChild<QComboBox*>("ComboBox1");
+    start = window->findChild<QPushButton*>("Button1");
+  }
+  ~Window() override { window.reset(); }
+
+  void ExpectBoardLikeModel() {
+    QApplication::processEvents();
+    TBitmap shown, expected;
+    Shown(board, shown);
+    model.Render(expected);
+    EXPECT_TRUE(shown == expected) << "the board widget differs from the model";
+  }
+
+  TApplication application{nullptr};
+  TApplication* delivering = &application;  // where the window sends its events
+  TForm1 form{nullptr};
+  BoardModel model;
+  std::unique_ptr<QWidget> window;
+  QWidget* board = nullptr;
+  QWidget* tile = nullptr;
+  QComboBox* combo = nullptr;
+  QPushButton* start = nullptr;
+};
