@@ -4,7 +4,9 @@
 # an image, a combo box and a button, in its own Xvfb, as medians of RUNS
 # runs each, taken in turn:
 #   bench/startup.sh [BUILD_DIR] [RUNS]
-# Targets: both ratios at most 1.15.
+# Then the peak memory of the program started with a 4000 x 3000 JPEG
+# against started with none. Targets: start-up and memory against the bare
+# window at most 1.05; memory with the photo at most 1.1 of without.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-9}
@@ -13,12 +15,17 @@ trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb "$work"
 
+"$build/bench/open_picture" --write "$work/photo.jpg"
 for i in $(seq "$runs"); do
   "$build/bench/time_to_map" "$build/pintu" >>"$work/pintu"
   "$build/bench/time_to_map" "$build/bench/bare_window" >>"$work/bare"
+  "$build/bench/time_to_map" "$build/pintu" "$work/photo.jpg" >>"$work/photo"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 p_ms=$(cut -d' ' -f1 "$work/pintu" | median); b_ms=$(cut -d' ' -f1 "$work/bare" | median)
 p_kb=$(cut -d' ' -f2 "$work/pintu" | median); b_kb=$(cut -d' ' -f2 "$work/bare" | median)
 printf 'start-up   pintu %8.1f ms   bare %8.1f ms   ratio %.3f\n' "$p_ms" "$b_ms" "$(echo "$p_ms / $b_ms" | bc -l)"
 printf 'peak RSS   pintu %8d kB   bare %8d kB   ratio %.3f\n' "$p_kb" "$b_kb" "$(echo "$p_kb / $b_kb" | bc -l)"
+f_kb=$(cut -d' ' -f2 "$work/photo" | median)
+printf 'peak RSS   pintu with a 4000 x 3000 JPEG %8d kB   without %8d kB   ratio %.3f\n' "$f_kb" "$p_kb" \
+  "$(echo "$f_kb / $p_kb" | bc -l)"

@@ -9,7 +9,7 @@ build=(
 )
 test=(
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils openbox imagemagick libx11-dev bc
+  xvfb xauth xdotool x11-utils openbox imagemagick libx11-dev bc libjpeg-turbo-progs
   dpkg-dev file
   clang libclang-rt-14-dev
 )

@@ -37,6 +37,17 @@ for display in "" ":65000"; do
   fi
 done
 
+# --help and --version need no display.
+rc=0
+DISPLAY="" WAYLAND_DISPLAY="" "$pintu" --help >"$work/help.out" 2>&1 || rc=$?
+if [ "$rc" = 0 ] && grep -q "^Usage:" "$work/help.out"; then
+  echo "ok - --help without a display"
+else
+  echo "FAIL: pintu --help without a display ended with status $rc and said:"
+  cat "$work/help.out"
+  exit 1
+fi
+
 source "$here/../scripts/xvfb.sh"
 source "$here/window.sh"
 start_xvfb "$work"
@@ -133,6 +144,49 @@ press 250 280          # above: a move
 press 10 10            # far away: refused
 press 250 280          # the blank itself: refused
 check "presses"
+
+# The arrow keys, with the keyboard on the board since the last press.
+for key in Left Up Up Right Down Down Left; do
+  xdotool key "$key"
+  actions+=(key "${key:0:1}")
+done
+check "arrow keys"
+stop_pintu
+
+# A picture of your own on the command line is the puzzle from the start.
+convert -size 360x360 gradient:'#204080-#f0c040' -swirl 200 -type truecolor "$work/own.png"
+convert "$work/own.png" -type truecolor "BMP3:$work/own.bmp"
+start_pintu "$pintu" "$work/own.png"
+actions=(picture "$work/own.bmp")
+check "starting with a picture of your own"
+stop_pintu
+
+# A file that is no picture: an error box names it, then the game opens
+# with the built-in picture.
+echo "not a picture" >"$work/notes.txt"
+"$pintu" "$work/notes.txt" >"$work/pintu.log" 2>&1 &
+pintu_pid=$!
+box=""
+for _ in $(seq 100); do
+  box=$(xdotool search --onlyvisible --pid "$pintu_pid" 2>/dev/null | head -n1 || true)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || { echo "FAIL: no error box for a file that is no picture"; exit 1; }
+expect "a file that is no picture brings an error box titled pintu" [ "$(window_title "$box")" = "pintu" ]
+expect "the error names the file" grep -q "notes.txt" "$work/pintu.log"
+read -r box_x box_y < <(client_origin "$box")
+xdotool mousemove "$((box_x + 20))" "$((box_y + 20))" key Return
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --pid "$pintu_pid" --class pintu 2>/dev/null | grep -v "^$box$" | head -n1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: no game window after the error box"; exit 1; }
+read -r origin_x origin_y < <(client_origin "$window")
+actions=()
+check "the error box, with the built-in picture"
 stop_pintu
 
 # Under a real window manager the frame comes on top of the client area; the

@@ -1,12 +1,14 @@
 // Renders what the model says the board and the blank tile show after a
 // sequence of actions, for the end-to-end test to compare screenshots with:
-//   model_render BOARD.bmp TILE.bmp [size ITEM | start | press X Y]...
+//   model_render BOARD.bmp TILE.bmp [size ITEM | start | press X Y | key L|R|U|D | picture FILE.bmp]...
 // TILE.bmp is written only when the tile control has a picture.
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "assets/Embedded.h"
 #include "gui/Bmp.h"
@@ -25,7 +27,9 @@ bool Save(const TBitmap& bitmap, const char* path) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: model_render BOARD.bmp TILE.bmp [size ITEM | start | press X Y]...\n");
+    std::fprintf(stderr,
+                 "usage: model_render BOARD.bmp TILE.bmp [size ITEM | start | press X Y | key L|R|U|D | picture "
+                 "FILE.bmp]...\n");
     return 2;
   }
   TBitmap picture;
@@ -35,6 +39,13 @@ int main(int argc, char** argv) {
     const std::string action = argv[i];
     if (action == "size" && i + 1 < argc) {
       model.PickSize(std::atoi(argv[++i]));
+    } else if (action == "key" && i + 1 < argc) {
+      model.Arrow(argv[++i][0]);
+    } else if (action == "picture" && i + 1 < argc) {
+      std::ifstream in(argv[++i], std::ios::binary);
+      const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      ReadBmp(bytes, picture);
+      model.UsePicture(picture);
     } else if (action == "start") {
       model.Start();
     } else if (action == "press" && i + 2 < argc) {

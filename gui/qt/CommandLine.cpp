@@ -6,6 +6,7 @@
 #include <cstdio>
 
 CommandLine ReadCommandLine(int argc, char** argv) {
+  if (argc <= 1) return {};  // nothing to read: spare the start-up the parser
   // The parser's help names the program through an application object; a
   // plain one needs no display and is gone before the real one is made.
   int count = argc;
