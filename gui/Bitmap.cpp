@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "gui/Canvas.h"
 #include "gui/Exception.h"
@@ -49,12 +50,25 @@ void TBitmap::SetSize(int width, int height) {
 
 void TBitmap::Assign(const TBitmap& other) {
   if (&other == this) return;
-  // Copy first: if that throws, this bitmap is left as it was.
-  std::vector<std::uint8_t> pixels = other.pixels_;
+  if (pixels_.capacity() >= other.pixels_.size()) {
+    pixels_.assign(other.pixels_.begin(), other.pixels_.end());  // fits: allocates nothing, cannot fail
+  } else {
+    // Copy aside first: if that throws, this bitmap is left as it was.
+    std::vector<std::uint8_t> pixels = other.pixels_;
+    pixels_.swap(pixels);
+  }
   width_ = other.width_;
   height_ = other.height_;
   pitch_ = other.pitch_;
-  pixels_ = std::move(pixels);
+  ChangedAll();
+}
+
+void TBitmap::Assign(TBitmap&& other) {
+  if (&other == this) return;
+  pixels_.swap(other.pixels_);
+  std::swap(width_, other.width_);
+  std::swap(height_, other.height_);
+  std::swap(pitch_, other.pitch_);
   ChangedAll();
 }
 

@@ -31,6 +31,9 @@ class TBitmap {
 
   // Makes this bitmap an exact, independent copy of |other|.
   void Assign(const TBitmap& other);
+  // Takes |other|'s pixels and size without copying; |other| gets this
+  // bitmap's old ones.
+  void Assign(TBitmap&& other);
 
   // The drawing surface of this bitmap; it keeps its pen across calls.
   TCanvas& Canvas();

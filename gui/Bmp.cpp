@@ -71,7 +71,7 @@ void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap) {
     const int stored = bottom_up ? static_cast<int>(height) - 1 - y : y;
     std::memcpy(read.Scanline(y), h + pixel_offset + std::uint64_t(stored) * row_bytes, std::size_t(width) * 3);
   }
-  bitmap.Assign(read);
+  bitmap.Assign(std::move(read));
 }
 
 std::vector<std::uint8_t> WriteBmp(const TBitmap& bitmap) {

@@ -63,7 +63,7 @@ void ReadPictureFile(const std::string& path, int side, TBitmap& out) {
 
   TBitmap read(side, side);
   for (int y = 0; y < side; ++y) std::memcpy(read.Scanline(y), image.constScanLine(y), std::size_t(side) * 3);
-  out.Assign(read);
+  out.Assign(std::move(read));
 }
 
 void OpenPicture(TForm& form, const std::string& path) {
