@@ -23,6 +23,7 @@ for cell in "2 3" "2 2" "1 2" "1 3" "0 3" "0 2" "1 2" "2 2" "2 1" "3 1"; do
   set -- $cell
   at $((24 + $1 * 90 + 45)) $((24 + $2 * 90 + 45))
 done
+xdotool mousemove 0 0  # the pointer out of the picture
 sleep 0.3
 import -window root -crop 540x460+"$origin_x"+"$origin_y" +repage "$out"
 echo "wrote $out"
