@@ -1,18 +1,58 @@
 #!/usr/bin/env bash
-# Builds the Debian package from BUILD_DIR, installs it on this machine and
-# checks the first screen of the installed program in Xvfb.
-#   scripts/package-test.sh [BUILD_DIR]
+# Builds the Debian package as Debian does, from a copy of the tree under
+# build/package (so nothing is written beside the clone), checks it with
+# lintian, installs it, validates its menu entry, metadata and manual page,
+# starts the installed game in Xvfb and checks its first screen, then purges
+# it and checks that nothing of it is left. Needs root or sudo.
+#   scripts/package-test.sh [BUILD_DIR]      BUILD_DIR holds tests/model_render
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/pintu_*.deb | head -n1)
-echo "package: $deb"
-dpkg-deb --field "$deb" Package Version Architecture Depends
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --reinstall "./$deb" >/dev/null
-for f in /usr/bin/pintu /usr/share/applications/pintu.desktop /usr/share/icons/hicolor/48x48/apps/pintu.png; do
-  [ -e "$f" ] || { echo "FAIL: the package did not install $f"; exit 1; }
+fail() { echo "FAIL: $*"; exit 1; }
+
+version=$(sed -n 's/^project(pintu VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+[ "$(dpkg-parsechangelog -S Version)" = "$version" ] ||
+  fail "debian/changelog is at $(dpkg-parsechangelog -S Version), the project at $version"
+
+work=build/package
+rm -rf "$work"
+mkdir -p "$work/pintu-$version"
+git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$work/pintu-$version"
+(cd "$work/pintu-$version" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >../build.log 2>&1) ||
+  { tail -n 40 "$work/build.log"; fail "dpkg-buildpackage failed; its log is $work/build.log"; }
+arch=$(dpkg --print-architecture)
+deb=$work/pintu_${version}_${arch}.deb
+changes=$work/pintu_${version}_${arch}.changes
+echo "package: $deb ($(du -h "$deb" | cut -f1)); debug symbols: $(ls "$work"/pintu-dbgsym_* 2>/dev/null || echo none)"
+
+lintian --fail-on error,warning --display-info "$deb" "$changes" || fail "lintian has something to say"
+echo "ok - lintian"
+
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "./$deb" >"$work/install.log" 2>&1 ||
+  { tail -n 20 "$work/install.log"; fail "the package did not install"; }
+dpkg -L pintu >"$work/files"
+for f in /usr/games/pintu /usr/share/man/man6/pintu.6.gz /usr/share/applications/org.pintu.Pintu.desktop \
+  /usr/share/metainfo/org.pintu.Pintu.metainfo.xml /usr/share/icons/hicolor/256x256/apps/pintu.png; do
+  [ -e "$f" ] || fail "the package did not install $f"
 done
-tests/end_to_end.sh --first-screen /usr/bin/pintu "$build/tests/model_render"
+desktop-file-validate /usr/share/applications/org.pintu.Pintu.desktop || fail "desktop-file-validate"
+echo "ok - desktop-file-validate"
+appstreamcli validate --no-net /usr/share/metainfo/org.pintu.Pintu.metainfo.xml || fail "appstreamcli validate"
+echo "ok - appstreamcli validate"
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l /usr/share/man/man6/pintu.6.gz 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "man warns: $man_warnings"
+echo "ok - man -l renders the manual page without a warning"
+[ "$(/usr/games/pintu --version)" = "pintu $version" ] || fail "pintu --version says '$(/usr/games/pintu --version)'"
+echo "ok - pintu --version"
+tests/end_to_end.sh --first-screen /usr/games/pintu "$build/tests/model_render"
+
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q pintu >"$work/purge.log" 2>&1 || fail "apt-get purge"
+left=()
+while read -r f; do
+  [ -f "$f" ] || [ -L "$f" ] && left+=("$f")
+done <"$work/files"
+[ ${#left[@]} -eq 0 ] || fail "purging left ${left[*]}"
+echo "ok - apt-get purge leaves none of its files"
+echo "PASS: the Debian package"

@@ -1,6 +1,7 @@
 // Draws the game's pictures: assets/puzzle.bmp, the 360 x 360 puzzle,
-// assets/icon.bmp, the window's 48 x 48 icon, and assets/pintu.png, the same
-// icon for desktop menus. Run it from the source tree:
+// assets/icon.bmp, the window's 48 x 48 icon, and assets/icons/pintu-N.png,
+// the icon for desktop menus at N = 16 to 256 pixels. Run it from the
+// source tree:
 //   build/make_pictures assets
 //
 // The puzzle is a painted valley at sunset (tools/Scene.cpp).
@@ -20,21 +21,35 @@
 
 namespace {
 
-void DrawIcon(TBitmap& icon, TBitmap& puzzle) {
-  const int side = icon.Width();
+// The puzzle in small, each icon pixel the mean of the picture's pixels
+// under it, cut into 3 x 3 with the bottom-right cell black, as in play.
+void DrawIcon(TBitmap& icon, const TBitmap& puzzle) {
+  const int side = icon.Width(), from = puzzle.Width();
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      int sum[3] = {0, 0, 0}, count = 0;
+      for (int py = y * from / side; py < (y + 1) * from / side; ++py)
+        for (int px = x * from / side; px < (x + 1) * from / side; ++px) {
+          const TColor c = puzzle.Pixel(px, py);
+          sum[0] += RedOf(c), sum[1] += GreenOf(c), sum[2] += BlueOf(c);
+          ++count;
+        }
+      icon.SetPixel(x, y, RGB(std::uint8_t(sum[0] / count), std::uint8_t(sum[1] / count), std::uint8_t(sum[2] / count)));
+    }
+  const int line = std::max(1, side / 48);  // seams of a pixel at 48, wider on large icons
   const int cell = side / 3;
   TCanvas& canvas = icon.Canvas();
-  canvas.CopyRect({0, 0, side, side}, puzzle.Canvas(), {0, 0, puzzle.Width(), puzzle.Height()});
   canvas.Pen.Color = clWhite;
+  canvas.Pen.Width = line;
   for (int i = 0; i <= 3; ++i) {
-    const int at = std::min(i * cell, side - 1);
+    const int at = std::clamp(i * cell, line / 2, side - 1 - (line - 1) / 2);
     canvas.MoveTo(at, 0);
-    canvas.LineTo(at, side);
+    canvas.LineTo(at, side - 1);
     canvas.MoveTo(0, at);
-    canvas.LineTo(side, at);
+    canvas.LineTo(side - 1, at);
   }
-  for (int y = 2 * cell + 1; y < side - 1; ++y)
-    for (int x = 2 * cell + 1; x < side - 1; ++x) icon.SetPixel(x, y, clBlack);
+  for (int y = 2 * cell + (line + 1) / 2 + 1; y < side - line; ++y)
+    for (int x = 2 * cell + (line + 1) / 2 + 1; x < side - line; ++x) icon.SetPixel(x, y, clBlack);
 }
 
 // A PNG of 8-bit RGB rows in stored (uncompressed) deflate blocks: small
@@ -121,7 +136,12 @@ int main(int argc, char** argv) {
   DrawScene(puzzle);
   TBitmap icon(48, 48);
   DrawIcon(icon, puzzle);
-  const bool saved = Save(WriteBmp(puzzle), folder + "/puzzle.bmp") && Save(WriteBmp(icon), folder + "/icon.bmp") &&
-                     Save(WritePng(icon), folder + "/pintu.png");
+  bool saved = Save(WriteBmp(puzzle), folder + "/puzzle.bmp") && Save(WriteBmp(icon), folder + "/icon.bmp");
+  // The menu icons, at the sizes desktops ask for.
+  for (int side : {16, 32, 48, 64, 128, 256}) {
+    TBitmap menu(side, side);
+    DrawIcon(menu, puzzle);
+    saved = saved && Save(WritePng(menu), folder + "/icons/pintu-" + std::to_string(side) + ".png");
+  }
   return saved ? 0 : 1;
 }
