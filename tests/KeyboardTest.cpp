@@ -95,6 +95,13 @@ TEST_F(Window, StartHandsTheKeyboardToTheBoard) {
   ExpectBoardLikeModel();
 }
 
+TEST_F(Window, CtrlQClosesTheWindow) {
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(window->isVisible());
+  QTest::keyClick(combo, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(Window, TheBoardsDescriptionFollowsTheGame) {
   EXPECT_EQ(board->accessibleName(), "Puzzle board");
   EXPECT_EQ(board->accessibleDescription(), "3 x 3, blank at column 1, row 1");

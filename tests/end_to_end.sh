@@ -47,6 +47,19 @@ else
   cat "$work/help.out"
   exit 1
 fi
+# A mistake on the command line: the usage on standard error, status 2.
+for args in "--bogus" "one.png two.png"; do
+  rc=0
+  # shellcheck disable=SC2086
+  DISPLAY="" "$pintu" $args >"$work/out" 2>"$work/err" || rc=$?
+  if [ "$rc" = 2 ] && [ ! -s "$work/out" ] && grep -q "^Usage:" "$work/err"; then
+    echo "ok - 'pintu $args' is refused with the usage"
+  else
+    echo "FAIL: 'pintu $args' ended with status $rc"
+    cat "$work/out" "$work/err"
+    exit 1
+  fi
+done
 
 source "$here/../scripts/xvfb.sh"
 source "$here/window.sh"

@@ -32,10 +32,10 @@ class FormWindow : public QWidget {
  public:
   FormWindow(TForm& form, EventDelivery deliver) : form_(form), deliver_(std::move(deliver)) {
     setAcceptDrops(static_cast<bool>(form.OnPicture));
-    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     if (form.OnPicture) {
-      auto* open = new QShortcut(QKeySequence::Open, this);
+      auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
       connect(open, &QShortcut::activated, this, &FormWindow::ChoosePicture);
     }
   }
