@@ -179,16 +179,8 @@ TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
 
 // A picture dropped that cannot be used shows its error, and play goes on.
 TEST_F(Pictures, ARefusedDropIsShownAndPlayGoesOn) {
-  struct Recorder : Backend {
-    std::vector<std::string> errors;
-    void Initialize() override {}
-    void Run(TForm&, const EventDelivery&) override {}
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-  };
-  auto recorder = std::make_unique<Recorder>();
-  Recorder* seen = recorder.get();
-  TApplication reporting(std::move(recorder));
-  delivering = &reporting;
+  ErrorsShown shown(*this);
+  const std::vector<std::string>* seen = &shown.errors;
   Write("notes.txt", "not a picture\n");
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(Path("notes.txt"))});
@@ -196,12 +188,11 @@ TEST_F(Pictures, ARefusedDropIsShownAndPlayGoesOn) {
   QApplication::sendEvent(window.get(), &enter);
   QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window.get(), &drop);
-  ASSERT_EQ(seen->errors.size(), 1u);
-  EXPECT_NE(seen->errors[0].find("notes.txt"), std::string::npos);
+  ASSERT_EQ((*seen).size(), 1u);
+  EXPECT_NE((*seen)[0].find("notes.txt"), std::string::npos);
   QTest::mousePress(board, Qt::LeftButton, {}, QPoint(200, 50));
   model.Press(200, 50);
   ExpectBoardLikeModel();
-  delivering = &application;
 }
 
 }  // namespace

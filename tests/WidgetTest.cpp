@@ -138,24 +138,15 @@ TEST_F(Window, AMoveRepaintsItsTwoCellsOnly) {
 
 // A failing handler is reported and the window goes on working.
 TEST_F(Window, AHandlerThatThrowsIsShownAndPlayGoesOn) {
-  struct Recorder : Backend {
-    std::vector<std::string> errors;
-    void Initialize() override {}
-    void Run(TForm&, const EventDelivery&) override {}
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-  };
-  auto recorder = std::make_unique<Recorder>();
-  Recorder* seen = recorder.get();
-  TApplication reporting(std::move(recorder));
-  delivering = &reporting;
+  ErrorsShown shown(*this);
+  const std::vector<std::string>* seen = &shown.errors;
   form.Button1->OnClick = [](TObject*) { throw Exception("the tile could not be made"); };
   QTest::mouseClick(start, Qt::LeftButton);
-  ASSERT_EQ(seen->errors.size(), 1u);
-  EXPECT_EQ(seen->errors[0], "the tile could not be made");
+  ASSERT_EQ((*seen).size(), 1u);
+  EXPECT_EQ((*seen)[0], "the tile could not be made");
   QTest::mousePress(board, Qt::LeftButton, {}, QPoint(200, 50));
   model.Press(200, 50);
   ExpectBoardLikeModel();
-  delivering = &application;
 }
 
 }  // namespace

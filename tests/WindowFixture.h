@@ -27,7 +27,11 @@ inline void Shown(QWidget* widget, TBitmap& out) {
     }
 }
 
+class ErrorsShown;
+
 class Window : public ::testing::Test {
+  friend class ErrorsShown;
+
  protected:
   Window() : model(form.Image2->Picture.Bitmap()) {
     window = MakeFormWindow(form, [this](const std::function<void()>& handler) { delivering->Deliver(handler); });
@@ -56,4 +60,24 @@ class Window : public ::testing::Test {
   QWidget* tile = nullptr;
   QComboBox* combo = nullptr;
   QPushButton* start = nullptr;
+};
+
+// While it lives, the window's events go to an application object whose
+// error box is a list of the messages it would show.
+class ErrorsShown {
+ public:
+  std::vector<std::string> errors;
+  explicit ErrorsShown(Window& window) : window_(window) { window.delivering = &application_; }
+  ~ErrorsShown() { window_.delivering = &window_.application; }
+
+ private:
+  struct Recorder : Backend {
+    std::vector<std::string>& errors;
+    explicit Recorder(std::vector<std::string>& into) : errors(into) {}
+    void Initialize() override {}
+    void Run(TForm&, const EventDelivery&) override {}
+    void ShowError(const std::string& message) override { errors.push_back(message); }
+  };
+  Window& window_;
+  TApplication application_{std::make_unique<Recorder>(errors)};
 };
