@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-  build) profile=(-P nocheck); run=(qt6-qpa-plugins) ;;  # the game also needs Qt's window-system plugins to run
-  test) profile=(); run=() ;;
+  build) profile=(-P nocheck); run=(qt6-qpa-plugins); what="building and running the game" ;;  # the game also needs Qt's window-system plugins to run
+  test) profile=(); run=(); what="building and testing everything" ;;
   *) echo "usage: scripts/deps.sh build|test" >&2; exit 2 ;;
 esac
 missing_run=()
@@ -27,7 +27,7 @@ if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -mmin -1440 2>
   $sudo apt-get update -q | grep -v '^\(Hit\|Get\|Ign\)' || true
 fi
 show() { grep --line-buffered -E '^(Unpacking|Setting up) ' | sed -u 's/^/  /'; }
-echo "installing what debian/control says the $1 needs${profile[*]:+ (without the tests' tools)}"
+echo "installing what debian/control says $what needs"
 $sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" ./ | show
 test "${PIPESTATUS[0]}" -eq 0
 if [ ${#missing_run[@]} -gt 0 ]; then
