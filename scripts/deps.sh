@@ -26,7 +26,8 @@ if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -mmin -1440 2>
   echo "fetching the package lists"
   $sudo apt-get update -q | grep -v '^\(Hit\|Get\|Ign\)' || true
 fi
-show() { grep --line-buffered -E '^(Unpacking|Setting up) ' | sed -u 's/^/  /'; }
+# apt's progress, a line a package, indented; never fails for want of lines.
+show() { sed -u -n 's/^\(Unpacking\|Setting up\) /  &/p'; }
 echo "installing what debian/control says $what needs"
 $sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" ./ | show
 test "${PIPESTATUS[0]}" -eq 0
