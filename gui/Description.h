@@ -13,8 +13,8 @@
 //     Caption = 'Title'         strings in single quotes, '' for a quote
 //     Font.Height = -11         integers; dotted property names
 //     Color = clBtnFace         identifiers
-//     Items = ('a' 'b')         lists in parentheses
-//     Font.Style = []           sets in brackets
+//     Items = ('a' 'b')         lists of strings in parentheses
+//     Font.Style = [a, b]       sets of names in brackets, parted by commas
 //     object Button1: TButton   nested objects
 //     end
 //   end
@@ -53,5 +53,6 @@ class DescriptionError : public Exception {
   int line_, column_;
 };
 
-// Reads the text into a tree; throws DescriptionError.
+// Reads the text into a tree, token by token (gui/DescriptionTokens.h);
+// throws DescriptionError at the first token that is wrong.
 DescriptionObject ParseDescription(std::string_view text);
