@@ -103,16 +103,8 @@ class PaintLog : public QObject {
 // nothing is painted again for it, so a stale area stays visible.
 void OnScreen(QWidget* window, QWidget* board, TBitmap& out) {
   const QPoint at = board->mapTo(window, QPoint(0, 0));
-  const QImage image = window->screen()
-                           ->grabWindow(window->winId(), at.x(), at.y(), board->width(), board->height())
-                           .toImage()
-                           .convertToFormat(QImage::Format_RGB888);
-  out.SetSize(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb c = image.pixel(x, y);
-      out.SetPixel(x, y, RGB(qRed(c), qGreen(c), qBlue(c)));
-    }
+  ToBitmap(window->screen()->grabWindow(window->winId(), at.x(), at.y(), board->width(), board->height()).toImage(),
+           out);
 }
 
 // A move repaints the two cells it changed, and no more than it must: what

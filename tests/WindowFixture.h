@@ -16,8 +16,8 @@
 #include "window/Source.h"
 
 // What a widget shows, as a bitmap of its size.
-inline void Shown(QWidget* widget, TBitmap& out) {
-  const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
+// An image of the screen as a bitmap of its size, for comparing with ours.
+inline void ToBitmap(const QImage& image, TBitmap& out) {
   out.SetSize(0, 0);
   out.SetSize(image.width(), image.height());
   for (int y = 0; y < image.height(); ++y)
@@ -26,6 +26,8 @@ inline void Shown(QWidget* widget, TBitmap& out) {
       out.SetPixel(x, y, RGB(qRed(c), qGreen(c), qBlue(c)));
     }
 }
+
+inline void Shown(QWidget* widget, TBitmap& out) { ToBitmap(widget->grab().toImage(), out); }
 
 class ErrorsShown;
 
