@@ -76,10 +76,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   TBitmap board;
+  const std::unique_ptr<PictureFiles> pictures = MakeQtPictureFiles();
   // Taken in turn, so that both see the same state of the machine.
   std::vector<double> ours, theirs;
   for (int i = 0; i < runs; ++i) {
-    ours.push_back(Milliseconds([&] { ReadPictureFile(file, 360, board); }));
+    ours.push_back(Milliseconds([&] { pictures->Read(file, 360, board); }));
     theirs.push_back(Milliseconds(djpeg));
   }
   const double mine = Median(ours), djpegs = Median(theirs);

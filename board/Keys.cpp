@@ -1,6 +1,6 @@
 #include "window/Source.h"
 
-void TForm1::Image1KeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift) {
+void TForm1::Image1KeyDown(TObject*, std::uint16_t& Key, TShiftState) {
   // The piece that an arrow moves lies on the far side of the blank: Left
   // moves the piece right of the blank one cell left, and so on.
   CellIndex piece{BlankCol, BlankRow};
@@ -12,8 +12,7 @@ void TForm1::Image1KeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shif
     default: return;
   }
   Key = 0;
-  // Cells outside the grid hold an older grid's rectangles: never press them.
-  if (!InsideGrid(piece, GridSize)) return;
-  const TRect& cell = Cells[piece.Col][piece.Row];
-  Image1MouseDown(Sender, TMouseButton::mbLeft, Shift, cell.Left, cell.Top);
+  // Before Start, and after a reset, no blank is drawn: a key would slide a
+  // piece over a cell that still shows its own.
+  if (BlankOnBoard) MoveIntoBlank(piece);
 }

@@ -3,6 +3,7 @@
 void TForm1::ResetBoard() {
   TBitmap& board = Image1->Picture.Bitmap();
   board.Assign(Image2->Picture.Bitmap());
+  BlankOnBoard = false;
   ComputeCells(Cells, GridSize, CellSize());
 
   TCanvas& canvas = Image1->Canvas();

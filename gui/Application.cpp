@@ -39,6 +39,6 @@ void TApplication::HandleException() {
   } catch (const std::exception& e) {
     ShowException(Exception(e.what()));
   } catch (...) {
-    ShowException(Exception(""));
+    ShowException(Exception("an unexpected error occurred"));
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,22 @@ struct TFont {
   int Charset = 1;  // DEFAULT_CHARSET
 };
 
+// Files the user hands a window, each name's bytes as the system gives them.
+using TFilesEvent = std::function<void(TObject* Sender, const std::vector<std::string>& Files)>;
+
+// What a window can do for a shortcut: close, or let the user choose files
+// in an open dialog and hand them to OnOpenFiles.
+enum class TFormCommand { Close, ChooseFiles };
+struct TFormShortCut {
+  char Key;  // a letter, 'A' to 'Z', pressed with Ctrl
+  TFormCommand Command;
+};
+struct TOpenDialogOptions {
+  std::string Title;
+  std::string FilterName;             // "Pictures"
+  std::vector<std::string> Patterns;  // "*.png", "*.PNG", ...
+};
+
 // A top-level window. Left, Top, Width and Height are its outer frame on the
 // screen, frame and title bar included; it owns its controls.
 class TForm : public TControl {
@@ -32,11 +49,20 @@ class TForm : public TControl {
   bool DoubleBuffered = false;
   TPicture Icon;
 
-  // A form that takes pictures from files (dropped on it, opened, or named
-  // on the command line) sets the side of the square it wants them cut to
-  // and what to do with one.
-  int PictureSide = 0;
-  std::function<void(const TBitmap&)> OnPicture;
+  // Files the user hands the window: dropped on it, chosen in its open
+  // dialog, or named on the command line. A form with this handler takes
+  // drops; what the files mean is the handler's to decide.
+  TFilesEvent OnOpenFiles;
+  // Hands |files| to OnOpenFiles, as if the user had dropped them.
+  void OpenFiles(const std::vector<std::string>& files) {
+    if (OnOpenFiles) OnOpenFiles(this, files);
+  }
+
+  // Keys the window answers wherever the keyboard is, and what each does;
+  // the back end offers the commands.
+  std::vector<TFormShortCut> ShortCuts;
+  // What the open dialog of TFormCommand::ChooseFiles offers.
+  TOpenDialogOptions OpenDialog;
 
   // Takes ownership of |control|, which appears in the form's client area.
   template <class Control>

@@ -146,6 +146,18 @@ Setting Field(std::string_view name) {
           }};
 }
 
+// An event, bound to the handler of the form that the value names.
+template <auto Member>
+Setting Event(std::string_view name) {
+  using Class = OwnerOf<Member>;
+  using Binder = FormClass::BinderOf<typename form_class_detail::Member<decltype(Member)>::Value>;
+  return {name, Accepts<Class>, [](const DescriptionProperty& p, TObject& object, Build& build) -> Step {
+            return [&target = dynamic_cast<Class&>(object), &form = build.form, bind = Bound<Binder>(p, build.cls)] {
+              target.*Member = bind(form);
+            };
+          }};
+}
+
 // A setting that is checked and then ignored: the window takes its look from
 // the desktop, but a description may still say it.
 template <class Class>
@@ -192,6 +204,7 @@ const std::vector<Setting>& Settings() {
                        if (!p.value.items.empty()) Fail(p.value.items.front(), "expected an empty Font.Style");
                        return [] {};
                      }),
+      Event<&TForm::OnOpenFiles>("OnOpenFiles"),
       {"Icon", Accepts<TForm>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
          return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b)] { f.Icon.Bitmap().Assign(*bitmap); };
@@ -205,18 +218,8 @@ const std::vector<Setting>& Settings() {
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
          return [&c = dynamic_cast<TImage&>(o), bitmap = Picture(p, b)] { c.Picture.Bitmap().Assign(*bitmap); };
        }},
-      {"OnMouseDown", Accepts<TImage>,
-       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&c = dynamic_cast<TImage&>(o), &form = b.form, bind = Bound<FormClass::MouseBinder>(p, b.cls)] {
-           c.OnMouseDown = bind(form);
-         };
-       }},
-      {"OnKeyDown", Accepts<TImage>,
-       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&c = dynamic_cast<TImage&>(o), &form = b.form, bind = Bound<FormClass::KeyBinder>(p, b.cls)] {
-           c.OnKeyDown = bind(form);
-         };
-       }},
+      Event<&TImage::OnMouseDown>("OnMouseDown"),
+      Event<&TImage::OnKeyDown>("OnKeyDown"),
       // Combo boxes.
       Field<&TComboBox::Style, Style>("Style"),
       Field<&TComboBox::ItemHeight, IntegerIn<1, 1000>>("ItemHeight"),
@@ -231,20 +234,10 @@ const std::vector<Setting>& Settings() {
          b.itemIndex = &p.value;
          return [&c = dynamic_cast<TComboBox&>(o), v = IntegerIn<-1, INT32_MAX>(p)] { c.ItemIndex = v; };
        }},
-      {"OnChange", Accepts<TComboBox>,
-       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&c = dynamic_cast<TComboBox&>(o), &form = b.form, bind = Bound<FormClass::NotifyBinder>(p, b.cls)] {
-           c.OnChange = bind(form);
-         };
-       }},
+      Event<&TComboBox::OnChange>("OnChange"),
       // Buttons.
       Field<&TButton::Caption, Text>("Caption"),
-      {"OnClick", Accepts<TButton>,
-       [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&c = dynamic_cast<TButton&>(o), &form = b.form, bind = Bound<FormClass::NotifyBinder>(p, b.cls)] {
-           c.OnClick = bind(form);
-         };
-       }},
+      Event<&TButton::OnClick>("OnClick"),
   };
   return table;
 }

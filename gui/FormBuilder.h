@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "gui/Button.h"
@@ -29,11 +30,12 @@ struct FormClass {
   };
   std::map<std::string, ControlField, std::less<>> controls;
 
-  // A handler binds to the form it is set on.
-  using NotifyBinder = TNotifyEvent (*)(TForm&);
-  using MouseBinder = TMouseEvent (*)(TForm&);
-  using KeyBinder = TKeyEvent (*)(TForm&);
-  using Binder = std::variant<NotifyBinder, MouseBinder, KeyBinder>;
+  // A handler binds to the form it is set on: its binder gives the event
+  // object that calls the handler on that form.
+  template <class Event>
+  using BinderOf = Event (*)(TForm&);
+  using Binder =
+      std::variant<BinderOf<TNotifyEvent>, BinderOf<TMouseEvent>, BinderOf<TKeyEvent>, BinderOf<TFilesEvent>>;
   std::map<std::string, Binder, std::less<>> handlers;
 
   std::map<std::string, std::span<const std::uint8_t>, std::less<>> pictures;
@@ -58,28 +60,45 @@ FormClass::ControlField ControlField() {
           [](TForm& form, TControl* control) { static_cast<Form&>(form).*Field = static_cast<Control*>(control); }};
 }
 
+namespace form_class_detail {
+// An event's parameters, and how a method of a form becomes that event.
+template <class Event>
+struct EventOf;
+template <class... Args>
+struct EventOf<std::function<void(Args...)>> {
+  using Event = std::function<void(Args...)>;
+  template <auto Method, class Form>
+  static constexpr bool kFits = std::is_invocable_v<decltype(Method), Form&, Args...>;
+  template <auto Method, class Form>
+  static Event Bind(TForm& form) {
+    return [f = &static_cast<Form&>(form)](Args... args) { (f->*Method)(std::forward<Args>(args)...); };
+  }
+};
+
+// The binder of the first event of the variant that the method fits.
+template <auto Method, class Form, class Event, class... Rest>
+FormClass::Binder FirstFitting() {
+  if constexpr (EventOf<Event>::template kFits<Method, Form>)
+    return FormClass::BinderOf<Event>{&EventOf<Event>::template Bind<Method, Form>};
+  else {
+    static_assert(sizeof...(Rest) > 0, "the handler fits no event");
+    return FirstFitting<Method, Form, Rest...>();
+  }
+}
+template <auto Method, class Form, class Variant>
+struct HandlerOf;
+template <auto Method, class Form, class... Events>
+struct HandlerOf<Method, Form, std::variant<Events (*)(TForm&)...>> {
+  static FormClass::Binder Binder() { return FirstFitting<Method, Form, Events...>(); }
+};
+}  // namespace form_class_detail
+
 // The table entry for a handler, such as Handler<&TForm1::Button1Click>();
-// the method's parameters say which events it fits.
+// the method's parameters say which event it fits.
 template <auto Method>
 FormClass::Binder Handler() {
   using Form = typename form_class_detail::Member<decltype(Method)>::Owner;
-  if constexpr (std::is_invocable_v<decltype(Method), Form&, TObject*>) {
-    return FormClass::NotifyBinder{[](TForm& form) -> TNotifyEvent {
-      return [f = &static_cast<Form&>(form)](TObject* sender) { (f->*Method)(sender); };
-    }};
-  } else if constexpr (std::is_invocable_v<decltype(Method), Form&, TObject*, std::uint16_t&, TShiftState>) {
-    return FormClass::KeyBinder{[](TForm& form) -> TKeyEvent {
-      return [f = &static_cast<Form&>(form)](TObject* sender, std::uint16_t& key, TShiftState shift) {
-        (f->*Method)(sender, key, shift);
-      };
-    }};
-  } else {
-    return FormClass::MouseBinder{[](TForm& form) -> TMouseEvent {
-      return [f = &static_cast<Form&>(form)](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
-        (f->*Method)(sender, button, shift, x, y);
-      };
-    }};
-  }
+  return form_class_detail::HandlerOf<Method, Form, FormClass::Binder>::Binder();
 }
 
 // Builds |form| and its controls from a description. Everything is checked

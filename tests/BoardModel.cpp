@@ -11,12 +11,14 @@ void BoardModel::PickSize(int itemIndex) {
   if (itemIndex >= 0 && itemIndex < 7) grid_ = sizes[itemIndex];
   for (int c = 0; c < 10; ++c)
     for (int r = 0; r < 10; ++r) shown_[c][r] = Shown{false, c, r, kNoTile};
+  blank_shown_ = false;
   DrawAll();
 }
 
 void BoardModel::Start() {
   blank_col_ = blank_row_ = grid_ - 1;
   tile_ = CellSize();
+  blank_shown_ = true;
   shown_[blank_col_][blank_row_] = Shown{true, 0, 0, tile_};
   DrawCell(blank_col_, blank_row_);
 }
@@ -36,6 +38,7 @@ void BoardModel::Press(int x, int y) {
 }
 
 void BoardModel::Arrow(char direction) {
+  if (!blank_shown_) return;  // keys wait for Start
   const int c = blank_col_ + (direction == 'L') - (direction == 'R');
   const int r = blank_row_ + (direction == 'U') - (direction == 'D');
   if (c < 0 || r < 0 || c >= grid_ || r >= grid_) return;

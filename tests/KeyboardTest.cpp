@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <cstdlib>
 
 #include "tests/WindowFixture.h"
 
@@ -48,10 +49,21 @@ TEST_P(Arrows, EachArrowActsAsAPressOnTheCellItNames) {
     }
 }
 
+void OpenPicture(TForm1& form, BoardModel& model) {
+  static TBitmap picture(360, 360);
+  for (int y = 0; y < 360; ++y)
+    for (int x = 0; x < 360; ++x) picture.SetPixel(x, y, RGB(x * 255 / 359, y * 255 / 359, (x ^ y) & 0xFF));
+  form.UsePicture(picture);
+  model.UsePicture(picture);
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, Arrows,
                          ::testing::Values(
-                             // Before the first Start the blank is the top-left cell: only Left and Up find a piece.
+                             // No blank is drawn before the first Start: a key would slide a piece
+                             // over a cell still showing its own, so keys wait.
                              ArrowCase{"BeforeStart", [](TForm1&, BoardModel&) {}},
+                             ArrowCase{"BeforeStartAfterAPress",
+                                       [](TForm1& f, BoardModel& m) { Press(f, m, 150, 50); }},
                              // The bottom-right corner: Right and Down find pieces, Left and Up the edge.
                              ArrowCase{"AfterStartInTheCorner", [](TForm1& f, BoardModel& m) { Start(f, m); }},
                              ArrowCase{"InTheMiddleOf4x4",
@@ -66,6 +78,28 @@ INSTANTIATE_TEST_SUITE_P(Keys, Arrows,
                                          Pick(f, m, 6);
                                          Start(f, m);
                                          for (int y = 306; y >= 0; y -= 36) Press(f, m, 340, y);
+                                       }},
+                             // A size picked takes the blank off the board, wherever it was.
+                             ArrowCase{"AfterASizeSwitch",
+                                       [](TForm1& f, BoardModel& m) {
+                                         Start(f, m);
+                                         Press(f, m, 300, 150);
+                                         Pick(f, m, 1);
+                                       }},
+                             ArrowCase{"AfterAPictureIsOpened",
+                                       [](TForm1& f, BoardModel& m) {
+                                         Start(f, m);
+                                         Press(f, m, 150, 300);
+                                         OpenPicture(f, m);
+                                       }},
+                             // 4 x 4 leaves its rectangles behind: Cells[3][2] lies over cell (2, 1)
+                             // of 3 x 3, so Left must not reach for it.
+                             ArrowCase{"After4x4Then3x3AndStart",
+                                       [](TForm1& f, BoardModel& m) {
+                                         Pick(f, m, 1);
+                                         Start(f, m);
+                                         Pick(f, m, 0);
+                                         Start(f, m);
                                        }},
                              // A blank left outside a smaller grid refuses keys as it refuses presses.
                              ArrowCase{"BlankOutsideTheGrid",
@@ -102,18 +136,59 @@ TEST_F(Window, CtrlQClosesTheWindow) {
   EXPECT_FALSE(window->isVisible());
 }
 
+// What a screen reader is told of the board, and how often. Qt tells only
+// where a platform listens: on a display with the accessibility bus
+// (tests/accessibility_bus.sh), not on the offscreen platform.
+class Announcements {
+ public:
+  Announcements() {
+    seen_ = this;
+    for (int i = 0; i < 500 && !QAccessible::isActive() && std::getenv("PINTU_ACCESSIBILITY_BUS"); ++i)
+      QTest::qWait(10);  // the bus answers through the event loop
+    listening = QAccessible::isActive();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      if (event->type() == QAccessible::DescriptionChanged && event->object()->objectName() == "Image1")
+        seen_->descriptions.push_back(static_cast<QWidget*>(event->object())->accessibleDescription().toStdString());
+    });
+  }
+  ~Announcements() { QAccessible::installUpdateHandler(nullptr); }
+  std::vector<std::string> descriptions;
+  bool listening = false;
+
+ private:
+  static inline Announcements* seen_ = nullptr;
+};
+
 TEST_F(Window, TheBoardsDescriptionFollowsTheGame) {
   EXPECT_EQ(board->accessibleName(), "Puzzle board");
-  EXPECT_EQ(board->accessibleDescription(), "3 x 3, blank at column 1, row 1");
+  EXPECT_EQ(board->accessibleDescription(), "3 x 3, press Start to begin");
+  Announcements told;
   QTest::mouseClick(start, Qt::LeftButton);
   EXPECT_EQ(board->accessibleDescription(), "3 x 3, blank at column 3, row 3");
   combo->setFocus();
   QTest::keyClick(combo, Qt::Key_Down);  // 4 x 4
+  EXPECT_EQ(board->accessibleDescription(), "4 x 4, press Start to begin");
   QTest::mouseClick(start, Qt::LeftButton);
   QTest::mousePress(board, Qt::LeftButton, {}, QPoint(300, 200));
   EXPECT_EQ(board->accessibleDescription(), "4 x 4, blank at column 4, row 3");
   QTest::keyClick(board, Qt::Key_Right);
   EXPECT_EQ(board->accessibleDescription(), "4 x 4, blank at column 3, row 3");
+  QTest::keyClick(board, Qt::Key_Right);
+  QTest::mousePress(board, Qt::LeftButton, {}, QPoint(10, 10));  // refused: nothing to tell
+  // After 10 x 10 and a switch to 3 x 3, no blank is on the board to tell of.
+  QTest::keyClick(combo, Qt::Key_End);
+  QTest::mouseClick(start, Qt::LeftButton);
+  QTest::keyClick(combo, Qt::Key_Home);
+  EXPECT_EQ(board->accessibleDescription(), "3 x 3, press Start to begin");
+  const std::vector<std::string> expected = {
+      "3 x 3, blank at column 3, row 3", "4 x 4, press Start to begin",         "4 x 4, blank at column 4, row 4",
+      "4 x 4, blank at column 4, row 3", "4 x 4, blank at column 3, row 3",     "4 x 4, blank at column 2, row 3",
+      "10 x 10, press Start to begin",   "10 x 10, blank at column 10, row 10", "3 x 3, press Start to begin",
+  };
+  if (told.listening)
+    EXPECT_EQ(told.descriptions, expected);
+  else
+    EXPECT_EQ(std::getenv("PINTU_ACCESSIBILITY_BUS"), nullptr) << "the accessibility bus never answered";
   // The list and the button take their names from what they show.
   EXPECT_EQ(QAccessible::queryAccessibleInterface(start)->text(QAccessible::Name), "Start");
   EXPECT_FALSE(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Name).isEmpty());

@@ -2,6 +2,8 @@
 // centre square and scaled; dropped on the window; refused with a clear
 // message, and nothing changed, when they cannot be used.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDropEvent>
@@ -9,12 +11,17 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "gui/qt/PictureFile.h"
 #include "tests/WindowFixture.h"
+#include "tools/Crc32.h"
 
 namespace {
 
@@ -31,6 +38,14 @@ TColor At(const QImage& image, int x, int y) {
   return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
+// Left |part| of the width red, the rest blue.
+QImage RedThenBlue(int w, int h, int part) {
+  QImage image(w, h, QImage::Format_RGB888);
+  image.fill(qRgb(0, 0, 255));
+  QPainter(&image).fillRect(0, 0, part, h, QColor(255, 0, 0));
+  return image;
+}
+
 class Pictures : public Window {
  protected:
   QString Path(const char* name) const { return folder.filePath(name); }
@@ -40,6 +55,27 @@ class Pictures : public Window {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
   }
+  QByteArray Bytes(const char* name) {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+  // A drag that enters the window and drops there; Qt hands a drop to the
+  // widget that took the drag.
+  void Drop(const QString& path) {
+    ASSERT_TRUE(DragEnterAccepted(path));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+  }
+  bool DragEnterAccepted(const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    return enter.isAccepted();
+  }
   QTemporaryDir folder;
 };
 
@@ -47,7 +83,7 @@ TEST_F(Pictures, ASquarePictureOfTheBoardsSizeIsTakenPixelForPixel) {
   const QImage image = Tagged(360, 360);
   ASSERT_TRUE(image.save(Path("square.png")));
   TBitmap read;
-  ReadPictureFile(File("square.png"), 360, read);
+  pictures->Read(File("square.png"), 360, read);
   ASSERT_EQ(read.Width(), 360);
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{359, 0}, std::pair{17, 250}, std::pair{359, 359}})
     EXPECT_EQ(read.Pixel(x, y), At(image, x, y)) << x << "," << y;
@@ -55,72 +91,79 @@ TEST_F(Pictures, ASquarePictureOfTheBoardsSizeIsTakenPixelForPixel) {
 
 TEST_F(Pictures, ALandscapeIsCutToItsCentreAndScaled) {
   // 90 x 30: the centre square is columns 30 to 59, drawn three times larger.
-  QImage image(90, 30, QImage::Format_RGB888);
-  image.fill(qRgb(255, 0, 0));
-  for (int y = 0; y < 30; ++y)
-    for (int x = 30; x < 60; ++x) image.setPixel(x, y, qRgb(0, 0, 255));
+  QImage image = RedThenBlue(90, 30, 30);
+  QPainter(&image).fillRect(60, 0, 30, 30, QColor(255, 0, 0));
   ASSERT_TRUE(image.save(Path("wide.png")));
   TBitmap read;
-  ReadPictureFile(File("wide.png"), 360, read);
+  pictures->Read(File("wide.png"), 360, read);
   EXPECT_EQ(read.Width(), 360);
   EXPECT_EQ(read.Height(), 360);
   EXPECT_EQ(read.Pixel(5, 5), RGB(0, 0, 255));
   EXPECT_EQ(read.Pixel(354, 354), RGB(0, 0, 255));
 }
 
-TEST_F(Pictures, ATurnedPhotoIsPutUpright) {
-  // Stored 80 x 40 with red on the left; the orientation tag turns it a
-  // quarter clockwise, so upright it is 40 x 80 with red at the top.
-  QImage image(80, 40, QImage::Format_RGB888);
-  image.fill(qRgb(0, 0, 255));
-  for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 40; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
-  QImageWriter writer(Path("turned.jpg"), "jpeg");
+// Stored w x h with red on the left third; the orientation tag turns it a
+// quarter clockwise, so upright it is h x w with red at the top.
+void WriteTurnedJpeg(const QString& path, int w, int h) {
+  QImageWriter writer(path, "jpeg");
   writer.setTransformation(QImageIOHandler::TransformationRotate90);
-  ASSERT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+  ASSERT_TRUE(writer.write(RedThenBlue(w, h, w / 3))) << writer.errorString().toStdString();
+}
+
+TEST_F(Pictures, ATurnedPhotoIsPutUpright) {
+  WriteTurnedJpeg(Path("turned.jpg"), 90, 60);
   TBitmap read;
-  ReadPictureFile(File("turned.jpg"), 360, read);
-  // The centre square of the upright picture runs from red (top) to blue.
+  pictures->Read(File("turned.jpg"), 360, read);
+  // The centre square of the upright 60 x 90 runs from red (top) to blue.
   EXPECT_GT(RedOf(read.Pixel(180, 10)), 200);
   EXPECT_GT(BlueOf(read.Pixel(180, 350)), 200);
 }
 
-TEST_F(Pictures, ADroppedPictureBecomesThePuzzle) {
-  QTest::mouseClick(start, Qt::LeftButton);
-  model.Start();
-  const QImage image = Tagged(360, 360);
-  ASSERT_TRUE(image.save(Path("dropped.png")));
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(Path("dropped.png"))});
-  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window.get(), &enter);
-  EXPECT_TRUE(enter.isAccepted());
-  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window.get(), &drop);
+// A large photo is decoded at reduced size: 3000 x 2000 would take 24 MB at
+// full size, more than this reader allows, and opens all the same.
+TEST_F(Pictures, ALargeTurnedPhotoIsDecodedAtReducedSize) {
+  WriteTurnedJpeg(Path("large.jpg"), 3000, 2000);
+  const auto small = MakeQtPictureFiles({.allocationMegabytes = 8});
+  TBitmap read;
+  small->Read(File("large.jpg"), 360, read);
+  ASSERT_EQ(read.Width(), 360);
+  // Upright 2000 x 3000, red in its top 1000 rows; the centre square starts
+  // at row 500, so red fills its top quarter.
+  EXPECT_GT(RedOf(read.Pixel(180, 40)), 200);
+  EXPECT_GT(BlueOf(read.Pixel(180, 140)), 200);
+  EXPECT_GT(BlueOf(read.Pixel(180, 350)), 200);
+}
 
-  TBitmap picture;
-  ReadPictureFile(File("dropped.png"), 360, picture);
-  EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
-  model.UsePicture(picture);
-  ExpectBoardLikeModel();  // whole and framed; the blank stays where Start put it
-  EXPECT_EQ(form.BlankCol, 2);
-  QTest::mouseClick(start, Qt::LeftButton);
-  model.Start();
-  ExpectBoardLikeModel();
+TEST_F(Pictures, ATransparentPictureIsLaidOnWhite) {
+  // Hidden black under the transparent left half, opaque blue on the right.
+  QImage image(40, 40, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter(&image).fillRect(20, 0, 20, 40, QColor(0, 0, 255));
+  ASSERT_TRUE(image.save(Path("clear.png")));
+  TBitmap read;
+  pictures->Read(File("clear.png"), 360, read);
+  EXPECT_EQ(read.Pixel(10, 180), clWhite);
+  EXPECT_EQ(read.Pixel(350, 180), RGB(0, 0, 255));
+}
+
+TEST_F(Pictures, ANameThatIsNotUtf8Opens) {
+  ASSERT_TRUE(Tagged(40, 40).save(Path("plain.png")));
+  // "café.png" as a system with a Latin-1 encoding writes it.
+  const std::string name = File("") + "/caf\xE9.png";
+  ASSERT_EQ(rename(File("plain.png").c_str(), name.c_str()), 0);
+  TBitmap read;
+  pictures->Read(name, 360, read);
+  EXPECT_EQ(read.Width(), 360);
 }
 
 // A PNG chunk: length, type, data and the checksum of type and data.
 QByteArray Chunk(const char* type, const QByteArray& data) {
-  QByteArray body = QByteArray(type, 4) + data;
-  quint32 c = 0xFFFFFFFF;
-  for (char byte : body) {
-    c ^= quint8(byte);
-    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
-  }
+  const QByteArray body = QByteArray(type, 4) + data;
   auto big = [](quint32 v) {
     return QByteArray().append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
   };
-  return big(quint32(data.size())) + body + big(~c);
+  return big(quint32(data.size())) + body +
+         big(Crc32(reinterpret_cast<const std::uint8_t*>(body.data()), std::size_t(body.size())));
 }
 
 // A small PNG that claims |w| x |h| pixels.
@@ -132,11 +175,30 @@ QByteArray ClaimingPng(quint32 w, quint32 h) {
          Chunk("IEND", {});
 }
 
+// Reads |path| on another thread, so that a read that never ends fails the
+// test instead of hanging it: after five seconds a writer comes and goes,
+// which ends any wait for one.
+std::string ReasonRefused(const PictureFiles& reader, const std::string& path) {
+  auto reading = std::async(std::launch::async, [&]() -> std::string {
+    TBitmap read;
+    try {
+      reader.Read(path, 360, read);
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+    return "accepted";
+  });
+  if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+    return "still reading after 5 s: " + reading.get();
+  }
+  return reading.get();
+}
+
 TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
   ASSERT_TRUE(Tagged(50, 50).save(Path("whole.png")));
-  QFile whole(Path("whole.png"));
-  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-  const QByteArray png = whole.readAll();
+  const QByteArray png = Bytes("whole.png");
   Write("notes.txt", "not a picture at all\n");
   Write("cut.png", png.left(png.size() / 2));
   QByteArray spoiled = png;
@@ -147,15 +209,30 @@ TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
   Write("locked.png", png);
   QFile::setPermissions(Path("locked.png"), QFileDevice::WriteOwner);
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder.png"));
+  ASSERT_EQ(mkfifo(File("pipe.png").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", File("zero.png").c_str()), 0);
+  // 16 bits a channel: 1500 x 1500 takes 18 MB to decode, over a 16 MB limit.
+  QImage deep(1500, 1500, QImage::Format_RGBX64);
+  deep.fill(QColor(200, 100, 50));
+  ASSERT_TRUE(deep.save(Path("deep.png")));
+  const auto limited = MakeQtPictureFiles({.allocationMegabytes = 16});
 
   const struct {
     const char* name;
     const char* reason;
   } refused[] = {
-      {"missing.png", "there is no such file"}, {"folder.png", "it is a folder"},
-      {"locked.png", "cannot be read"},         {"notes.txt", "not a picture"},
-      {"cut.png", "damaged or cut short"},      {"spoiled.png", "damaged or cut short"},
-      {"empty.png", "the file is empty"},       {"huge.png", "30000 x 30000 pixels, more than can be read safely"},
+      {"missing.png", "there is no such file"},
+      {"folder.png", "it is a folder"},
+      {"locked.png", "cannot be read"},
+      {"notes.txt", "not a picture this program can read"},
+      {"cut.png", "damaged or cut short"},
+      {"spoiled.png", "damaged or cut short"},
+      {"empty.png", "the file is empty"},
+      {"huge.png", "30000 x 30000 pixels, more than can be read safely"},
+      // Opening a pipe used to wait for a writer, for ever.
+      {"pipe.png", "it is a named pipe, not a file"},
+      {"zero.png", "it is a device, not a file"},
+      {"deep.png", "too large to open here (18 MB needed, 16 MB allowed)"},
   };
   QTest::mouseClick(start, Qt::LeftButton);
   model.Start();
@@ -165,16 +242,46 @@ TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
   for (const auto& r : refused) {
     SCOPED_TRACE(r.name);
     if (std::string(r.name) == "locked.png" && geteuid() == 0) continue;  // root reads any file
+    const std::string reason = ReasonRefused(r.name == std::string("deep.png") ? *limited : *pictures, File(r.name));
+    EXPECT_NE(reason.find(File(r.name)), std::string::npos) << reason;
+    EXPECT_NE(reason.find(r.reason), std::string::npos) << reason;
     try {
-      OpenPicture(form, File(r.name));
-      ADD_FAILURE() << "accepted";
-    } catch (const Exception& e) {
-      EXPECT_NE(e.Message().find(File(r.name)), std::string::npos) << e.Message();
-      EXPECT_NE(e.Message().find(r.reason), std::string::npos) << e.Message();
+      if (r.name != std::string("pipe.png")) form.OpenFiles({File(r.name)});
+    } catch (const Exception&) {
     }
     EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
     EXPECT_TRUE(form.Image1->Picture.Bitmap() == board);
   }
+}
+
+TEST_F(Pictures, ADroppedPictureBecomesThePuzzleOnceTheDropIsOver) {
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  ASSERT_TRUE(Tagged(360, 360).save(Path("dropped.png")));
+  TBitmap before;
+  before.Assign(form.Image2->Picture.Bitmap());
+  Drop(Path("dropped.png"));
+  // The other program waits while a drop is handled: nothing is read yet.
+  EXPECT_TRUE(form.Image2->Picture.Bitmap() == before);
+  QApplication::processEvents();
+
+  TBitmap picture;
+  pictures->Read(File("dropped.png"), 360, picture);
+  EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
+  model.UsePicture(picture);
+  ExpectBoardLikeModel();  // whole and framed; the blank stays where Start put it
+  EXPECT_EQ(form.BlankCol, 2);
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  ExpectBoardLikeModel();
+}
+
+TEST_F(Pictures, OnlyLocalFilesAreTakenInADrag) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
+  ASSERT_EQ(mkfifo(File("pipe.png").c_str(), 0600), 0);
+  EXPECT_FALSE(DragEnterAccepted(Path("folder")));
+  EXPECT_FALSE(DragEnterAccepted(Path("pipe.png")));
+  EXPECT_FALSE(DragEnterAccepted(Path("missing.png")));
 }
 
 // A picture dropped that cannot be used shows its error, and play goes on.
@@ -182,17 +289,52 @@ TEST_F(Pictures, ARefusedDropIsShownAndPlayGoesOn) {
   ErrorsShown shown(*this);
   const std::vector<std::string>* seen = &shown.errors;
   Write("notes.txt", "not a picture\n");
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(Path("notes.txt"))});
-  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window.get(), &enter);
-  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window.get(), &drop);
+  Drop(Path("notes.txt"));
+  QApplication::processEvents();
   ASSERT_EQ((*seen).size(), 1u);
   EXPECT_NE((*seen)[0].find("notes.txt"), std::string::npos);
   QTest::mousePress(board, Qt::LeftButton, {}, QPoint(200, 50));
   model.Press(200, 50);
   ExpectBoardLikeModel();
+}
+
+// Whatever goes wrong while a picture is opened (from the command line,
+// a drop or the dialog alike) is shown with a message, and the game keeps
+// the picture it had.
+TEST_F(Pictures, AnyFailureInOpeningIsShownWithAMessage) {
+  struct Failing : PictureFiles {
+    std::function<void()> fail;
+    void Read(const std::string&, int, TBitmap&) const override { fail(); }
+    std::vector<std::string> Patterns() const override { return {}; }
+  } failing;
+  form.UsePictureFiles(failing);
+  const struct {
+    const char* name;
+    std::function<void()> fail;
+    const char* message;
+  } failures[] = {
+      {"ours", [] { throw Exception("Cannot use 'x' as the puzzle: no."); }, "Cannot use 'x' as the puzzle: no."},
+      {"the library's", [] { throw std::bad_alloc(); }, "std::bad_alloc"},
+      {"anything else", [] { throw 42; }, "an unexpected error occurred"},
+  };
+  TBitmap board;
+  board.Assign(form.Image1->Picture.Bitmap());
+  for (const auto& f : failures) {
+    SCOPED_TRACE(f.name);
+    ErrorsShown shown(*this);
+    const std::vector<std::string>* seen = &shown.errors;
+    failing.fail = f.fail;
+    delivering->Deliver([&] { form.OpenFiles({"picture.png"}); });
+    ASSERT_EQ(seen->size(), 1u);
+    EXPECT_EQ((*seen)[0], f.message);
+    EXPECT_TRUE(form.Image1->Picture.Bitmap() == board);
+  }
+}
+
+TEST_F(Pictures, TheOpenDialogShowsUpperCaseNamesToo) {
+  const std::vector<std::string>& patterns = form.OpenDialog.Patterns;
+  for (const char* pattern : {"*.png", "*.PNG", "*.jpg", "*.JPG", "*.jpeg", "*.JPEG"})
+    EXPECT_NE(std::find(patterns.begin(), patterns.end(), pattern), patterns.end()) << pattern;
 }
 
 }  // namespace

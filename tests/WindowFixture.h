@@ -12,10 +12,10 @@
 
 #include "gui/Application.h"
 #include "gui/qt/FormWindow.h"
+#include "gui/qt/PictureFile.h"
 #include "tests/BoardModel.h"
 #include "window/Source.h"
 
-// What a widget shows, as a bitmap of its size.
 // An image of the screen as a bitmap of its size, for comparing with ours.
 inline void ToBitmap(const QImage& image, TBitmap& out) {
   out.SetSize(0, 0);
@@ -36,6 +36,7 @@ class Window : public ::testing::Test {
 
  protected:
   Window() : model(form.Image2->Picture.Bitmap()) {
+    form.UsePictureFiles(*pictures);
     window = MakeFormWindow(form, [this](const std::function<void()>& handler) { delivering->Deliver(handler); });
     window->show();
     board = window->findChild<QWidget*>("Image1");
@@ -55,6 +56,7 @@ class Window : public ::testing::Test {
 
   TApplication application{nullptr};
   TApplication* delivering = &application;  // where the window sends its events
+  std::unique_ptr<PictureFiles> pictures = MakeQtPictureFiles();
   TForm1 form{nullptr};
   BoardModel model;
   std::unique_ptr<QWidget> window;

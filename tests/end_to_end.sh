@@ -23,36 +23,45 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# With no display to connect to, one clear line and a non-zero status.
+# With no display to connect to, one clear line and a non-zero status,
+# whatever the arguments.
 for display in "" ":65000"; do
+  for args in "" "--bogus" "-style fusion"; do
+    rc=0
+    # shellcheck disable=SC2086
+    DISPLAY=$display WAYLAND_DISPLAY="" "$pintu" $args >"$work/none.out" 2>&1 || rc=$?
+    lines=$(grep -cv '^$' "$work/none.out" || true)
+    if [ "$rc" = 1 ] && [ "$lines" = 1 ] && grep -q "cannot open" "$work/none.out"; then
+      echo "ok - no display ('$display'), arguments '$args': $(cat "$work/none.out")"
+    else
+      echo "FAIL: with DISPLAY='$display' 'pintu $args' ended with status $rc and said:"
+      cat "$work/none.out"
+      exit 1
+    fi
+  done
+done
+
+# --help and --version need no display, even among Qt's own options; the
+# usage names the program as a player calls it.
+for args in "--help" "-platform offscreen --version"; do
   rc=0
-  DISPLAY=$display WAYLAND_DISPLAY="" "$pintu" >"$work/none.out" 2>&1 || rc=$?
-  lines=$(grep -cv '^$' "$work/none.out" || true)
-  if [ "$rc" = 1 ] && [ "$lines" = 1 ] && grep -q "cannot open" "$work/none.out"; then
-    echo "ok - no display ('$display'): $(cat "$work/none.out")"
+  # shellcheck disable=SC2086
+  DISPLAY="" WAYLAND_DISPLAY="" "$pintu" $args >"$work/info.out" 2>&1 || rc=$?
+  if [ "$rc" = 0 ] && { grep -q "^Usage: pintu \[options\] \[picture\]$" "$work/info.out" ||
+    grep -q "^pintu [0-9.]*$" "$work/info.out"; }; then
+    echo "ok - 'pintu $args' without a display: $(head -n1 "$work/info.out")"
   else
-    echo "FAIL: with DISPLAY='$display' pintu ended with status $rc and said:"
-    cat "$work/none.out"
+    echo "FAIL: 'pintu $args' without a display ended with status $rc and said:"
+    cat "$work/info.out"
     exit 1
   fi
 done
-
-# --help and --version need no display.
-rc=0
-DISPLAY="" WAYLAND_DISPLAY="" "$pintu" --help >"$work/help.out" 2>&1 || rc=$?
-if [ "$rc" = 0 ] && grep -q "^Usage:" "$work/help.out"; then
-  echo "ok - --help without a display"
-else
-  echo "FAIL: pintu --help without a display ended with status $rc and said:"
-  cat "$work/help.out"
-  exit 1
-fi
 # A mistake on the command line: the usage on standard error, status 2.
 for args in "--bogus" "one.png two.png"; do
   rc=0
   # shellcheck disable=SC2086
-  DISPLAY="" "$pintu" $args >"$work/out" 2>"$work/err" || rc=$?
-  if [ "$rc" = 2 ] && [ ! -s "$work/out" ] && grep -q "^Usage:" "$work/err"; then
+  DISPLAY="" "$pintu" -platform offscreen $args >"$work/out" 2>"$work/err" || rc=$?
+  if [ "$rc" = 2 ] && [ ! -s "$work/out" ] && grep -q "^Usage: pintu" "$work/err"; then
     echo "ok - 'pintu $args' is refused with the usage"
   else
     echo "FAIL: 'pintu $args' ended with status $rc"
@@ -174,33 +183,46 @@ actions=(picture "$work/own.bmp")
 check "starting with a picture of your own"
 stop_pintu
 
-# A file that is no picture: an error box names it, then the game opens
-# with the built-in picture.
-echo "not a picture" >"$work/notes.txt"
-"$pintu" "$work/notes.txt" >"$work/pintu.log" 2>&1 &
-pintu_pid=$!
-box=""
-for _ in $(seq 100); do
-  box=$(xdotool search --onlyvisible --pid "$pintu_pid" 2>/dev/null | head -n1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || { echo "FAIL: no error box for a file that is no picture"; exit 1; }
-expect "a file that is no picture brings an error box titled pintu" [ "$(window_title "$box")" = "pintu" ]
-expect "the error names the file" grep -q "notes.txt" "$work/pintu.log"
-read -r box_x box_y < <(client_origin "$box")
-xdotool mousemove "$((box_x + 20))" "$((box_y + 20))" key Return
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --pid "$pintu_pid" --class pintu 2>/dev/null | grep -v "^$box$" | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no game window after the error box"; exit 1; }
-read -r origin_x origin_y < <(client_origin "$window")
+# Qt's own options pass through to Qt.
+start_pintu "$pintu" -style fusion
+expect "'pintu -style fusion' starts" [ -n "$window" ]
 actions=()
-check "the error box, with the built-in picture"
+check "start-up with -style fusion"
 stop_pintu
+
+# A file that cannot be used: an error box names it and why, then the game
+# opens with the built-in picture. A named pipe is refused at once; reading
+# one would wait for a writer for ever.
+echo "not a picture" >"$work/notes.txt"
+mkfifo "$work/pipe.png"
+for bad in "notes.txt:not a picture" "pipe.png:named pipe"; do
+  name=${bad%%:*}
+  reason=${bad#*:}
+  "$pintu" "$work/$name" >"$work/pintu.log" 2>&1 &
+  pintu_pid=$!
+  box=""
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --pid "$pintu_pid" 2>/dev/null | head -n1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || { echo "FAIL: no error box for $name"; exit 1; }
+  expect "$name brings an error box titled pintu" [ "$(window_title "$box")" = "pintu" ]
+  expect "the error names $name and says why" grep -q "$name.*$reason" "$work/pintu.log"
+  read -r box_x box_y < <(client_origin "$box")
+  xdotool mousemove "$((box_x + 20))" "$((box_y + 20))" key Return
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$pintu_pid" --class pintu 2>/dev/null | grep -v "^$box$" | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "FAIL: no game window after the error box for $name"; exit 1; }
+  read -r origin_x origin_y < <(client_origin "$window")
+  actions=()
+  check "the error box for $name, with the built-in picture"
+  stop_pintu
+done
 
 # Under a real window manager the frame comes on top of the client area; the
 # outside must still be the described 765 x 700 at (312, 172).

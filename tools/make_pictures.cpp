@@ -17,6 +17,7 @@
 #include "gui/Bitmap.h"
 #include "gui/Bmp.h"
 #include "gui/Canvas.h"
+#include "tools/Crc32.h"
 #include "tools/Scene.h"
 
 namespace {
@@ -34,7 +35,8 @@ void DrawIcon(TBitmap& icon, const TBitmap& puzzle) {
           sum[0] += RedOf(c), sum[1] += GreenOf(c), sum[2] += BlueOf(c);
           ++count;
         }
-      icon.SetPixel(x, y, RGB(std::uint8_t(sum[0] / count), std::uint8_t(sum[1] / count), std::uint8_t(sum[2] / count)));
+      icon.SetPixel(x, y,
+                    RGB(std::uint8_t(sum[0] / count), std::uint8_t(sum[1] / count), std::uint8_t(sum[2] / count)));
     }
   const int line = std::max(1, side / 48);  // seams of a pixel at 48, wider on large icons
   const int cell = side / 3;
@@ -54,15 +56,6 @@ void DrawIcon(TBitmap& icon, const TBitmap& puzzle) {
 
 // A PNG of 8-bit RGB rows in stored (uncompressed) deflate blocks: small
 // enough to need no compression library.
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
-  crc = ~crc;
-  for (std::size_t i = 0; i < size; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-  }
-  return ~crc;
-}
-
 void PutBig32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }

@@ -11,10 +11,21 @@ TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
   GridSize = 3;
   ResetBoard();
   DoubleBuffered = true;
-  PictureSide = Image2->Picture.Bitmap().Width();
-  OnPicture = [this](const TBitmap& picture) { UsePicture(picture); };
+  ShortCuts = {{'O', TFormCommand::ChooseFiles}, {'Q', TFormCommand::Close}};
   Image1->AccessibleName = "Puzzle board";
   Image1->AccessibleDescription = [this] { return BoardDescription(); };
+}
+
+void TForm1::UsePictureFiles(const PictureFiles& files) {
+  Pictures = &files;
+  OpenDialog = {"Open a picture", "Pictures", files.Patterns()};
+}
+
+void TForm1::FormOpenFiles(TObject*, const std::vector<std::string>& Files) {
+  if (!Pictures || Files.empty()) return;
+  TBitmap picture;
+  Pictures->Read(Files.front(), Image2->Picture.Bitmap().Width(), picture);
+  UsePicture(picture);
 }
 
 void TForm1::UsePicture(const TBitmap& picture) {
@@ -23,9 +34,9 @@ void TForm1::UsePicture(const TBitmap& picture) {
 }
 
 std::string TForm1::BoardDescription() const {
-  const std::string size = std::to_string(GridSize);
-  return size + " x " + size + ", blank at column " + std::to_string(BlankCol + 1) + ", row " +
-         std::to_string(BlankRow + 1);
+  const std::string size = std::to_string(GridSize) + " x " + std::to_string(GridSize);
+  if (!BlankOnBoard) return size + ", press Start to begin";
+  return size + ", blank at column " + std::to_string(BlankCol + 1) + ", row " + std::to_string(BlankRow + 1);
 }
 
 int TForm1::CellSize() const { return Image1->Picture.Bitmap().Width() / GridSize; }
@@ -45,10 +56,9 @@ const FormClass& TForm1::Class() {
         {"Image3", ControlField<&TForm1::Image3>()},
     };
     c.handlers = {
-        {"ComboBox1Change", Handler<&TForm1::ComboBox1Change>()},
-        {"Button1Click", Handler<&TForm1::Button1Click>()},
-        {"Image1MouseDown", Handler<&TForm1::Image1MouseDown>()},
-        {"Image1KeyDown", Handler<&TForm1::Image1KeyDown>()},
+        {"ComboBox1Change", Handler<&TForm1::ComboBox1Change>()}, {"Button1Click", Handler<&TForm1::Button1Click>()},
+        {"Image1MouseDown", Handler<&TForm1::Image1MouseDown>()}, {"Image1KeyDown", Handler<&TForm1::Image1KeyDown>()},
+        {"FormOpenFiles", Handler<&TForm1::FormOpenFiles>()},
     };
     c.pictures = {{"puzzle", embedded::PuzzlePicture()}, {"icon", embedded::IconPicture()}};
     return c;

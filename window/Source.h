@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/Rules.h"
 #include "gui/Button.h"
@@ -10,6 +11,7 @@
 #include "gui/Form.h"
 #include "gui/FormBuilder.h"
 #include "gui/Image.h"
+#include "gui/PictureFiles.h"
 
 // The puzzle's window. Its controls come from the window's description; the
 // board state follows them. The picture on Image1 is the only record of
@@ -26,6 +28,11 @@ class TForm1 : public TForm {
   std::int32_t GridSize = 0;
   std::int32_t BlankCol = 0;
   std::int32_t BlankRow = 0;
+  // Whether the blank tile is on the board: from Start until the next reset.
+  // The arrow keys act only then; presses keep the game's older rules.
+  bool BlankOnBoard = false;
+  // Reads the pictures the player hands the window; none, none are taken.
+  const PictureFiles* Pictures = nullptr;
 
   explicit TForm1(TComponent* Owner);
   // Built from another description; throws DescriptionError if it is wrong.
@@ -35,19 +42,31 @@ class TForm1 : public TForm {
   void Button1Click(TObject* Sender);
   void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   // An arrow key slides the piece beside the blank, on the arrow's side
-  // away from it, into the blank, exactly as a press on that piece would.
+  // away from it, into the blank, as a press on that piece would; only
+  // while the blank tile is on the board.
   void Image1KeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+  // Files handed to the window: the first becomes the puzzle's picture.
+  void FormOpenFiles(TObject* Sender, const std::vector<std::string>& Files);
+
+  // Hands the window its reader of picture files, and with it the open
+  // dialog's filter.
+  void UsePictureFiles(const PictureFiles& files);
 
   // Makes |picture| the puzzle: the untouched copy, and the board reset for
   // the current size as after a size pick (the blank stays, not drawn).
   void UsePicture(const TBitmap& picture);
 
-  // What the board shows, in words: "4 x 4, blank at column 3, row 2",
-  // counting columns and rows from 1.
+  // What the board shows, in words: "4 x 4, press Start to begin" while no
+  // blank is on it, then "4 x 4, blank at column 3, row 2", counting
+  // columns and rows from 1.
   std::string BoardDescription() const;
 
   // Puts the whole picture back on the board and frames every cell in white.
   void ResetBoard();
+
+  // Slides the piece in |cell| into the blank when it lies just beside it,
+  // both inside the grid; the one move of presses and keys alike.
+  void MoveIntoBlank(CellIndex cell);
 
   // The side of a cell: the board picture's width over the grid size,
   // worked out afresh each time, as nothing stores it.

@@ -1,6 +1,7 @@
-// The program's entry: reads the command line, creates the window, puts a
-// picture named there in place before the window shows, and runs the event
-// loop.
+// The program's entry: answers --help and --version, connects to the
+// display (which takes Qt's own options out of the command line), reads the
+// rest of the command line, creates the window, hands it a picture named
+// there before the window shows, and runs the event loop.
 
 #include "gui/Application.h"
 #include "gui/qt/CommandLine.h"
@@ -9,22 +10,19 @@
 #include "window/Source.h"
 
 int main(int argc, char** argv) {
-  const CommandLine command = ReadCommandLine(argc, argv);
-  if (command.exit) return command.status;
+  if (const std::optional<int> answered = AnswerInformationOptions(argc, argv)) return *answered;
   TApplication application(MakeQtBackend(argc, argv));
   Application = &application;
+  const std::unique_ptr<PictureFiles> pictures = MakeQtPictureFiles();
   try {
     Application->Initialize();
+    const CommandLine command = ReadCommandLine(argc, argv);
+    if (command.exit) return command.status;
     Application->CreateForm(Form1);
-    if (!command.picture.empty()) {
-      // A picture that cannot be used is reported; the game then opens
-      // with the built-in one.
-      try {
-        OpenPicture(*Form1, command.picture);
-      } catch (const Exception& e) {
-        Application->ShowException(e);
-      }
-    }
+    Form1->UsePictureFiles(*pictures);
+    // A picture that cannot be used is shown, whatever went wrong; the game
+    // then opens with the built-in one.
+    if (!command.picture.empty()) Application->Deliver([&] { Form1->OpenFiles({command.picture}); });
     Application->Run();
   } catch (const Exception& e) {
     Application->ShowException(e);

@@ -29,6 +29,15 @@ class FocusFrame : public QWidget {
   }
 };
 
+// The modifier keys held, as our shift state's bits.
+TShiftState ShiftStateOf(Qt::KeyboardModifiers keys) {
+  TShiftState shift = 0;
+  if (keys & Qt::ShiftModifier) shift |= ssShift;
+  if (keys & Qt::ControlModifier) shift |= ssCtrl;
+  if (keys & Qt::AltModifier) shift |= ssAlt;
+  return shift;
+}
+
 }  // namespace
 
 ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
@@ -60,12 +69,14 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: key = VK_DOWN; break;
     default: QWidget::keyPressEvent(event); return;
   }
-  TShiftState shift = 0;
-  if (event->modifiers() & Qt::ShiftModifier) shift |= ssShift;
-  if (event->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
-  if (event->modifiers() & Qt::AltModifier) shift |= ssAlt;
-  deliver_([this, key, shift]() mutable { image_.OnKeyDown(&image_, key, shift); });
-  event->accept();
+  const TShiftState shift = ShiftStateOf(event->modifiers());
+  deliver_([this, &key, shift] { image_.OnKeyDown(&image_, key, shift); });
+  // A handler takes a key by setting it to 0; any other goes on to Qt, for
+  // focus moves and shortcuts.
+  if (key == 0)
+    event->accept();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 void ImageWidget::focusInEvent(QFocusEvent* event) {
@@ -129,11 +140,8 @@ void ImageWidget::Press(QMouseEvent* event, bool doubleClick) {
   TMouseButton button = TMouseButton::mbLeft;
   if (event->button() == Qt::RightButton) button = TMouseButton::mbRight;
   if (event->button() == Qt::MiddleButton) button = TMouseButton::mbMiddle;
-  TShiftState shift = doubleClick ? ssDouble : 0;
-  const Qt::KeyboardModifiers keys = event->modifiers();
-  if (keys & Qt::ShiftModifier) shift |= ssShift;
-  if (keys & Qt::ControlModifier) shift |= ssCtrl;
-  if (keys & Qt::AltModifier) shift |= ssAlt;
+  TShiftState shift = ShiftStateOf(event->modifiers());
+  if (doubleClick) shift |= ssDouble;
   if (event->buttons() & Qt::LeftButton) shift |= ssLeft;
   if (event->buttons() & Qt::RightButton) shift |= ssRight;
   if (event->buttons() & Qt::MiddleButton) shift |= ssMiddle;

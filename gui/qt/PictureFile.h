@@ -1,21 +1,20 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <memory>
 
-#include "gui/Bitmap.h"
-#include "gui/Form.h"
+#include "gui/PictureFiles.h"
 
-// Pictures from files, read with Qt's image readers. This header is free of
-// Qt, so the program's entry can use it without including Qt.
+// Pictures from files, read with Qt's image readers: PNG, JPEG, BMP, GIF,
+// or whatever else the installed readers know. This header is free of Qt,
+// so the program's entry can use it without including Qt.
 
-// Reads the picture at |path| (PNG, JPEG, BMP, GIF, or whatever else the
-// installed readers know), turned upright by its orientation tag, cut to its
-// centre square and scaled smoothly to |side| x |side|. Pictures that are
-// larger than can be read safely are refused before they are decoded, and
-// large ones are decoded at reduced size where the format allows. Throws
-// Exception, naming the file and the reason, and leaves |out| as it was.
-void ReadPictureFile(const std::string& path, int side, TBitmap& out);
+// What reading one picture may cost.
+struct PictureLimits {
+  int allocationMegabytes = 256;                       // a picture of 8192 x 8192 at four bytes a pixel
+  std::int64_t maxPixels = std::int64_t{8192} * 8192;  // refused before anything is decoded
+};
 
-// Reads the picture at |path| for |form| and hands it over; throws Exception
-// as ReadPictureFile does, with the form unchanged.
-void OpenPicture(TForm& form, const std::string& path);
+// Qt's decoding limit is one for the whole process: it is set here, once,
+// to |limits|' allocation, and stays while the reader lives.
+std::unique_ptr<PictureFiles> MakeQtPictureFiles(PictureLimits limits = {});

@@ -1,13 +1,18 @@
 #include "gui/qt/QtBackend.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "gui/Exception.h"
 #include "gui/Form.h"
+#include "gui/qt/DisplayChoice.h"
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/FrameFit.h"
 
@@ -18,6 +23,8 @@ constexpr const char* kNoDisplayHint = "run pintu on a desktop, or under xvfb-ru
 // Until the platform is up, Qt's own warnings only repeat what the one line
 // below says.
 bool g_platformUp = false;
+// The display tried, for the one line said when it does not answer.
+std::string g_displayTried = "a display";
 
 // Qt ends the process with abort() when its platform cannot start; say
 // what happened in one line and leave without a core dump instead.
@@ -27,24 +34,29 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
     std::_Exit(1);
   }
   if (type == QtFatalMsg) {
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "pintu: cannot open the display %s; %s\n", display && *display ? display : "(none)",
-                 kNoDisplayHint);
+    std::fprintf(stderr, "pintu: cannot open %s; %s\n", g_displayTried.c_str(), kNoDisplayHint);
     std::_Exit(1);
   }
   if (g_platformUp && type != QtDebugMsg && type != QtInfoMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-bool NeedsDisplay() {
+// The platform Qt is asked for: by -platform on the command line, which
+// wins, or by QT_QPA_PLATFORM; empty when neither names one.
+std::string PlatformAsked(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc && std::strcmp(argv[i], "--") != 0; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return argv[i + 1];
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const std::string name = platform ? platform : "";
-  return name.empty() || name.rfind("xcb", 0) == 0 || name.rfind("wayland", 0) == 0;
+  return platform ? platform : "";
 }
 
-bool HasDisplay() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+bool SocketExists(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
 class QtBackend : public Backend {
@@ -52,8 +64,10 @@ class QtBackend : public Backend {
   QtBackend(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
   void Initialize() override {
-    if (NeedsDisplay() && !HasDisplay())
-      throw Exception(std::string("cannot open a display: DISPLAY is not set; ") + kNoDisplayHint);
+    const DisplayChoice choice = ChooseDisplay(PlatformAsked(argc_, argv_), Variable, SocketExists);
+    if (choice.none) throw Exception("cannot open " + choice.display + "; " + kNoDisplayHint);
+    if (!choice.platform.empty()) qputenv("QT_QPA_PLATFORM", choice.platform.c_str());
+    g_displayTried = choice.display;
     qInstallMessageHandler(OnQtMessage);
     app_ = std::make_unique<QApplication>(argc_, argv_);
     g_platformUp = true;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gui/Bitmap.h"
+
+// A service of the platform: reading picture files the user hands the
+// program. The window asks for one through this, so the game never depends
+// on who decodes pictures.
+class PictureFiles {
+ public:
+  virtual ~PictureFiles() = default;
+
+  // Reads the picture at |path| (the file name's bytes, as given), turned
+  // upright, cut to its centre square and scaled to |side| x |side|. Throws
+  // Exception, naming the file and the reason, and leaves |out| as it was.
+  virtual void Read(const std::string& path, int side, TBitmap& out) const = 0;
+
+  // Name patterns of the files it reads ("*.png", "*.PNG", ...), for a file
+  // dialog's filter.
+  virtual std::vector<std::string> Patterns() const = 0;
+};

@@ -1,0 +1,64 @@
+// One widget maker a control class, in a table looked up by the control's
+// class.
+
+#include "gui/qt/Widgets.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <typeindex>
+#include <unordered_map>
+
+#include "gui/Button.h"
+#include "gui/ComboBox.h"
+#include "gui/Image.h"
+#include "gui/qt/ImageWidget.h"
+#include "gui/qt/Text.h"
+
+namespace {
+
+QWidget* MakeComboBox(TComboBox& combo, const EventDelivery& deliver, QWidget* parent) {
+  auto* widget = new QComboBox(parent);
+  widget->setEditable(combo.Style == TComboBoxStyle::csDropDown);
+  for (const std::string& item : combo.Items) widget->addItem(Text(item));
+  widget->setCurrentIndex(combo.ItemIndex);
+  // "activated" is the user's pick, by mouse or keyboard, and not ours.
+  QObject::connect(widget, &QComboBox::activated, widget, [&combo, deliver](int index) {
+    combo.ItemIndex = index;
+    if (combo.OnChange) deliver([&combo] { combo.OnChange(&combo); });
+  });
+  return widget;
+}
+
+QWidget* MakeButton(TButton& button, const EventDelivery& deliver, QWidget* parent) {
+  auto* widget = new QPushButton(Text(button.Caption), parent);
+  QObject::connect(widget, &QPushButton::clicked, widget, [&button, deliver] {
+    if (button.OnClick) deliver([&button] { button.OnClick(&button); });
+  });
+  return widget;
+}
+
+QWidget* MakeImage(TImage& image, const EventDelivery& deliver, QWidget* parent) {
+  return new ImageWidget(image, deliver, parent);
+}
+
+using Maker = QWidget* (*)(TControl&, const EventDelivery&, QWidget*);
+
+// The table's entry for a maker of one control class.
+template <class Control, QWidget* (*Make)(Control&, const EventDelivery&, QWidget*)>
+std::pair<const std::type_index, Maker> Entry() {
+  return {typeid(Control), [](TControl& control, const EventDelivery& deliver, QWidget* parent) {
+            return Make(static_cast<Control&>(control), deliver, parent);
+          }};
+}
+
+}  // namespace
+
+QWidget* MakeWidget(TControl& control, const EventDelivery& deliver, QWidget* parent) {
+  static const std::unordered_map<std::type_index, Maker> makers = {
+      Entry<TImage, MakeImage>(),
+      Entry<TComboBox, MakeComboBox>(),
+      Entry<TButton, MakeButton>(),
+  };
+  const auto it = makers.find(typeid(control));
+  return it == makers.end() ? nullptr : it->second(control, deliver, parent);
+}

@@ -1,0 +1,91 @@
+#include "gui/qt/WindowBehaviours.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QShortcut>
+
+#include "gui/qt/Text.h"
+
+namespace {
+
+class WindowBehaviours : public QObject {
+ public:
+  WindowBehaviours(QWidget& window, TForm& form, EventDelivery deliver)
+      : QObject(&window), window_(window), form_(form), deliver_(std::move(deliver)) {
+    if (form.OnOpenFiles) {
+      window.setAcceptDrops(true);
+      window.installEventFilter(this);
+    }
+    for (const TFormShortCut& shortCut : form.ShortCuts) {
+      auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (shortCut.Key - 'A'))), &window);
+      switch (shortCut.Command) {
+        case TFormCommand::Close: connect(key, &QShortcut::activated, &window, &QWidget::close); break;
+        case TFormCommand::ChooseFiles: connect(key, &QShortcut::activated, this, &WindowBehaviours::Choose); break;
+      }
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_) return false;
+    if (event->type() == QEvent::DragEnter) {
+      auto* enter = static_cast<QDragEnterEvent*>(event);
+      if (!Files(enter->mimeData()).empty()) enter->acceptProposedAction();
+      return true;
+    }
+    if (event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      std::vector<std::string> files = Files(drop->mimeData());
+      if (files.empty()) return true;
+      // The other program waits for the drop to end: reading the files,
+      // and any error box, come after it.
+      drop->acceptProposedAction();
+      QMetaObject::invokeMethod(
+          this, [this, files = std::move(files)] { Open(files); }, Qt::QueuedConnection);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  // The local regular files among dropped data; folders, devices, pipes and
+  // remote addresses are not taken.
+  static std::vector<std::string> Files(const QMimeData* data) {
+    std::vector<std::string> files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls()) {
+      if (!url.isLocalFile()) continue;
+      const QString path = url.toLocalFile();
+      if (QFileInfo(path).isFile()) files.push_back(QFile::encodeName(path).toStdString());
+    }
+    return files;
+  }
+
+  void Choose() {
+    const TOpenDialogOptions& dialog = form_.OpenDialog;
+    QStringList patterns;
+    for (const std::string& pattern : dialog.Patterns) patterns << Text(pattern);
+    QString filter = "All files (*)";
+    if (!patterns.isEmpty()) filter.prepend(Text(dialog.FilterName) + " (" + patterns.join(' ') + ");;");
+    const QString path = QFileDialog::getOpenFileName(&window_, Text(dialog.Title), QString(), filter);
+    if (!path.isEmpty()) Open({QFile::encodeName(path).toStdString()});
+  }
+
+  void Open(const std::vector<std::string>& files) {
+    deliver_([this, &files] { form_.OpenFiles(files); });
+  }
+
+  QWidget& window_;
+  TForm& form_;
+  EventDelivery deliver_;
+};
+
+}  // namespace
+
+void AddWindowBehaviours(QWidget& window, TForm& form, const EventDelivery& deliver) {
+  new WindowBehaviours(window, form, deliver);
+}

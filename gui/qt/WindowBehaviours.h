@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+#include "gui/Backend.h"
+#include "gui/Form.h"
+
+// What a form asks of its window beyond its controls: taking dropped
+// files, its shortcuts and the open dialog. The files go to the form's
+// OnOpenFiles, through |deliver|; what they mean is the form's to decide.
+void AddWindowBehaviours(QWidget& window, TForm& form, const EventDelivery& deliver);
