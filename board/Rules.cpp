@@ -3,14 +3,8 @@
 #include <algorithm>
 
 int GridSizeForItem(int itemIndex, int current) {
-  if (itemIndex == 0) return 3;
-  if (itemIndex == 1) return 4;
-  if (itemIndex == 2) return 5;
-  if (itemIndex == 3) return 6;
-  if (itemIndex == 4) return 8;
-  if (itemIndex == 5) return 9;
-  if (itemIndex == 6) return 10;
-  return current;
+  if (itemIndex < 0 || itemIndex >= static_cast<int>(kGridSizes.size())) return current;
+  return kGridSizes[static_cast<std::size_t>(itemIndex)];
 }
 
 void ComputeCells(TCellTable& cells, int gridSize, int cellSize) {

@@ -19,8 +19,13 @@ struct CellIndex {
   friend bool operator==(const CellIndex&, const CellIndex&) = default;
 };
 
+// The grid size each entry of the size list gives, by list position. There
+// is no 7 x 7. The list's texts, in the window's description, read "N x N"
+// for these N; a test holds the two together.
+inline constexpr std::array<int, 7> kGridSizes = {3, 4, 5, 6, 8, 9, 10};
+
 // The grid size for an entry of the size list; a position that names no
-// entry keeps |current|. There is no 7 x 7.
+// entry keeps |current|.
 int GridSizeForItem(int itemIndex, int current);
 
 // Fills the cells of the current grid, row by row; entries outside it keep

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each from its committed seed corpus
+# (the picture files' seeds are small PNG, JPEG, GIF and BMP files that
+# fuzz/make_picture_seeds.sh made)
 # for SECONDS seconds; fails on any finding.
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -11,8 +13,8 @@ if [ -f build-fuzz/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++'
   rm -rf build-fuzz
 fi
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPINTU_FUZZ=ON -DPINTU_SANITIZE=ON \
-  -DPINTU_GUI=OFF -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
-targets=(bmp description canvas)
+  -DPINTU_GUI=ON -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+targets=(bmp description canvas picture)
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

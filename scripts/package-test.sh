@@ -12,6 +12,22 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 fail() { echo "FAIL: $*"; exit 1; }
 
+# A pintu the user installed is theirs: this test would replace it, then
+# purge it.
+if dpkg-query -W -f='${Status}' pintu 2>/dev/null | grep -q "ok installed"; then
+  fail "pintu $(dpkg-query -W -f='${Version}' pintu) is installed already; this test installs its own and" \
+    "purges it afterwards. Remove yours first (apt-get purge pintu), or run the test on another machine."
+fi
+installed=false
+purge() {
+  if $installed; then
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q pintu >"$work/purge.log" 2>&1 || return 1
+    installed=false
+  fi
+}
+# Whatever happens below, what this test installed goes again.
+trap 'purge || echo "could not purge pintu: see $work/purge.log"' EXIT
+
 version=$(sed -n 's/^project(pintu VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ "$(dpkg-parsechangelog -S Version)" = "$version" ] ||
   fail "debian/changelog is at $(dpkg-parsechangelog -S Version), the project at $version"
@@ -19,7 +35,17 @@ version=$(sed -n 's/^project(pintu VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 work=build/package
 rm -rf "$work"
 mkdir -p "$work/pintu-$version"
-git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$work/pintu-$version"
+# The files the package is built from: those the clone tracks and still
+# has, or, outside a clone, the tree without builds and leftovers.
+if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z --cached | while IFS= read -r -d '' f; do
+    [ -e "$f" ] && printf '%s\0' "$f"
+  done | xargs -0 cp --parents -t "$work/pintu-$version"
+else
+  tar -c --exclude='./.git' --exclude='./build*' --exclude='./obj-*' --exclude='./fuzz-findings' \
+    --exclude='./debian/.debhelper' --exclude='./debian/pintu' --exclude='./debian/tmp' . |
+    tar -x -C "$work/pintu-$version"
+fi
 (cd "$work/pintu-$version" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >../build.log 2>&1) ||
   { tail -n 40 "$work/build.log"; fail "dpkg-buildpackage failed; its log is $work/build.log"; }
 arch=$(dpkg --print-architecture)
@@ -30,7 +56,8 @@ echo "package: $deb ($(du -h "$deb" | cut -f1)); debug symbols: $(ls "$work"/pin
 lintian --fail-on error,warning --display-info "$deb" "$changes" || fail "lintian has something to say"
 echo "ok - lintian"
 
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "./$deb" >"$work/install.log" 2>&1 ||
+installed=true
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >"$work/install.log" 2>&1 ||
   { tail -n 20 "$work/install.log"; fail "the package did not install"; }
 dpkg -L pintu >"$work/files"
 for f in /usr/games/pintu /usr/share/man/man6/pintu.6.gz /usr/share/applications/org.pintu.Pintu.desktop \
@@ -48,7 +75,7 @@ echo "ok - man -l renders the manual page without a warning"
 echo "ok - pintu --version"
 tests/end_to_end.sh --first-screen /usr/games/pintu "$build/tests/model_render"
 
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q pintu >"$work/purge.log" 2>&1 || fail "apt-get purge"
+purge || fail "apt-get purge; its log is $work/purge.log"
 left=()
 while read -r f; do
   [ -f "$f" ] || [ -L "$f" ] && left+=("$f")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and running the game needs, builds into build/ and
-# starts the game.
+# starts the game. The tests' build shares the folder: each command says
+# whether it builds the tests, so either may come first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build

@@ -10,12 +10,12 @@ scripts/deps.sh test || exit 1
 jobs=$(nproc)
 
 normal() {
-  cmake -S . -B build >/dev/null &&
+  cmake -S . -B build -DBUILD_TESTING=ON >/dev/null &&
     cmake --build build -j"$jobs" &&
     ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 }
 sanitized() {
-  cmake -S . -B build-sanitize -DPINTU_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null &&
+  cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DPINTU_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null &&
     cmake --build build-sanitize -j"$jobs" &&
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" -LE e2e

@@ -129,6 +129,25 @@ TEST_F(Window, StartHandsTheKeyboardToTheBoard) {
   ExpectBoardLikeModel();
 }
 
+// A key the board's handler leaves alone goes on to the window, for focus
+// moves and shortcuts; one it takes (sets to 0) stops at the board.
+TEST_F(Window, KeysTheBoardDoesNotTakeGoOnToTheWindow) {
+  struct KeysSeen : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::KeyPress) ++count;
+      return false;
+    }
+  } seen;
+  window->installEventFilter(&seen);
+  form.Image1->OnKeyDown = [](TObject*, std::uint16_t&, TShiftState) {};
+  QTest::keyClick(board, Qt::Key_Left);
+  EXPECT_EQ(seen.count, 1);
+  form.Image1->OnKeyDown = [](TObject*, std::uint16_t& key, TShiftState) { key = 0; };
+  QTest::keyClick(board, Qt::Key_Left);
+  EXPECT_EQ(seen.count, 1);
+}
+
 TEST_F(Window, CtrlQClosesTheWindow) {
   QApplication::setActiveWindow(window.get());
   ASSERT_TRUE(window->isVisible());

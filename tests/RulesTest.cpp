@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "assets/Embedded.h"
 #include "board/Rules.h"
+#include "gui/Description.h"
 
 namespace {
 
@@ -10,6 +12,23 @@ TEST(Rules, SizeListMapsToGridSizes) {
   // No entry: the size stays as it was.
   EXPECT_EQ(GridSizeForItem(-1, 4), 4);
   EXPECT_EQ(GridSizeForItem(7, 6), 6);
+}
+
+// The size list's texts live in the window's description, the sizes in the
+// rules: each entry must read "N x N" for the N its position gives.
+TEST(Rules, TheSizeListSaysTheSizesTheRulesGive) {
+  const DescriptionObject window = ParseDescription(embedded::MainWindowDescription());
+  const DescriptionValue* items = nullptr;
+  for (const DescriptionObject& control : window.children)
+    if (control.name == "ComboBox1")
+      for (const DescriptionProperty& p : control.properties)
+        if (p.name == "Items") items = &p.value;
+  ASSERT_NE(items, nullptr);
+  ASSERT_EQ(items->items.size(), kGridSizes.size());
+  for (std::size_t i = 0; i < kGridSizes.size(); ++i) {
+    const std::string n = std::to_string(kGridSizes[i]);
+    EXPECT_EQ(items->items[i].text, n + " x " + n) << "list position " << i;
+  }
 }
 
 TEST(Rules, CellsTileThePictureWithLastPixelsInclusive) {

@@ -6,7 +6,14 @@
 #include <numbers>
 #include <vector>
 
+#include "tools/ExactMath.h"
+
 namespace {
+
+using exact_math::Cos;
+using exact_math::Exp;
+using exact_math::Hypot;
+using exact_math::Sin;
 
 struct Rgb {
   double r, g, b;
@@ -56,11 +63,11 @@ class Painting {
       }
   }
   void Disc(double cx, double cy, double r, Rgb colour, double soft = 1.0) {
-    Paint([=](double x, double y) { return (r - std::hypot(x - cx, y - cy)) / soft + 0.5; },
+    Paint([=](double x, double y) { return (r - Hypot(x - cx, y - cy)) / soft + 0.5; },
           [=](double, double) { return colour; });
   }
   void Ellipse(double cx, double cy, double rx, double ry, Rgb colour) {
-    Paint([=](double x, double y) { return (1 - std::hypot((x - cx) / rx, (y - cy) / ry)) * std::min(rx, ry) + 0.5; },
+    Paint([=](double x, double y) { return (1 - Hypot((x - cx) / rx, (y - cy) / ry)) * std::min(rx, ry) + 0.5; },
           [=](double, double) { return colour; });
   }
   // A convex or concave polygon, by the even-odd rule, with soft edges from
@@ -88,7 +95,7 @@ class Painting {
         [=](double x, double y) {
           const double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
           const double t = len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0, 1.0) : 0.0;
-          return width / 2 - std::hypot(x - x0 - t * dx, y - y0 - t * dy) + 0.5;
+          return width / 2 - Hypot(x - x0 - t * dx, y - y0 - t * dy) + 0.5;
         },
         [=](double, double) { return colour; });
   }
@@ -100,11 +107,10 @@ class Painting {
 
 // The heights of the land, as functions of x on a 360-pixel picture.
 double MountainTop(double x) {
-  return 150 - 38 * std::abs(std::sin(x / 61.0 + 0.4)) - 14 * std::abs(std::sin(x / 23.0 + 1.3)) -
-         6 * Noise(x, 0, 9, 7);
+  return 150 - 38 * std::abs(Sin(x / 61.0 + 0.4)) - 14 * std::abs(Sin(x / 23.0 + 1.3)) - 6 * Noise(x, 0, 9, 7);
 }
-double BackHill(double x) { return 178 + 16 * std::sin(x / 47.0 + 0.9) + 8 * std::sin(x / 19.0); }
-double FrontHill(double x) { return 222 + 14 * std::sin(x / 58.0 + 2.2) + 5 * std::sin(x / 13.0 + 0.3); }
+double BackHill(double x) { return 178 + 16 * Sin(x / 47.0 + 0.9) + 8 * Sin(x / 19.0); }
+double FrontHill(double x) { return 222 + 14 * Sin(x / 58.0 + 2.2) + 5 * Sin(x / 13.0 + 0.3); }
 
 Rgb Sky(double x, double y) {
   const double t = std::clamp(y / 170.0, 0.0, 1.0);
@@ -112,10 +118,10 @@ Rgb Sky(double x, double y) {
   const Rgb horizon = Mix({230, 120, 150}, {255, 190, 110}, x / 360.0);
   Rgb c = Mix(top, horizon, t * t * (3 - 2 * t));
   // Glow around the sun.
-  const double d = std::hypot(x - 288, y - 72);
-  c = Mix(c, {255, 235, 170}, 0.75 * std::exp(-d / 55.0));
+  const double d = Hypot(x - 288, y - 72);
+  c = Mix(c, {255, 235, 170}, 0.75 * Exp(-d / 55.0));
   // Thin high streaks of cloud.
-  const double streak = std::sin(y / 3.1 + 6 * Noise(x, y, 40, 3)) * Noise(x, y, 30, 4);
+  const double streak = Sin(y / 3.1 + 6 * Noise(x, y, 40, 3)) * Noise(x, y, 30, 4);
   return Mix(c, {255, 225, 230}, std::max(0.0, streak) * 0.35);
 }
 
@@ -131,7 +137,7 @@ void DrawSky(Painting& p) {
   for (const auto& c : clouds)
     for (int i = 0; i < 9; ++i) {
       const double ox = (i - 4) * 8.5 * c.size + 5 * (Hash(i, 1, int(c.x)) - 0.5);
-      const double oy = -std::cos((i - 4) / 4.5) * 9 * c.size + 4 * Hash(i, 2, int(c.y));
+      const double oy = -Cos((i - 4) / 4.5) * 9 * c.size + 4 * Hash(i, 2, int(c.y));
       const double r = (9 + 7 * Hash(i, 3, int(c.x + c.y))) * c.size;
       p.Disc(c.x + ox, c.y + oy + 3, r, {200, 150, 175}, 3);
       p.Disc(c.x + ox, c.y + oy, r * 0.9, Mix({255, 245, 245}, {255, 220, 200}, Hash(i, 4, int(c.x))), 3);
@@ -159,7 +165,7 @@ void DrawLand(Painting& p) {
             const Rgb colours[] = {{120, 160, 60}, {170, 170, 70}, {90, 140, 70}, {190, 150, 80}, {110, 170, 90}};
             Rgb c = colours[(field % 5 + 5) % 5];
             // Furrows across each field.
-            c = Scale(c, 0.88 + 0.12 * std::sin((x - 2.2 * y) / 2.4 + field));
+            c = Scale(c, 0.88 + 0.12 * Sin((x - 2.2 * y) / 2.4 + field));
             return Mix(c, {70, 100, 60}, 0.25 * Noise(x, y, 20, 14));
           });
   // The front hill: meadow green, darker to the left.
@@ -170,15 +176,25 @@ void DrawLand(Painting& p) {
           });
 }
 
+// The lake: an ellipse about (kLakeX, kLakeY); 1 on its shore.
+constexpr double kLakeX = 105, kLakeY = 272, kLakeRx = 100, kLakeRy = 40;
+double LakeDistance(double x, double y) { return Hypot((x - kLakeX) / kLakeRx, (y - kLakeY) / kLakeRy); }
+
+// The path: from the door at y = 258 down to the bottom edge, winding, and
+// wider as it comes nearer.
+constexpr double kPathTop = 258;
+double PathCentre(double y) { return 276 - (y - kPathTop) * 0.55 + 22 * Sin((y - kPathTop) / 30.0); }
+double PathHalfWidth(double y) { return 7 + (y - kPathTop) * 0.22; }
+
 void DrawLake(Painting& p) {
-  const double cx = 105, cy = 272, rx = 100, ry = 40;
-  p.Paint([=](double x, double y) { return (1 - std::hypot((x - cx) / rx, (y - cy) / ry)) * ry + 0.5; },
+  const double cy = kLakeY, ry = kLakeRy;
+  p.Paint([=](double x, double y) { return (1 - LakeDistance(x, y)) * ry + 0.5; },
           [=](double x, double y) {
             // The sky mirrored about the shore, with ripples shifting it.
-            const double ripple = 3 * std::sin(y * 1.7 + x / 9.0);
+            const double ripple = 3 * Sin(y * 1.7 + x / 9.0);
             Rgb c = Sky(x + ripple, std::max(0.0, 2 * (cy - ry) - y + 120));
             c = Mix(Scale(c, 0.7), {30, 60, 110}, (y - (cy - ry)) / (2 * ry));
-            const double wave = std::sin(y * 2.3 + 4 * Noise(x, y, 18, 31));
+            const double wave = Sin(y * 2.3 + 4 * Noise(x, y, 18, 31));
             return wave > 0.8 ? Mix(c, {235, 225, 240}, 0.5) : c;
           });
   // A boat with a sail.
@@ -228,7 +244,7 @@ void DrawHouse(Painting& p) {
   for (int r = 0; r < 5; ++r) p.Line(232 + r * 6, 200 - r * 7, 320 - r * 6, 200 - r * 7, 1, {120, 35, 30});
   // Chimney and its smoke.
   p.Polygon({{298, 178}, {308, 178}, {308, 160}, {298, 160}}, {130, 70, 60});
-  for (int i = 0; i < 6; ++i) p.Disc(306 + i * 6 + 3 * std::sin(i), 152 - i * 9, 4 + i * 1.5, {215, 205, 215}, 3);
+  for (int i = 0; i < 6; ++i) p.Disc(306 + i * 6 + 3 * Sin(i), 152 - i * 9, 4 + i * 1.5, {215, 205, 215}, 3);
   // Door and windows.
   p.Polygon({{268, 258}, {284, 258}, {284, 232}, {268, 232}}, {110, 70, 40});
   p.Disc(281, 246, 1.2, {240, 210, 80});
@@ -243,13 +259,10 @@ void DrawHouse(Painting& p) {
 }
 
 void DrawPath(Painting& p) {
-  // From the door down to the bottom edge, widening as it comes nearer.
-  auto centre = [](double y) { return 276 - (y - 258) * 0.55 + 22 * std::sin((y - 258) / 30.0); };
   p.Paint(
       [=](double x, double y) {
-        if (y < 258) return 0.0;
-        const double half = 7 + (y - 258) * 0.22;
-        return half - std::abs(x - centre(y)) + 0.5;
+        if (y < kPathTop) return 0.0;
+        return PathHalfWidth(y) - std::abs(x - PathCentre(y)) + 0.5;
       },
       [](double x, double y) {
         const Rgb c = Mix({215, 185, 130}, {185, 150, 100}, Noise(x, y, 6, 51));
@@ -281,9 +294,8 @@ void DrawMeadow(Painting& p) {
   // Grass blades and flowers over the foreground, thicker nearer.
   for (int i = 0; i < 900; ++i) {
     const double x = Hash(i, 0, 61) * 360, y = FrontHill(x) + 4 + Hash(i, 1, 61) * (360 - FrontHill(x));
-    const bool onLake = std::hypot((x - 105) / 100.0, (y - 272) / 40.0) < 1.05;
-    const bool onPath =
-        y > 258 && std::abs(x - (276 - (y - 258) * 0.55 + 22 * std::sin((y - 258) / 30.0))) < 9 + (y - 258) * 0.22;
+    const bool onLake = LakeDistance(x, y) < 1.05;
+    const bool onPath = y > kPathTop && std::abs(x - PathCentre(y)) < PathHalfWidth(y) + 2;
     if (onLake || onPath) continue;
     const double size = 0.6 + (y - 220) / 140.0;
     if (i % 5 == 0) {
