@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -99,12 +100,14 @@ class PaintLog : public QObject {
   }
 };
 
-// What the screen shows of the board, read from the window's backing store:
-// nothing is painted again for it, so a stale area stays visible.
+// What the screen shows of the board, read from the window's backing store,
+// the image the window system shows: nothing is painted again for it, so a
+// stale area stays visible. (Wayland lets no client grab the screen.)
 void OnScreen(QWidget* window, QWidget* board, TBitmap& out) {
   const QPoint at = board->mapTo(window, QPoint(0, 0));
-  ToBitmap(window->screen()->grabWindow(window->winId(), at.x(), at.y(), board->width(), board->height()).toImage(),
-           out);
+  const auto* image = dynamic_cast<const QImage*>(window->backingStore()->paintDevice());
+  ASSERT_NE(image, nullptr) << "the backing store is no image";
+  ToBitmap(image->copy(QRect(at, board->size())), out);
 }
 
 // A move repaints the two cells it changed, and no more than it must: what

@@ -13,6 +13,9 @@ TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
   DoubleBuffered = true;
   ShortCuts = {{'O', TFormCommand::ChooseFiles}, {'Q', TFormCommand::Close}};
   Image1->AccessibleName = "Puzzle board";
+  Image2->AccessibleName = "Whole picture";
+  Image3->AccessibleName = "Blank tile";
+  ComboBox1->AccessibleName = "Grid size";
   Image1->AccessibleDescription = [this] { return BoardDescription(); };
 }
 

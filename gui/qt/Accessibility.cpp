@@ -1,6 +1,30 @@
 #include "gui/qt/Accessibility.h"
 
+#include <QAccessibleWidget>
+
+#include "gui/qt/ImageWidget.h"
 #include "gui/qt/Text.h"
+
+namespace {
+
+constexpr const char* kFormWindow = "pintu-form-window";
+
+QAccessibleInterface* AccessibleWithRole(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  if (dynamic_cast<ImageWidget*>(widget)) return new QAccessibleWidget(widget, QAccessible::Graphic);
+  if (widget->isWindow() && widget->property(kFormWindow).toBool())
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  return nullptr;  // Qt's own
+}
+
+}  // namespace
+
+void UseAccessibleRoles(QWidget& window) {
+  window.setProperty(kFormWindow, true);
+  static const bool installed = (QAccessible::installFactory(AccessibleWithRole), true);
+  (void)installed;
+}
 
 void AccessibleControls::Watch(const TControl& control, QWidget* widget) {
   if (!control.AccessibleName.empty()) widget->setAccessibleName(Text(control.AccessibleName));

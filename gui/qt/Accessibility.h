@@ -8,6 +8,12 @@
 #include "gui/Backend.h"
 #include "gui/Control.h"
 
+// Gives our widgets the roles that say what they are, where Qt's defaults
+// say otherwise: the top-level window is a window (a frame, to AT-SPI), not
+// a client area, and a picture is a graphic (an image). |window| is the
+// form's top-level widget; installs the roles once for the process.
+void UseAccessibleRoles(QWidget& window);
+
 // Keeps what assistive technology hears of each control in step with it:
 // its name once, its description after every event that may change it,
 // with one change notice a change.

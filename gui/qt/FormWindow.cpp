@@ -54,6 +54,7 @@ std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& applic
   auto accessible = std::make_shared<AccessibleControls>();
   const EventDelivery deliver = AccessibleControls::Around(accessible, applicationDelivery);
   Dress(*window, form);
+  UseAccessibleRoles(*window);
   AddWindowBehaviours(*window, form, deliver);
 
   std::vector<std::pair<int, QWidget*>> tabOrder;

@@ -1,6 +1,7 @@
 #include "gui/qt/ImageWidget.h"
 
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,11 +12,13 @@
 namespace {
 
 // The keyboard's mark: a ring in the highlight colour drawn just outside
-// the picture, so the picture itself never changes for it.
-class FocusFrame : public QWidget {
+// the picture, so the picture itself never changes for it. A focus frame,
+// which assistive technology does not list among the window's controls;
+// this one is placed by the widget it marks.
+class FocusFrame : public QFocusFrame {
  public:
   static constexpr int kWidth = 3;
-  explicit FocusFrame(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+  explicit FocusFrame(QWidget* parent) : QFocusFrame(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -81,7 +84,10 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
 
 void ImageWidget::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  if (focusFrame_) focusFrame_->show();
+  if (focusFrame_) {
+    focusFrame_->show();
+    focusFrame_->stackUnder(this);  // a focus frame raises itself when shown; ours lies under the picture
+  }
 }
 
 void ImageWidget::focusOutEvent(QFocusEvent* event) {

@@ -70,6 +70,9 @@ class QtBackend : public Backend {
     g_displayTried = choice.display;
     qInstallMessageHandler(OnQtMessage);
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    // The menu entry's id: on Wayland the app id, by which a dock finds the
+    // entry's name and icon and groups the window under it.
+    QGuiApplication::setDesktopFileName(PINTU_DESKTOP_ID);
     g_platformUp = true;
   }
 

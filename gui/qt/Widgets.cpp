@@ -4,6 +4,7 @@
 #include "gui/qt/Widgets.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <typeindex>
 #include <unordered_map>
@@ -21,6 +22,13 @@ QWidget* MakeComboBox(TComboBox& combo, const EventDelivery& deliver, QWidget* p
   widget->setEditable(combo.Style == TComboBoxStyle::csDropDown);
   for (const std::string& item : combo.Items) widget->addItem(Text(item));
   widget->setCurrentIndex(combo.ItemIndex);
+  // A list's name on Linux is its current item; what it chooses comes from
+  // a label whose buddy it is. The label only speaks, so it stays hidden.
+  if (!combo.AccessibleName.empty()) {
+    auto* label = new QLabel(Text(combo.AccessibleName), parent);
+    label->setBuddy(widget);
+    label->hide();
+  }
   // "activated" is the user's pick, by mouse or keyboard, and not ours.
   QObject::connect(widget, &QComboBox::activated, widget, [&combo, deliver](int index) {
     combo.ItemIndex = index;
