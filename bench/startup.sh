@@ -5,13 +5,16 @@
 # runs each, taken in turn:
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 # Then the peak memory of the program started with a 4000 x 3000 JPEG
-# against started with none. Targets: start-up and memory against the bare
-# window at most 1.05; memory with the photo at most 1.1 of without.
+# against started with none; then start-up and memory again, natively on
+# Wayland (a headless weston), against the same bare window there. Targets:
+# start-up and memory against the bare window at most 1.05, on X11 and
+# Wayland alike; memory with the photo at most 1.1 of without.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-9}
 work=$(mktemp -d)
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+weston_pid=""
+trap 'kill $xvfb_pid $weston_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb "$work"
 
@@ -29,3 +32,15 @@ printf 'peak RSS   pintu %8d kB   bare %8d kB   ratio %.3f\n' "$p_kb" "$b_kb" "$
 f_kb=$(cut -d' ' -f2 "$work/photo" | median)
 printf 'peak RSS   pintu with a 4000 x 3000 JPEG %8d kB   without %8d kB   ratio %.3f\n' "$f_kb" "$p_kb" \
   "$(echo "$f_kb / $p_kb" | bc -l)"
+
+# On Wayland: the window shows when its first buffer is committed.
+source "$(dirname "$0")/../scripts/weston.sh"
+start_weston "$work"
+for i in $(seq "$runs"); do
+  "$(dirname "$0")/wayland_time_to_map.py" "$build/pintu" >>"$work/wl-pintu"
+  "$(dirname "$0")/wayland_time_to_map.py" "$build/bench/bare_window" >>"$work/wl-bare"
+done
+p_ms=$(cut -d' ' -f1 "$work/wl-pintu" | median); b_ms=$(cut -d' ' -f1 "$work/wl-bare" | median)
+p_kb=$(cut -d' ' -f2 "$work/wl-pintu" | median); b_kb=$(cut -d' ' -f2 "$work/wl-bare" | median)
+printf 'Wayland start-up   pintu %8.1f ms   bare %8.1f ms   ratio %.3f\n' "$p_ms" "$b_ms" "$(echo "$p_ms / $b_ms" | bc -l)"
+printf 'Wayland peak RSS   pintu %8d kB   bare %8d kB   ratio %.3f\n' "$p_kb" "$b_kb" "$(echo "$p_kb / $b_kb" | bc -l)"

@@ -30,8 +30,10 @@ struct TFormShortCut {
 };
 struct TOpenDialogOptions {
   std::string Title;
-  std::string FilterName;             // "Pictures"
-  std::vector<std::string> Patterns;  // "*.png", "*.PNG", ...
+  std::string FilterName;  // "Pictures"
+  // "*.png", "*.PNG", ...: asked for when the dialog opens, as finding them
+  // may take long.
+  std::function<std::vector<std::string>()> Patterns;
 };
 
 // A top-level window. Left, Top, Width and Height are its outer frame on the

@@ -332,7 +332,7 @@ TEST_F(Pictures, AnyFailureInOpeningIsShownWithAMessage) {
 }
 
 TEST_F(Pictures, TheOpenDialogShowsUpperCaseNamesToo) {
-  const std::vector<std::string>& patterns = form.OpenDialog.Patterns;
+  const std::vector<std::string> patterns = form.OpenDialog.Patterns();
   for (const char* pattern : {"*.png", "*.PNG", "*.jpg", "*.JPG", "*.jpeg", "*.JPEG"})
     EXPECT_NE(std::find(patterns.begin(), patterns.end(), pattern), patterns.end()) << pattern;
 }

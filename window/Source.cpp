@@ -21,7 +21,7 @@ TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
 
 void TForm1::UsePictureFiles(const PictureFiles& files) {
   Pictures = &files;
-  OpenDialog = {"Open a picture", "Pictures", files.Patterns()};
+  OpenDialog = {"Open a picture", "Pictures", [&files] { return files.Patterns(); }};
 }
 
 void TForm1::FormOpenFiles(TObject*, const std::vector<std::string>& Files) {

@@ -68,7 +68,8 @@ class WindowBehaviours : public QObject {
   void Choose() {
     const TOpenDialogOptions& dialog = form_.OpenDialog;
     QStringList patterns;
-    for (const std::string& pattern : dialog.Patterns) patterns << Text(pattern);
+    if (dialog.Patterns)
+      for (const std::string& pattern : dialog.Patterns()) patterns << Text(pattern);
     QString filter = "All files (*)";
     if (!patterns.isEmpty()) filter.prepend(Text(dialog.FilterName) + " (" + patterns.join(' ') + ");;");
     const QString path = QFileDialog::getOpenFileName(&window_, Text(dialog.Title), QString(), filter);

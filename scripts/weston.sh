@@ -1,0 +1,18 @@
+# Sourced by the scripts that need a Wayland compositor of their own:
+#   start_weston WORK_DIR
+# starts weston's headless back end on a socket of its own, in a fresh
+# runtime folder (0700) under WORK_DIR, exports XDG_RUNTIME_DIR and
+# WAYLAND_DISPLAY (and unsets DISPLAY), and leaves its pid in weston_pid.
+start_weston() {
+  local work=$1
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export WAYLAND_DISPLAY=pintu-test
+  unset DISPLAY
+  weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start: $(tail -n 5 "$work/weston.log")" >&2; return 1; }
+}

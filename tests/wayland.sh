@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The game natively on Wayland, on a headless weston of its own: the window
+# is 765 x 700, titled 拼圖, with the menu entry's id as its app id, and
+# keeps running; then every widget and keyboard test on the same compositor
+# (Start, presses and arrow keys in-process, pixels read from the window's
+# backing store). Weston's headless back end takes no injected input.
+#   wayland.sh PINTU WIDGET_TESTS
+set -euo pipefail
+pintu=$1
+widget_tests=$2
+here=$(dirname "$0")
+work=$(mktemp -d)
+weston_pid=""
+pintu_pid=""
+cleanup() {
+  for pid in $pintu_pid $weston_pid; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+source "$here/../scripts/weston.sh"
+start_weston "$work"
+failures=0
+expect() {  # description test...
+  local what=$1
+  shift
+  if "$@"; then echo "ok - $what"; else echo "not ok - $what" && failures=$((failures + 1)); fi
+}
+
+# The game chooses Wayland itself: no QT_QPA_PLATFORM. The protocol's
+# requests go to standard error.
+env -u QT_QPA_PLATFORM WAYLAND_DEBUG=1 "$pintu" 2>"$work/protocol.log" &
+pintu_pid=$!
+for _ in $(seq 100); do grep -q 'set_window_geometry' "$work/protocol.log" && break; sleep 0.1; done
+expect "the window's geometry is 765 x 700" grep -q 'set_window_geometry([0-9-]*, [0-9-]*, 765, 700)' "$work/protocol.log"
+expect "the title is 拼圖" grep -q 'xdg_toplevel@[0-9]*\.set_title("拼圖")' "$work/protocol.log"
+expect "the app id is the menu entry's id" grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.pintu.Pintu")' "$work/protocol.log"
+sleep 2
+expect "the game keeps running" kill -0 "$pintu_pid"
+kill "$pintu_pid"
+wait "$pintu_pid" 2>/dev/null || true
+pintu_pid=""
+
+# Opening the size list's popup by a synthetic click needs a seat, which the
+# headless back end lacks (Qt 6.4 then crashes): that one test stays on X11.
+if QT_QPA_PLATFORM=wayland "$widget_tests" --gtest_filter='-Window.PickingASizeWithTheMouseRedrawsTheBoard' \
+  >"$work/widget.log" 2>&1; then
+  echo "ok - the widget and keyboard tests pass on Wayland ($(grep -o '[0-9]* tests\?' "$work/widget.log" | tail -n1))"
+else
+  grep -E 'Failure|FAILED|Which is|Actual' "$work/widget.log" | head -n 20
+  echo "not ok - the widget and keyboard tests on Wayland"
+  failures=$((failures + 1))
+fi
+[ "$failures" -eq 0 ] || { echo "FAIL: $failures checks failed on Wayland"; exit 1; }
+echo "PASS: Wayland"
