@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing of the Debian packages that debian/control's
-# Build-Depends lists, saying what while apt works:
-#   scripts/deps.sh build   what building and running the game needs (the nocheck profile)
-#   scripts/deps.sh test    everything, the tests, fuzzers and package checks included
+# Installs what is missing, saying what while apt works:
+#   scripts/deps.sh build   what building and running the game needs: debian/control's
+#                           Build-Depends without the tests (the nocheck profile)
+#   scripts/deps.sh test    all the Build-Depends, and the developers' tools below
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail() { echo "scripts/deps.sh: $*" >&2; exit 1; }
+
+# The developers' tools: what only our scripts use, listed here alone.
+# debian/control lists what building the package and its quick tests need.
+developer_tools=(
+  libbenchmark-dev libx11-dev bc libjpeg-turbo-progs  # the benchmarks
+  clang libclang-rt-dev                               # the fuzzers: libFuzzer and the sanitizers' runtime
+  xvfb xauth xdotool x11-utils openbox imagemagick    # the end-to-end tests in a real X window
+  weston qt6-wayland                                  # the Wayland stage
+  dbus at-spi2-core python3-pyatspi                   # what a screen reader hears
+  git lintian autopkgtest                             # the package test
+  desktop-file-utils appstream man-db                 # which autopkgtest would install anyway
+)
 case "${1:-}" in
-  build) profile=(-P nocheck); run=(qt6-qpa-plugins); what="building and running the game" ;;  # the game also needs Qt's window-system plugins to run
-  test) profile=(); run=(); what="building and testing everything" ;;
+  build) profile=(-P nocheck); extra=(); what="building and running the game" ;;
+  test) profile=(); extra=("${developer_tools[@]}"); what="building and testing everything" ;;
   *) echo "usage: scripts/deps.sh build|test" >&2; exit 2 ;;
 esac
-missing_run=()
-for p in "${run[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing_run+=("$p")
+missing=()
+for p in "${extra[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "${profile[@]}" 2>/dev/null &&
-  [ ${#missing_run[@]} -eq 0 ]; then
+  [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 sudo=""
@@ -43,8 +55,8 @@ show() { sed -u -n 's/^\(Unpacking\|Setting up\) /  &/p'; }
 echo "installing what debian/control says $what needs"
 $sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" ./ | show
 test "${PIPESTATUS[0]}" -eq 0 || fail "apt-get build-dep failed"
-if [ ${#missing_run[@]} -gt 0 ]; then
-  echo "installing what running the game needs: ${missing_run[*]}"
-  $sudo apt-get install -y -q --no-install-recommends "${missing_run[@]}" | show
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing the developers' tools: ${missing[*]}"
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" | show
   test "${PIPESTATUS[0]}" -eq 0 || fail "apt-get install failed"
 fi

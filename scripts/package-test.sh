@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package as Debian does, from a copy of the tree under
 # build/package (so nothing is written beside the clone), checks it with
-# lintian, installs it, validates its menu entry, metadata and manual page,
-# starts the installed game in Xvfb and checks its first screen, then purges
-# it and checks that nothing of it is left. Needs root or sudo.
-#   scripts/package-test.sh [BUILD_DIR]      BUILD_DIR holds tests/model_render
+# this release's lintian, runs its autopkgtest tests on this machine (which
+# install it: its version, manual page, menu entry and metadata, its first
+# screen in Xvfb and a picture of one's own), then purges it and checks that
+# nothing of it is left. Needs root or sudo.
+#   scripts/package-test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 fail() { echo "FAIL: $*"; exit 1; }
@@ -53,28 +53,19 @@ deb=$work/pintu_${version}_${arch}.deb
 changes=$work/pintu_${version}_${arch}.changes
 echo "package: $deb ($(du -h "$deb" | cut -f1)); debug symbols: $(ls "$work"/pintu-dbgsym_* 2>/dev/null || echo none)"
 
+# This release's lintian, warnings included; every override says why.
 lintian --fail-on error,warning --display-info "$deb" "$changes" || fail "lintian has something to say"
-echo "ok - lintian"
+echo "ok - lintian $(lintian --version | awk '{ print $NF }')"
 
+# The installed package, tested as Debian tests it (debian/tests/control):
+# autopkgtest installs it and what each test needs, here, and runs them.
 installed=true
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >"$work/install.log" 2>&1 ||
-  { tail -n 20 "$work/install.log"; fail "the package did not install"; }
-dpkg -L pintu >"$work/files"
-for f in /usr/games/pintu /usr/share/man/man6/pintu.6.gz /usr/share/applications/org.pintu.Pintu.desktop \
-  /usr/share/metainfo/org.pintu.Pintu.metainfo.xml /usr/share/icons/hicolor/256x256/apps/pintu.png; do
-  [ -e "$f" ] || fail "the package did not install $f"
-done
-desktop-file-validate /usr/share/applications/org.pintu.Pintu.desktop || fail "desktop-file-validate"
-echo "ok - desktop-file-validate"
-appstreamcli validate --no-net /usr/share/metainfo/org.pintu.Pintu.metainfo.xml || fail "appstreamcli validate"
-echo "ok - appstreamcli validate"
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l /usr/share/man/man6/pintu.6.gz 2>&1 >/dev/null)
-[ -z "$man_warnings" ] || fail "man warns: $man_warnings"
-echo "ok - man -l renders the manual page without a warning"
-[ "$(/usr/games/pintu --version)" = "pintu $version" ] || fail "pintu --version says '$(/usr/games/pintu --version)'"
-echo "ok - pintu --version"
-tests/end_to_end.sh --first-screen /usr/games/pintu "$build/tests/model_render"
+$sudo autopkgtest --no-built-binaries "$deb" "$work/pintu-$version/" -- null >"$work/autopkgtest.log" 2>&1 ||
+  { tail -n 40 "$work/autopkgtest.log"; fail "autopkgtest failed; its log is $work/autopkgtest.log"; }
+sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
+echo "ok - autopkgtest"
 
+dpkg -L pintu >"$work/files"
 purge || fail "apt-get purge; its log is $work/purge.log"
 left=()
 while read -r f; do

@@ -26,7 +26,7 @@ package() {
     echo "skipped: the package test installs pintu, which needs root or sudo"
     return 0
   fi
-  scripts/package-test.sh build
+  scripts/package-test.sh
 }
 
 summary=()

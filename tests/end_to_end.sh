@@ -2,14 +2,8 @@
 # The real program in its own Xvfb, driven by real X input events and
 # checked by screenshot against the model, pixel for pixel; then once more
 # under a real window manager, for the window's outer size.
-#   end_to_end.sh [--first-screen] PINTU MODEL_RENDER
-# --first-screen checks only the window as it starts (for an installed copy).
+#   end_to_end.sh PINTU MODEL_RENDER
 set -euo pipefail
-first_screen_only=false
-if [ "${1:-}" = --first-screen ]; then
-  first_screen_only=true
-  shift
-fi
 pintu=$1
 model_render=$2
 here=$(dirname "$0")
@@ -142,11 +136,6 @@ start_pintu "$pintu"
 expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
 expect "the window is 765 x 700 with no window manager" [ "$(frame_size "$window")" = "765 700" ]
 check "start-up"
-if $first_screen_only; then
-  [ "$failures" -eq 0 ] || { echo "FAIL: the first screen differs"; exit 1; }
-  echo "PASS: first screen of $pintu"
-  exit 0
-fi
 
 # Pick "8 x 8": open the list with the mouse, then four entries down and Return.
 click 100 410
