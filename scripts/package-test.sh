@@ -62,7 +62,7 @@ echo "ok - lintian $(lintian --version | awk '{ print $NF }')"
 installed=true
 $sudo autopkgtest --no-built-binaries "$deb" "$work/pintu-$version/" -- null >"$work/autopkgtest.log" 2>&1 ||
   { tail -n 40 "$work/autopkgtest.log"; fail "autopkgtest failed; its log is $work/autopkgtest.log"; }
-sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
+awk '/@@@ summary/ { on = 1; next } /^autopkgtest \[/ { on = 0 } on { print "  " $0 }' "$work/autopkgtest.log"
 echo "ok - autopkgtest"
 
 dpkg -L pintu >"$work/files"
