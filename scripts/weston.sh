@@ -10,8 +10,12 @@ start_weston() {
   chmod 700 "$XDG_RUNTIME_DIR"
   export WAYLAND_DISPLAY=pintu-test
   unset DISPLAY
-  weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
-    >"$work/weston.log" 2>&1 &
+  # Weston 10 (Debian 12) names its back end by file and renders with
+  # --use-pixman; later ones say --backend=headless and --renderer=pixman.
+  local backend=(--backend=headless-backend.so --use-pixman) help
+  help=$(weston --help 2>&1 || true)
+  [[ $help == *--renderer=* ]] && backend=(--backend=headless --renderer=pixman)
+  weston "${backend[@]}" --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$work/weston.log" 2>&1 &
   weston_pid=$!
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
   [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start: $(tail -n 5 "$work/weston.log")" >&2; return 1; }

@@ -61,3 +61,9 @@ open_popup() {
   done
   return 1
 }
+
+# How many pixels of two pictures differ. ImageMagick 6 prints the count
+# alone, 7 adds the share in brackets.
+pixels_differing() {
+  compare -metric AE "$1" "$2" null: 2>&1 | grep -Eo '^[0-9][0-9.e+]*' | head -n1 || true
+}
