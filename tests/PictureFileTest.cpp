@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <future>
@@ -329,6 +331,30 @@ TEST_F(Pictures, AnyFailureInOpeningIsShownWithAMessage) {
     EXPECT_EQ((*seen)[0], f.message);
     EXPECT_TRUE(form.Image1->Picture.Bitmap() == board);
   }
+}
+
+// Ctrl+O opens the dialog, whose filter takes camera names in capitals too;
+// the picture chosen there becomes the puzzle.
+TEST_F(Pictures, CtrlOOpensAPictureChosenInTheDialog) {
+  ASSERT_TRUE(Tagged(360, 360).save(Path("CHOSEN.PNG"), "png"));
+  QString filter;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "no open dialog";
+    filter = dialog->nameFilters().join(";;");
+    dialog->setDirectory(folder.path());
+    dialog->selectFile("CHOSEN.PNG");
+    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+  });
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(combo, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(filter.contains("*.JPG")) << filter.toStdString();
+  EXPECT_TRUE(filter.contains("*.png")) << filter.toStdString();
+  TBitmap picture;
+  pictures->Read(File("CHOSEN.PNG"), 360, picture);
+  EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
+  model.UsePicture(picture);
+  ExpectBoardLikeModel();
 }
 
 TEST_F(Pictures, TheOpenDialogShowsUpperCaseNamesToo) {
