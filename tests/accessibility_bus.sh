@@ -14,15 +14,8 @@ if [ "${1:-}" = --wayland ]; then
   shift
 fi
 here=$(dirname "$0")
-work=$(mktemp -d)
-xvfb_pid=""
-weston_pid=""
-bus_pid=""
-cleanup() {
-  for pid in $bus_pid $weston_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/../scripts/scratch.sh"
+scratch bus_pid weston_pid xvfb_pid
 if $wayland; then
   source "$here/../scripts/weston.sh"
   start_weston "$work"

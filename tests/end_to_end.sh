@@ -7,15 +7,8 @@ set -euo pipefail
 pintu=$1
 model_render=$2
 here=$(dirname "$0")
-work=$(mktemp -d)
-xvfb_pid=""
-pintu_pid=""
-wm_pid=""
-cleanup() {
-  for pid in $pintu_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/../scripts/scratch.sh"
+scratch pintu_pid wm_pid xvfb_pid
 
 # With no display to connect to, one clear line and a non-zero status,
 # whatever the arguments.

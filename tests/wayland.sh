@@ -9,14 +9,8 @@ set -euo pipefail
 pintu=$1
 widget_tests=$2
 here=$(dirname "$0")
-work=$(mktemp -d)
-weston_pid=""
-pintu_pid=""
-cleanup() {
-  for pid in $pintu_pid $weston_pid; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/../scripts/scratch.sh"
+scratch pintu_pid weston_pid
 source "$here/../scripts/weston.sh"
 start_weston "$work"
 failures=0
