@@ -27,7 +27,7 @@ def main():
     attached = False
     shown = None
     for line in program.stderr:
-        if ".attach(wl_buffer@" in line:
+        if ".attach(wl_buffer" in line:
             attached = True
         elif attached and ".commit()" in line:
             shown = time.monotonic()

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Arrows,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Window, StartHandsTheKeyboardToTheBoard) {
-  QApplication::setActiveWindow(window.get());
+  if (!Activate()) GTEST_SKIP() << "no window can have the keyboard here";
   start->setFocus();
   QTest::mouseClick(start, Qt::LeftButton);
   model.Start();
@@ -149,7 +149,7 @@ TEST_F(Window, KeysTheBoardDoesNotTakeGoOnToTheWindow) {
 }
 
 TEST_F(Window, CtrlQClosesTheWindow) {
-  QApplication::setActiveWindow(window.get());
+  if (!Activate()) GTEST_SKIP() << "no window can have the keyboard here";
   ASSERT_TRUE(window->isVisible());
   QTest::keyClick(combo, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(window->isVisible());

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QImageWriter>
 #include <QMimeData>
@@ -337,6 +337,7 @@ TEST_F(Pictures, AnyFailureInOpeningIsShownWithAMessage) {
 // the picture chosen there becomes the puzzle.
 TEST_F(Pictures, CtrlOOpensAPictureChosenInTheDialog) {
   ASSERT_TRUE(Tagged(360, 360).save(Path("CHOSEN.PNG"), "png"));
+  if (!Activate()) GTEST_SKIP() << "no window can have the keyboard here";
   QString filter;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -346,7 +347,6 @@ TEST_F(Pictures, CtrlOOpensAPictureChosenInTheDialog) {
     dialog->selectFile("CHOSEN.PNG");
     static_cast<QDialog*>(dialog)->accept();  // as the Open button does
   });
-  QApplication::setActiveWindow(window.get());
   QTest::keyClick(combo, Qt::Key_O, Qt::ControlModifier);
   EXPECT_TRUE(filter.contains("*.JPG")) << filter.toStdString();
   EXPECT_TRUE(filter.contains("*.png")) << filter.toStdString();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "gui/Application.h"
@@ -45,6 +46,19 @@ class Window : public ::testing::Test {
     start = window->findChild<QPushButton*>("Button1");
   }
   ~Window() override { window.reset(); }
+
+  // Makes the window the active one, with the keyboard, as a click on it
+  // would. False where the window system gives no window the keyboard:
+  // weston's headless back end has no seat.
+  bool Activate() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    QApplication::setActiveWindow(window.get());  // from 6.5 on, activateWindow() does it
+    return true;
+#else
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window.get(), 2000) && QGuiApplication::focusWindow() == window->windowHandle();
+#endif
+  }
 
   void ExpectBoardLikeModel() {
     QApplication::processEvents();

@@ -26,8 +26,9 @@ env -u QT_QPA_PLATFORM WAYLAND_DEBUG=1 "$pintu" 2>"$work/protocol.log" &
 pintu_pid=$!
 for _ in $(seq 100); do grep -q 'set_window_geometry' "$work/protocol.log" && break; sleep 0.1; done
 expect "the window's geometry is 765 x 700" grep -q 'set_window_geometry([0-9-]*, [0-9-]*, 765, 700)' "$work/protocol.log"
-expect "the title is 拼圖" grep -q 'xdg_toplevel@[0-9]*\.set_title("拼圖")' "$work/protocol.log"
-expect "the app id is the menu entry's id" grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.pintu.Pintu")' "$work/protocol.log"
+# libwayland writes objects as xdg_toplevel@14 or, since 1.23, xdg_toplevel#14.
+expect "the title is 拼圖" grep -q 'xdg_toplevel[@#][0-9]*\.set_title("拼圖")' "$work/protocol.log"
+expect "the app id is the menu entry's id" grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org.pintu.Pintu")' "$work/protocol.log"
 sleep 2
 expect "the game keeps running" kill -0 "$pintu_pid"
 kill "$pintu_pid"

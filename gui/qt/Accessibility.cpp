@@ -21,9 +21,13 @@ QAccessibleInterface* AccessibleWithRole(const QString&, QObject* object) {
 }  // namespace
 
 void UseAccessibleRoles(QWidget& window) {
-  window.setProperty(kFormWindow, true);
   static const bool installed = (QAccessible::installFactory(AccessibleWithRole), true);
   (void)installed;
+  window.setProperty(kFormWindow, true);
+  // A notice sent while the window was made may have made it Qt's interface
+  // already: forget that one, so that the next is ours.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&window);
+  if (made && made->role() != QAccessible::Window) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void AccessibleControls::Watch(const TControl& control, QWidget* widget) {

@@ -53,8 +53,8 @@ std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& applic
   auto window = std::make_unique<QWidget>();
   auto accessible = std::make_shared<AccessibleControls>();
   const EventDelivery deliver = AccessibleControls::Around(accessible, applicationDelivery);
-  Dress(*window, form);
   UseAccessibleRoles(*window);
+  Dress(*window, form);
   AddWindowBehaviours(*window, form, deliver);
 
   std::vector<std::pair<int, QWidget*>> tabOrder;
