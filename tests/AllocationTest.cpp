@@ -26,8 +26,15 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
+// The no-throw form too (GoogleTest uses it): whatever the deletes free
+// must come from malloc.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (g_refuse_from != 0 && size >= g_refuse_from) return nullptr;
+  return std::malloc(size ? size : 1);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 

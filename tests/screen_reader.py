@@ -34,13 +34,16 @@ def wait_for(read, want, seconds=10):
     return got
 
 
-def application(pid):
+def application(game, log):
     for _ in range(200):
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid and app.childCount > 0:
+            if app is not None and app.get_process_id() == game.pid and app.childCount > 0:
                 return app
+        if game.poll() is not None:
+            break
         time.sleep(0.1)
-    sys.exit(f"FAIL: no application of process {pid} on the accessibility bus")
+    log.seek(0)
+    sys.exit(f"FAIL: no application of process {game.pid} on the accessibility bus; it said: {log.read()[:800]}")
 
 
 def children(node):
@@ -56,9 +59,10 @@ def find(node, role, name=None):
 
 def main():
     pintu, kind = sys.argv[1], sys.argv[2]
-    game = subprocess.Popen([pintu], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    log = open(os.environ.get("TMPDIR", "/tmp") + f"/screen-reader-{os.getpid()}.log", "w+")
+    game = subprocess.Popen([pintu], stdout=subprocess.DEVNULL, stderr=log)
     try:
-        app = application(game.pid)
+        app = application(game, log)
         frame = wait_for(lambda: children(app)[0].getRole(), pyatspi.ROLE_FRAME) and children(app)[0]
         check("the window is a frame", frame.getRole() == pyatspi.ROLE_FRAME, frame.getRoleName())
         check("the frame is named by its caption", frame.name == "拼圖", frame.name)

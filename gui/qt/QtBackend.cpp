@@ -23,8 +23,10 @@ constexpr const char* kNoDisplayHint = "run pintu on a desktop, or under xvfb-ru
 // Until the platform is up, Qt's own warnings only repeat what the one line
 // below says.
 bool g_platformUp = false;
-// The display tried, for the one line said when it does not answer.
+// The display tried, for the one line said when it does not answer, and
+// the first thing Qt said while trying.
 std::string g_displayTried = "a display";
+QString g_firstWarning;
 
 // Qt ends the process with abort() when its platform cannot start; say
 // what happened in one line and leave without a core dump instead.
@@ -34,9 +36,15 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
     std::_Exit(1);
   }
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "pintu: cannot open %s; %s\n", g_displayTried.c_str(), kNoDisplayHint);
+    // Qt's own words go last, on the same line, for whoever must find out
+    // why: its first warning says more than its farewell.
+    QString why = (g_firstWarning.isEmpty() ? message : g_firstWarning).simplified();
+    if (why.size() > 160) why = why.left(157) + "...";
+    std::fprintf(stderr, "pintu: cannot open %s; %s (Qt: %s)\n", g_displayTried.c_str(), kNoDisplayHint,
+                 qPrintable(why));
     std::_Exit(1);
   }
+  if (!g_platformUp && type == QtWarningMsg && g_firstWarning.isEmpty()) g_firstWarning = message;
   if (g_platformUp && type != QtDebugMsg && type != QtInfoMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
