@@ -24,9 +24,9 @@ constexpr const char* kNoDisplayHint = "run pintu on a desktop, or under xvfb-ru
 // below says.
 bool g_platformUp = false;
 // The display tried, for the one line said when it does not answer, and
-// the first thing Qt said while trying.
+// what Qt warned of while trying.
 std::string g_displayTried = "a display";
-QString g_firstWarning;
+QString g_warnings;
 
 // Qt ends the process with abort() when its platform cannot start; say
 // what happened in one line and leave without a core dump instead.
@@ -37,14 +37,16 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
   }
   if (type == QtFatalMsg) {
     // Qt's own words go last, on the same line, for whoever must find out
-    // why: its first warning says more than its farewell.
-    QString why = (g_firstWarning.isEmpty() ? message : g_firstWarning).simplified();
-    if (why.size() > 160) why = why.left(157) + "...";
+    // why: its warnings say more than its farewell.
+    QString why = (g_warnings.isEmpty() ? message : g_warnings).simplified();
+    if (why.size() > 300) why = why.left(297) + "...";
     std::fprintf(stderr, "pintu: cannot open %s; %s (Qt: %s)\n", g_displayTried.c_str(), kNoDisplayHint,
                  qPrintable(why));
     std::_Exit(1);
   }
-  if (!g_platformUp && type == QtWarningMsg && g_firstWarning.isEmpty()) g_firstWarning = message;
+  // A locale Qt has mended is no reason for anything.
+  if (!g_platformUp && type == QtWarningMsg && !message.startsWith("Detected locale"))
+    g_warnings += (g_warnings.isEmpty() ? "" : " / ") + message;
   if (g_platformUp && type != QtDebugMsg && type != QtInfoMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
