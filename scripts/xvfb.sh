@@ -5,7 +5,9 @@
 start_xvfb() {
   local work=$1
   exec 3<> "$work/displayfd"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # -noreset: a server that resets when its last client leaves refuses the
+  # next one for a moment.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
   [ -s "$work/displayfd" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; return 1; }
