@@ -106,9 +106,8 @@ class QtPictureFiles : public PictureFiles {
         reader.setQuality(100);  // smooth scaling where the reader scales
       }
     }
-    const QImage::Format format = reader.imageFormat();
     QImage image = reader.read();
-    if (image.isNull()) Refuse(path, WhyNotRead(reader, stored, format));
+    if (image.isNull()) Refuse(path, WhyNotRead(reader, stored));
 
     image = OnWhite(image);
     const int square = std::min(image.width(), image.height());
@@ -135,11 +134,12 @@ class QtPictureFiles : public PictureFiles {
  private:
   // Why a picture that Qt could start on did not decode. Qt refuses to
   // allocate past its limit with the same error as for damaged data, so the
-  // size the picture needs tells the two apart. Only the JPEG reader
-  // decodes at a reduced size; the others decode whole, then scale.
-  QString WhyNotRead(const QImageReader& reader, QSize stored, QImage::Format format) const {
-    const bool reduced = reader.scaledSize().isValid() && reader.format() == "jpeg";
-    const qint64 needed = stored.isValid() && !reduced ? MegabytesFor(stored, format) : 0;
+  // size the picture needs tells the two apart. The JPEG reader is not
+  // asked: it decodes at a reduced size, so never needs that much, and in
+  // Qt 6.8 it answers the format of a damaged header with garbage.
+  QString WhyNotRead(QImageReader& reader, QSize stored) const {
+    const bool jpeg = reader.format() == "jpeg";
+    const qint64 needed = stored.isValid() && !jpeg ? MegabytesFor(stored, reader.imageFormat()) : 0;
     if (reader.error() != QImageReader::UnsupportedFormatError && needed > limits_.allocationMegabytes)
       return QString("it is too large to open here (%1 MB needed, %2 MB allowed)")
           .arg(needed)
