@@ -59,7 +59,7 @@ int OpenRegularFile(const std::string& path) {
 // Bytes a decoded picture of |size| takes in |format|, rounded up to whole
 // megabytes as Qt's limit counts them.
 qint64 MegabytesFor(QSize size, QImage::Format format) {
-  const int depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+  const int depth = QImage::toPixelFormat(format).bitsPerPixel();
   const qint64 bytes = qint64{size.width()} * size.height() * std::max(depth, 8) / 8;
   return (bytes + (1 << 20) - 1) >> 20;
 }
@@ -106,8 +106,13 @@ class QtPictureFiles : public PictureFiles {
         reader.setQuality(100);  // smooth scaling where the reader scales
       }
     }
+    // What a decoded picture takes a pixel, asked before decoding, which
+    // spends the reader. The JPEG reader is not asked: it decodes at a
+    // reduced size, so never needs that much, and Qt 6.8's answers the
+    // format of a damaged header with garbage.
+    const QImage::Format format = reader.format() == "jpeg" ? QImage::Format_Invalid : reader.imageFormat();
     QImage image = reader.read();
-    if (image.isNull()) Refuse(path, WhyNotRead(reader, stored));
+    if (image.isNull()) Refuse(path, WhyNotRead(reader, stored, format));
 
     image = OnWhite(image);
     const int square = std::min(image.width(), image.height());
@@ -134,12 +139,10 @@ class QtPictureFiles : public PictureFiles {
  private:
   // Why a picture that Qt could start on did not decode. Qt refuses to
   // allocate past its limit with the same error as for damaged data, so the
-  // size the picture needs tells the two apart. The JPEG reader is not
-  // asked: it decodes at a reduced size, so never needs that much, and in
-  // Qt 6.8 it answers the format of a damaged header with garbage.
-  QString WhyNotRead(QImageReader& reader, QSize stored) const {
-    const bool jpeg = reader.format() == "jpeg";
-    const qint64 needed = stored.isValid() && !jpeg ? MegabytesFor(stored, reader.imageFormat()) : 0;
+  // size the picture needs in |format| tells the two apart; a format not
+  // known says nothing.
+  QString WhyNotRead(const QImageReader& reader, QSize stored, QImage::Format format) const {
+    const qint64 needed = stored.isValid() && format != QImage::Format_Invalid ? MegabytesFor(stored, format) : 0;
     if (reader.error() != QImageReader::UnsupportedFormatError && needed > limits_.allocationMegabytes)
       return QString("it is too large to open here (%1 MB needed, %2 MB allowed)")
           .arg(needed)
