@@ -88,6 +88,9 @@ class QtPictureFiles : public PictureFiles {
 
     QImageReader reader(&file);
     reader.setAutoTransform(true);
+    // The kind of picture, told from its first bytes before anything reads on.
+    const QByteArray kind = reader.format();
+    const bool jpeg = kind == "jpeg" || kind == "jpg";
     if (!reader.canRead()) Refuse(path, "it is not a picture this program can read");
     const QSize stored = reader.size();
     if (stored.isValid()) {
@@ -110,7 +113,7 @@ class QtPictureFiles : public PictureFiles {
     // spends the reader. The JPEG reader is not asked: it decodes at a
     // reduced size, so never needs that much, and Qt 6.8's answers the
     // format of a damaged header with garbage.
-    const QImage::Format format = reader.format() == "jpeg" ? QImage::Format_Invalid : reader.imageFormat();
+    const QImage::Format format = jpeg ? QImage::Format_Invalid : reader.imageFormat();
     QImage image = reader.read();
     if (image.isNull()) Refuse(path, WhyNotRead(reader, stored, format));
 
