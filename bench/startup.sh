@@ -25,10 +25,16 @@ for i in $(seq "$runs"); do
   "$build/bench/time_to_map" "$build/pintu" "$work/photo.jpg" >>"$work/photo"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-p_ms=$(cut -d' ' -f1 "$work/pintu" | median); b_ms=$(cut -d' ' -f1 "$work/bare" | median)
-p_kb=$(cut -d' ' -f2 "$work/pintu" | median); b_kb=$(cut -d' ' -f2 "$work/bare" | median)
-printf 'start-up   pintu %8.1f ms   bare %8.1f ms   ratio %.3f\n' "$p_ms" "$b_ms" "$(echo "$p_ms / $b_ms" | bc -l)"
-printf 'peak RSS   pintu %8d kB   bare %8d kB   ratio %.3f\n' "$p_kb" "$b_kb" "$(echo "$p_kb / $b_kb" | bc -l)"
+# Medians of start-up and peak memory of the runs in PINTU and BARE, and
+# their ratios; leaves pintu's median memory in p_kb.
+report() {  # LABEL PINTU BARE
+  local p_ms b_ms b_kb
+  p_ms=$(cut -d' ' -f1 "$2" | median); b_ms=$(cut -d' ' -f1 "$3" | median)
+  p_kb=$(cut -d' ' -f2 "$2" | median); b_kb=$(cut -d' ' -f2 "$3" | median)
+  printf '%sstart-up   pintu %8.1f ms   bare %8.1f ms   ratio %.3f\n' "$1" "$p_ms" "$b_ms" "$(echo "$p_ms / $b_ms" | bc -l)"
+  printf '%speak RSS   pintu %8d kB   bare %8d kB   ratio %.3f\n' "$1" "$p_kb" "$b_kb" "$(echo "$p_kb / $b_kb" | bc -l)"
+}
+report "" "$work/pintu" "$work/bare"
 f_kb=$(cut -d' ' -f2 "$work/photo" | median)
 printf 'peak RSS   pintu with a 4000 x 3000 JPEG %8d kB   without %8d kB   ratio %.3f\n' "$f_kb" "$p_kb" \
   "$(echo "$f_kb / $p_kb" | bc -l)"
@@ -40,7 +46,4 @@ for i in $(seq "$runs"); do
   "$(dirname "$0")/wayland_time_to_map.py" "$build/pintu" >>"$work/wl-pintu"
   "$(dirname "$0")/wayland_time_to_map.py" "$build/bench/bare_window" >>"$work/wl-bare"
 done
-p_ms=$(cut -d' ' -f1 "$work/wl-pintu" | median); b_ms=$(cut -d' ' -f1 "$work/wl-bare" | median)
-p_kb=$(cut -d' ' -f2 "$work/wl-pintu" | median); b_kb=$(cut -d' ' -f2 "$work/wl-bare" | median)
-printf 'Wayland start-up   pintu %8.1f ms   bare %8.1f ms   ratio %.3f\n' "$p_ms" "$b_ms" "$(echo "$p_ms / $b_ms" | bc -l)"
-printf 'Wayland peak RSS   pintu %8d kB   bare %8d kB   ratio %.3f\n' "$p_kb" "$b_kb" "$(echo "$p_kb / $b_kb" | bc -l)"
+report "Wayland " "$work/wl-pintu" "$work/wl-bare"

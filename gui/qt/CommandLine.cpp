@@ -5,7 +5,6 @@
 #include <QFile>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 

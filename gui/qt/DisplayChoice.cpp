@@ -18,9 +18,10 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::function<std::s
   // that says it is Wayland's, in the runtime folder.
   const std::string runtime = variable("XDG_RUNTIME_DIR");
   if (wayland.empty() && variable("XDG_SESSION_TYPE") == "wayland") wayland = "wayland-0";
-  const std::string socket =
-      wayland.empty() || wayland[0] == '/' || runtime.empty() ? wayland : runtime + "/" + wayland;
-  const bool waylandThere = !wayland.empty() && (wayland[0] == '/' || !runtime.empty()) && socketExists(socket);
+  // A relative name lies in the runtime folder; with none, nowhere.
+  std::string socket = wayland;
+  if (!wayland.empty() && wayland[0] != '/') socket = runtime.empty() ? "" : runtime + "/" + wayland;
+  const bool waylandThere = !socket.empty() && socketExists(socket);
   const std::string waylandWords = "the Wayland display " + (wayland.empty() ? "(none)" : wayland);
 
   if (Starts(asked, "wayland")) return {"", waylandWords, !waylandThere};
