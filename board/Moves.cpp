@@ -46,4 +46,5 @@ void TForm1::MoveIntoBlank(CellIndex cell) {
   board.CopyRect(from, Image3->Canvas(), TRect{0, 0, s - 1, s - 1});
   BlankCol = cell.Col;
   BlankRow = cell.Row;
+  BlankOnBoard = true;  // a move before Start draws a blank too
 }

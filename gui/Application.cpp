@@ -26,9 +26,10 @@ void TApplication::Deliver(const std::function<void()>& handler) {
 }
 
 void TApplication::ShowException(const Exception& e) {
+  const std::string message = e.Message().empty() ? "an unexpected error occurred" : e.Message();
   // Also on the terminal, where a box may go unseen (or there is no display).
-  std::fprintf(stderr, "pintu: %s\n", e.Message().empty() ? "an unknown error occurred" : e.Message().c_str());
-  if (backend_) backend_->ShowError(e.Message());
+  std::fprintf(stderr, "pintu: %s\n", message.c_str());
+  if (backend_) backend_->ShowError(message);
 }
 
 void TApplication::HandleException() {
@@ -37,7 +38,9 @@ void TApplication::HandleException() {
   } catch (const Exception& e) {
     ShowException(e);
   } catch (const std::exception& e) {
-    ShowException(Exception(e.what()));
+    // Not one of ours, so never meant for the player; its words help
+    // whoever reads the report.
+    ShowException(Exception(std::string("an unexpected error occurred: ") + e.what()));
   } catch (...) {
     ShowException(Exception("an unexpected error occurred"));
   }

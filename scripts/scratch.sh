@@ -8,6 +8,10 @@ scratch() {
   scratch_pids=("$@")
   local name
   for name in "$@"; do printf -v "$name" '%s' ""; done
-  trap 'for name in "${scratch_pids[@]}"; do [ -z "${!name}" ] || kill "${!name}" 2>/dev/null || true; done
+  # Each process is waited for, so that none still writes in the folder
+  # while it goes.
+  trap 'for name in "${scratch_pids[@]}"; do
+      [ -z "${!name}" ] || { kill "${!name}" 2>/dev/null; wait "${!name}" 2>/dev/null; } || true
+    done
     rm -rf "$work"' EXIT
 }

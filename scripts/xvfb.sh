@@ -11,6 +11,7 @@ start_xvfb() {
   xvfb_pid=$!
   for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
   [ -s "$work/displayfd" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; return 1; }
+  exec 3>&-  # the server has written; no child of ours needs the descriptor
   export DISPLAY=":$(head -n1 "$work/displayfd")"
   export XDG_RUNTIME_DIR="$work"
 }

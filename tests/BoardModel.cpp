@@ -35,10 +35,11 @@ void BoardModel::Press(int x, int y) {
   DrawCell(c, r);
   blank_col_ = c;
   blank_row_ = r;
+  blank_shown_ = true;
 }
 
 void BoardModel::Arrow(char direction) {
-  if (!blank_shown_) return;  // keys wait for Start
+  if (!blank_shown_) return;  // keys wait for a blank on the board
   const int c = blank_col_ + (direction == 'L') - (direction == 'R');
   const int r = blank_row_ + (direction == 'U') - (direction == 'D');
   if (c < 0 || r < 0 || c >= grid_ || r >= grid_) return;

@@ -14,8 +14,8 @@ class BoardModel {
   void PickSize(int itemIndex);
   void Start();
   void Press(int x, int y);
-  // An arrow key: 'L', 'R', 'U' or 'D'. From Start until the next size or
-  // picture, it presses the cell beside the blank on the side the piece
+  // An arrow key: 'L', 'R', 'U' or 'D'. From Start or the first move until
+  // the next size or picture, it presses the cell beside the blank on the side the piece
   // comes from, when that cell is on the board; otherwise it does nothing.
   void Arrow(char direction);
   // A new picture: the board shows it whole, framed; the blank stays.
@@ -47,7 +47,7 @@ class BoardModel {
   int grid_ = 3;
   int blank_col_ = 0, blank_row_ = 0;
   int tile_ = kNoTile;
-  bool blank_shown_ = false;  // Start drew it; no size or picture since
+  bool blank_shown_ = false;  // Start or a move drew it; no size or picture since
   std::array<std::array<Shown, 10>, 10> shown_{};
   TBitmap board_;
 };

@@ -3,57 +3,96 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "gui/qt/DisplayChoice.h"
 
 namespace {
 
 TEST(DisplayChoice, FollowsTheEnvironment) {
+  const std::string none = "a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
   const struct {
     int line;
     std::string asked;
     std::map<std::string, std::string> environment;
-    std::string socket;  // the one Wayland socket there is
+    std::string socket;  // the one Wayland socket there is, answering or not
     DisplayChoice expected;
   } cases[] = {
       {__LINE__, "", {{"DISPLAY", ":0"}}, "", {"xcb", "the display :0", false}},
-      // A Wayland session with XWayland beside it: Wayland, natively.
+      // A Wayland session with XWayland beside it: Wayland natively, and X11
+      // when Wayland does not answer (a compositor that crashed left its
+      // socket) or Qt's Wayland plugin is not installed.
       {__LINE__,
        "",
        {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1"}},
        "/run/user/1/wayland-0",
+       {"wayland;xcb", "the Wayland display wayland-0, then the display :0", false}},
+      // WAYLAND_DISPLAY unset: libwayland's default socket, if it is there.
+      {__LINE__,
+       "",
+       {{"DISPLAY", ":0"}, {"XDG_RUNTIME_DIR", "/run/user/1"}},
+       "/run/user/1/wayland-0",
+       {"wayland;xcb", "the Wayland display wayland-0, then the display :0", false}},
+      {__LINE__,
+       "",
+       {{"XDG_RUNTIME_DIR", "/run/user/1"}},
+       "/run/user/1/wayland-0",
        {"wayland", "the Wayland display wayland-0", false}},
-      // The end-to-end test sets WAYLAND_DISPLAY empty; without a runtime
-      // folder libwayland would complain before Qt tried X.
+      // Set but empty is no Wayland display at all, as libwayland reads it.
+      {__LINE__,
+       "",
+       {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", "/run/user/1"}},
+       "/run/user/1/wayland-0",
+       {"xcb", "the display :0", false}},
       {__LINE__, "", {{"DISPLAY", ":65000"}, {"WAYLAND_DISPLAY", ""}}, "", {"xcb", "the display :65000", false}},
+      // A descriptor a compositor handed over.
+      {__LINE__,
+       "",
+       {{"DISPLAY", ":0"}, {"WAYLAND_SOCKET", "5"}},
+       "",
+       {"wayland;xcb", "the Wayland display a compositor handed over, then the display :0", false}},
       // After sudo from a Wayland session: the session type, no socket to reach.
       {__LINE__, "", {{"DISPLAY", ":1"}, {"XDG_SESSION_TYPE", "wayland"}}, "", {"xcb", "the display :1", false}},
-      {__LINE__, "", {{"XDG_SESSION_TYPE", "wayland"}}, "", {"", "the Wayland display wayland-0", true}},
+      {__LINE__, "", {{"XDG_SESSION_TYPE", "wayland"}}, "", {"", none, true}},
       {__LINE__, "", {{"WAYLAND_DISPLAY", "wl-nothing"}}, "", {"", "the Wayland display wl-nothing", true}},
       {__LINE__,
        "",
        {{"WAYLAND_DISPLAY", "/tmp/w/sock"}},
        "/tmp/w/sock",
        {"wayland", "the Wayland display /tmp/w/sock", false}},
-      {__LINE__, "", {}, "", {"", "a display: neither DISPLAY nor WAYLAND_DISPLAY is set", true}},
-      // What was asked for stands.
-      {__LINE__, "offscreen", {}, "", {"", "", false}},
+      {__LINE__, "", {}, "", {"", none, true}},
+      // What was asked for is Qt's to try, whatever it is; only the words
+      // naming each platform in turn are ours.
+      {__LINE__, "offscreen", {}, "", {"", "the platform 'offscreen'", false}},
+      {__LINE__, "nosuchplatform", {{"DISPLAY", ":0"}}, "", {"", "the platform 'nosuchplatform'", false}},
       {__LINE__,
        "xcb",
        {{"DISPLAY", ":2"}, {"WAYLAND_DISPLAY", "w"}, {"XDG_RUNTIME_DIR", "/r"}},
        "/r/w",
        {"", "the display :2", false}},
-      {__LINE__, "xcb", {}, "", {"", "the display (none)", true}},
-      {__LINE__, "wayland", {{"DISPLAY", ":0"}}, "", {"", "the Wayland display (none)", true}},
+      {__LINE__, "xcb", {}, "", {"", "the display (none)", false}},
+      {__LINE__, "wayland", {{"DISPLAY", ":0"}}, "", {"", "the Wayland display wayland-0", false}},
+      {__LINE__,
+       "wayland;xcb",
+       {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", ""}},
+       "",
+       {"", "the Wayland display (none), then the display :0", false}},
+      {__LINE__, "XCB", {{"DISPLAY", ":3"}}, "", {"", "the display :3", false}},
+      {__LINE__,
+       "Wayland-EGL;xcb:nograb",
+       {{"DISPLAY", ":3"}, {"WAYLAND_DISPLAY", "w"}},
+       "",
+       {"", "the Wayland display w, then the display :3", false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
+    auto find = [&](const char* name) -> std::optional<std::string> {
+      const auto it = c.environment.find(name);
+      return it == c.environment.end() ? std::nullopt : std::optional(it->second);
+    };
     const DisplayChoice got = ChooseDisplay(
-        c.asked,
-        [&](const char* name) {
-          const auto it = c.environment.find(name);
-          return it == c.environment.end() ? std::string() : it->second;
-        },
+        c.asked, [&](const char* name) { return find(name).value_or(""); },
+        [&](const char* name) { return find(name).has_value(); },
         [&](const std::string& path) { return path == c.socket; });
     EXPECT_EQ(got.platform, c.expected.platform);
     EXPECT_EQ(got.display, c.expected.display);

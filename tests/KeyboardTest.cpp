@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <QWheelEvent>
 #include <cstdlib>
 
 #include "tests/WindowFixture.h"
@@ -62,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, Arrows,
                              // No blank is drawn before the first Start: a key would slide a piece
                              // over a cell still showing its own, so keys wait.
                              ArrowCase{"BeforeStart", [](TForm1&, BoardModel&) {}},
+                             // A press before Start that moved a piece drew a blank where it
+                             // was: keys act on that blank.
                              ArrowCase{"BeforeStartAfterAPress",
                                        [](TForm1& f, BoardModel& m) { Press(f, m, 150, 50); }},
                              // The bottom-right corner: Right and Down find pieces, Left and Up the edge.
@@ -146,6 +149,66 @@ TEST_F(Window, KeysTheBoardDoesNotTakeGoOnToTheWindow) {
   form.Image1->OnKeyDown = [](TObject*, std::uint16_t& key, TShiftState) { key = 0; };
   QTest::keyClick(board, Qt::Key_Left);
   EXPECT_EQ(seen.count, 1);
+}
+
+// Only a plain arrow plays, from the keypad too; with Shift, Ctrl, Alt or
+// Meta held it goes on to the window, and nothing moves.
+TEST_F(Window, OnlyPlainArrowsPlay) {
+  struct KeysSeen : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) ++count;
+      return false;
+    }
+  } seen;
+  window->installEventFilter(&seen);
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  for (const Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+    SCOPED_TRACE(held);
+    const int before = seen.count;
+    QTest::keyClick(board, Qt::Key_Down, held);
+    EXPECT_EQ(seen.count, before + 1);
+    EXPECT_EQ(form.BlankRow, 2);
+    ExpectBoardLikeModel();
+  }
+  QTest::keyClick(board, Qt::Key_Down, Qt::KeypadModifier);
+  model.Arrow('D');
+  EXPECT_EQ(form.BlankRow, 1);
+  ExpectBoardLikeModel();
+}
+
+// A board that takes no keys hands every key on, and shows no error.
+TEST_F(Window, ABoardWithoutAKeyHandlerHandsKeysOn) {
+  ErrorsShown shown(*this);
+  const std::vector<std::string>* seen = &shown.errors;
+  form.Image1->OnKeyDown = nullptr;
+  QTest::keyClick(board, Qt::Key_Left);
+  EXPECT_TRUE(seen->empty()) << seen->front();
+}
+
+// The wheel turns only the size list that has the keyboard: a wheel that
+// passes over the list on its way to the board must not reset the game.
+TEST_F(Window, TheWheelChangesOnlyAFocusedSizeList) {
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(300, 200));
+  model.Press(300, 200);
+  board->setFocus();
+  auto wheel = [&] {
+    QWheelEvent event(QPointF(10, 10), combo->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &event);
+  };
+  wheel();
+  EXPECT_EQ(combo->currentIndex(), 0);
+  EXPECT_FALSE(combo->hasFocus());
+  ExpectBoardLikeModel();
+  combo->setFocus();
+  wheel();
+  EXPECT_EQ(combo->currentIndex(), 1);
+  model.PickSize(1);
+  ExpectBoardLikeModel();
 }
 
 TEST_F(Window, CtrlQClosesTheWindow) {

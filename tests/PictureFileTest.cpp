@@ -3,9 +3,11 @@
 // message, and nothing changed, when they cannot be used.
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QColorSpace>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -64,16 +68,18 @@ class Pictures : public Window {
   }
   // A drag that enters the window and drops there; Qt hands a drop to the
   // widget that took the drag.
-  void Drop(const QString& path) {
-    ASSERT_TRUE(DragEnterAccepted(path));
+  void Drop(const QString& path) { Drop(QUrl::fromLocalFile(path)); }
+  void Drop(const QUrl& url) {
+    ASSERT_TRUE(DragEnterAccepted(url));
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setUrls({url});
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
   }
-  bool DragEnterAccepted(const QString& path) {
+  bool DragEnterAccepted(const QString& path) { return DragEnterAccepted(QUrl::fromLocalFile(path)); }
+  bool DragEnterAccepted(const QUrl& url) {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setUrls({url});
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &enter);
     return enter.isAccepted();
@@ -156,6 +162,7 @@ TEST_F(Pictures, ANameThatIsNotUtf8Opens) {
   TBitmap read;
   pictures->Read(name, 360, read);
   EXPECT_EQ(read.Width(), 360);
+  unlink(name.c_str());  // a name the folder's own clean-up cannot spell
 }
 
 // A PNG chunk: length, type, data and the checksum of type and data.
@@ -178,8 +185,7 @@ QByteArray ClaimingPng(quint32 w, quint32 h) {
 }
 
 // Reads |path| on another thread, so that a read that never ends fails the
-// test instead of hanging it: after five seconds a writer comes and goes,
-// which ends any wait for one.
+// test run instead of hanging it.
 std::string ReasonRefused(const PictureFiles& reader, const std::string& path) {
   auto reading = std::async(std::launch::async, [&]() -> std::string {
     TBitmap read;
@@ -191,12 +197,15 @@ std::string ReasonRefused(const PictureFiles& reader, const std::string& path) {
     return "accepted";
   });
   if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-    const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
-    if (writer >= 0) close(writer);
-    return "still reading after 5 s: " + reading.get();
+    // The reading thread cannot be called back, and waiting for it would
+    // hang: this run ends here.
+    std::fprintf(stderr, "FAILED: reading %s was still going after 5 s\n", path.c_str());
+    std::_Exit(1);
   }
   return reading.get();
 }
+
+int OpenDescriptors() { return int(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {})); }
 
 TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
   ASSERT_TRUE(Tagged(50, 50).save(Path("whole.png")));
@@ -217,11 +226,18 @@ TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
   QImage deep(1500, 1500, QImage::Format_RGBX64);
   deep.fill(QColor(200, 100, 50));
   ASSERT_TRUE(deep.save(Path("deep.png")));
+  // One bit a pixel: 6000 x 6000 takes 4.5 MB, under the limit; cut short,
+  // it is damaged, not too large.
+  QImage mono(6000, 6000, QImage::Format_Mono);
+  mono.fill(1);
+  ASSERT_TRUE(mono.save(Path("mono.png")));
+  Write("cutmono.png", Bytes("mono.png").left(Bytes("mono.png").size() / 2));
   const auto limited = MakeQtPictureFiles({.allocationMegabytes = 16});
 
   const struct {
     const char* name;
     const char* reason;
+    bool limited = false;  // read with the 16 MB limit
   } refused[] = {
       {"missing.png", "there is no such file"},
       {"folder.png", "it is a folder"},
@@ -234,26 +250,59 @@ TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
       // Opening a pipe used to wait for a writer, for ever.
       {"pipe.png", "it is a named pipe, not a file"},
       {"zero.png", "it is a device, not a file"},
-      {"deep.png", "too large to open here (18 MB needed, 16 MB allowed)"},
+      {"deep.png", "too large to open here (18 MB needed, 16 MB allowed)", true},
+      // Counted at eight bits a pixel, this was "too large" (35 MB).
+      {"cutmono.png", "damaged or cut short", true},
   };
   QTest::mouseClick(start, Qt::LeftButton);
   model.Start();
   TBitmap picture, board;
   picture.Assign(form.Image2->Picture.Bitmap());
   board.Assign(form.Image1->Picture.Bitmap());
+  const int descriptors = OpenDescriptors();
   for (const auto& r : refused) {
     SCOPED_TRACE(r.name);
     if (std::string(r.name) == "locked.png" && geteuid() == 0) continue;  // root reads any file
-    const std::string reason = ReasonRefused(r.name == std::string("deep.png") ? *limited : *pictures, File(r.name));
+    const PictureFiles& reader = r.limited ? *limited : *pictures;
+    const std::string reason = ReasonRefused(reader, File(r.name));
     EXPECT_NE(reason.find(File(r.name)), std::string::npos) << reason;
     EXPECT_NE(reason.find(r.reason), std::string::npos) << reason;
-    try {
-      if (r.name != std::string("pipe.png")) form.OpenFiles({File(r.name)});
-    } catch (const Exception&) {
-    }
+    form.UsePictureFiles(reader);
+    EXPECT_THROW(form.OpenFiles({File(r.name)}), Exception);
     EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
     EXPECT_TRUE(form.Image1->Picture.Bitmap() == board);
   }
+  EXPECT_EQ(OpenDescriptors(), descriptors) << "a refused file left its descriptor open";
+}
+
+// What is not a regular file is refused from its status alone: opening a
+// tape device rewinds it, opening a watchdog arms it.
+TEST_F(Pictures, WhatIsNotAFileIsNeverOpened) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.png"));
+  ASSERT_EQ(mkfifo(File("pipe.png").c_str(), 0600), 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  for (const char* name : {"folder.png", "pipe.png"}) {
+    ASSERT_GE(inotify_add_watch(watch, File(name).c_str(), IN_OPEN), 0);
+    EXPECT_NE(ReasonRefused(*pictures, File(name)), "accepted");
+  }
+  char events[4096];
+  EXPECT_LT(read(watch, events, sizeof events), 0) << "a file that is no picture was opened";
+  close(watch);
+}
+
+// A picture with a colour profile (a phone's Display P3) shows the colours
+// the profile means, in sRGB.
+TEST_F(Pictures, ColoursAreShownAsTheirProfileMeansThem) {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(qRgb(200, 100, 50));
+  image.setColorSpace(QColorSpace::DisplayP3);
+  ASSERT_TRUE(image.save(Path("p3.png")));
+  const QImage meant = image.convertedToColorSpace(QColorSpace::SRgb);
+  ASSERT_NE(At(meant, 0, 0), RGB(200, 100, 50));
+  TBitmap read;
+  pictures->Read(File("p3.png"), 360, read);
+  EXPECT_EQ(read.Pixel(180, 180), At(meant, 0, 0));
 }
 
 TEST_F(Pictures, ADroppedPictureBecomesThePuzzleOnceTheDropIsOver) {
@@ -284,6 +333,25 @@ TEST_F(Pictures, OnlyLocalFilesAreTakenInADrag) {
   EXPECT_FALSE(DragEnterAccepted(Path("folder")));
   EXPECT_FALSE(DragEnterAccepted(Path("pipe.png")));
   EXPECT_FALSE(DragEnterAccepted(Path("missing.png")));
+  ASSERT_TRUE(Tagged(40, 40).save(Path("here.png")));
+  EXPECT_TRUE(DragEnterAccepted(Path("here.png")));
+  EXPECT_FALSE(DragEnterAccepted(QUrl("https://example.org/here.png")));
+  EXPECT_FALSE(DragEnterAccepted(QUrl("sftp://example.org" + Path("here.png"))));
+  EXPECT_FALSE(DragEnterAccepted(QUrl("file://example.org" + Path("here.png"))));
+}
+
+// A dropped name keeps its bytes, as one on the command line does: one that
+// is not UTF-8 arrives percent-encoded, and opens.
+TEST_F(Pictures, ADroppedNameThatIsNotUtf8Opens) {
+  ASSERT_TRUE(Tagged(360, 360).save(Path("plain.png")));
+  const std::string name = File("") + "/caf\xE9.png";
+  ASSERT_EQ(rename(File("plain.png").c_str(), name.c_str()), 0);
+  Drop(QUrl::fromEncoded("file://" + QByteArray(name.data(), qsizetype(name.size())).toPercentEncoding("/")));
+  QApplication::processEvents();
+  TBitmap picture;
+  pictures->Read(name, 360, picture);
+  EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
+  unlink(name.c_str());
 }
 
 // A picture dropped that cannot be used shows its error, and play goes on.
@@ -316,7 +384,7 @@ TEST_F(Pictures, AnyFailureInOpeningIsShownWithAMessage) {
     const char* message;
   } failures[] = {
       {"ours", [] { throw Exception("Cannot use 'x' as the puzzle: no."); }, "Cannot use 'x' as the puzzle: no."},
-      {"the library's", [] { throw std::bad_alloc(); }, "std::bad_alloc"},
+      {"the library's", [] { throw std::bad_alloc(); }, "an unexpected error occurred: std::bad_alloc"},
       {"anything else", [] { throw 42; }, "an unexpected error occurred"},
   };
   TBitmap board;
@@ -339,8 +407,8 @@ TEST_F(Pictures, CtrlOOpensAPictureChosenInTheDialog) {
   ASSERT_TRUE(Tagged(360, 360).save(Path("CHOSEN.PNG"), "png"));
   if (!Activate()) GTEST_SKIP() << "no window can have the keyboard here";
   QString filter;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  WhenModalOpens([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr) << "no open dialog";
     filter = dialog->nameFilters().join(";;");
     dialog->setDirectory(folder.path());
@@ -354,6 +422,28 @@ TEST_F(Pictures, CtrlOOpensAPictureChosenInTheDialog) {
   pictures->Read(File("CHOSEN.PNG"), 360, picture);
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
   model.UsePicture(picture);
+  ExpectBoardLikeModel();
+}
+
+// Ctrl+O is no event of a control's, yet what fails in it is shown like a
+// failing handler, and play goes on.
+TEST_F(Pictures, ACtrlOThatFailsIsShownAndPlayGoesOn) {
+  struct Unlisted : PictureFiles {
+    void Read(const std::string&, int, TBitmap&) const override {}
+    std::vector<std::string> Patterns() const override { throw Exception("the readers could not be listed"); }
+  } unlisted;
+  form.UsePictureFiles(unlisted);
+  if (!Activate()) GTEST_SKIP() << "no window can have the keyboard here";
+  ErrorsShown shown(*this);
+  const std::vector<std::string>* seen = &shown.errors;
+  WhenModalOpens([](QWidget* modal) { EXPECT_EQ(modal, nullptr) << "a dialog opened"; });
+  QTest::keyClick(combo, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(seen->size(), 1u);
+  EXPECT_EQ((*seen)[0], "the readers could not be listed");
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  QTest::mousePress(board, Qt::LeftButton, {}, QPoint(300, 200));
+  model.Press(300, 200);
   ExpectBoardLikeModel();
 }
 

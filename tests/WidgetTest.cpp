@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
+#include "gui/qt/ErrorBox.h"
 #include "tests/WindowFixture.h"
 
 namespace {
@@ -115,15 +119,26 @@ void OnScreen(QWidget* window, QWidget* board, TBitmap& out) {
 TEST_F(Window, AMoveRepaintsItsTwoCellsOnly) {
   QTest::mouseClick(start, Qt::LeftButton);
   model.Start();
-  QTest::qWait(50);
+  // Whatever Start repaints (its cell, the keyboard's frame) is done
+  // before the log begins: rounds of events until one paints nothing.
+  const QDeadlineTimer deadline(5000);
+  for (bool painting = true; painting && !deadline.hasExpired();) {
+    PaintLog settling;
+    board->installEventFilter(&settling);
+    QTest::qWait(10);
+    board->removeEventFilter(&settling);
+    painting = !settling.painted.isEmpty();
+  }
   PaintLog log;
   board->installEventFilter(&log);
   QTest::mousePress(board, Qt::LeftButton, {}, QPoint(130, 300));  // cell (1, 2) into (2, 2)
   model.Press(130, 300);
-  QTest::qWait(50);
+  const QRect left(120, 240, 119, 119), went(240, 240, 119, 119);
+  QTest::qWaitFor([&] { return log.painted.contains(left) && log.painted.contains(went); }, 5000);
+  QApplication::processEvents();  // a full repaint queued behind would show now
   board->removeEventFilter(&log);
-  EXPECT_TRUE(log.painted.contains(QRect(120, 240, 119, 119))) << "the cell the piece left";
-  EXPECT_TRUE(log.painted.contains(QRect(240, 240, 119, 119))) << "the cell the piece went to";
+  EXPECT_TRUE(log.painted.contains(left)) << "the cell the piece left";
+  EXPECT_TRUE(log.painted.contains(went)) << "the cell the piece went to";
   EXPECT_FALSE(log.painted.intersects(QRect(0, 0, 360, 239))) << "cells the move did not touch";
   TBitmap shown, expected;
   OnScreen(window.get(), board, shown);
@@ -142,6 +157,44 @@ TEST_F(Window, AHandlerThatThrowsIsShownAndPlayGoesOn) {
   QTest::mousePress(board, Qt::LeftButton, {}, QPoint(200, 50));
   model.Press(200, 50);
   ExpectBoardLikeModel();
+}
+
+// What a screen reader is told of the board is the game's own words: a
+// failure in working them out is shown as a failing handler is.
+TEST_F(Window, AFailingDescriptionIsShownAndPlayGoesOn) {
+  ErrorsShown shown(*this);
+  const std::vector<std::string>* seen = &shown.errors;
+  form.Image1->AccessibleDescription = []() -> std::string { throw Exception("no words for the board"); };
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  ASSERT_EQ(seen->size(), 1u);
+  EXPECT_EQ((*seen)[0], "no words for the board");
+  ExpectBoardLikeModel();
+}
+
+// An error box shows its text as it is: a file's name is no markup, and a
+// screen reader hears it whole. The game's window owns the box, also when
+// no window is active (a drop from another program).
+TEST_F(Window, AnErrorBoxShowsItsTextAsItIs) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+  QApplication::setActiveWindow(nullptr);
+#endif
+  for (const QString name : {"<b>x</b>.png", "<img src=\"y.png\">.png"}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString message = "Cannot use '" + name + "' as the puzzle: it is not a picture this program can read.";
+    QString heard;
+    const QWidget* owner = nullptr;
+    WhenModalOpens([&](QWidget* modal) {
+      ASSERT_NE(modal, nullptr) << "no error box";
+      owner = modal->parentWidget();
+      auto* label = modal->findChild<QLabel*>("qt_msgbox_label");
+      ASSERT_NE(label, nullptr);
+      heard = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    });
+    ShowErrorBox(message);
+    EXPECT_EQ(heard.toStdString(), message.toStdString());
+    if (!QApplication::activeWindow()) EXPECT_EQ(owner, window.get());
+  }
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "gui/Application.h"
@@ -29,6 +32,16 @@ inline void ToBitmap(const QImage& image, TBitmap& out) {
 }
 
 inline void Shown(QWidget* widget, TBitmap& out) { ToBitmap(widget->grab().toImage(), out); }
+
+// Runs |inspect| on the modal dialog that the next action opens, then
+// closes that dialog whatever |inspect| found, so that a failed check never
+// leaves the test waiting on it.
+inline void WhenModalOpens(std::function<void(QWidget*)> inspect) {
+  QTimer::singleShot(0, [inspect = std::move(inspect)] {
+    inspect(QApplication::activeModalWidget());
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+}
 
 class ErrorsShown;
 

@@ -10,13 +10,20 @@ here=$(dirname "$0")
 source "$here/../scripts/scratch.sh"
 scratch pintu_pid wm_pid xvfb_pid
 
-# With no display to connect to, one clear line and a non-zero status,
-# whatever the arguments.
+# The developer's desktop stays out: no display, platform or session of
+# theirs, and a runtime folder of our own.
+unset QT_QPA_PLATFORM XDG_SESSION_TYPE WAYLAND_DISPLAY WAYLAND_SOCKET DISPLAY
+export XDG_RUNTIME_DIR=$work
+# Failure shots go beside the test's other output, in the build folder.
+shots=$PWD/end_to_end-failures
+rm -rf "$shots"
+
+# With no display to connect to, one clear line and a non-zero status.
 for display in "" ":65000"; do
-  for args in "" "--bogus" "-style fusion"; do
+  for args in "" "-style fusion" "-platform nosuchplatform"; do
     rc=0
     # shellcheck disable=SC2086
-    DISPLAY=$display WAYLAND_DISPLAY="" "$pintu" $args >"$work/none.out" 2>&1 || rc=$?
+    DISPLAY=$display "$pintu" $args >"$work/none.out" 2>&1 || rc=$?
     lines=$(grep -cv '^$' "$work/none.out" || true)
     if [ "$rc" = 1 ] && [ "$lines" = 1 ] && grep -q "cannot open" "$work/none.out"; then
       echo "ok - no display ('$display'), arguments '$args': $(cat "$work/none.out")"
@@ -27,13 +34,17 @@ for display in "" ":65000"; do
     fi
   done
 done
+# A platform that cannot start is named.
+DISPLAY=:65000 "$pintu" -platform nosuchplatform >"$work/none.out" 2>&1 || true
+grep -q "^pintu: cannot open the platform 'nosuchplatform';" "$work/none.out" ||
+  { echo "FAIL: the platform that could not start is not named:"; cat "$work/none.out"; exit 1; }
 
 # --help and --version need no display, even among Qt's own options; the
 # usage names the program as a player calls it.
 for args in "--help" "-platform offscreen --version"; do
   rc=0
   # shellcheck disable=SC2086
-  DISPLAY="" WAYLAND_DISPLAY="" "$pintu" $args >"$work/info.out" 2>&1 || rc=$?
+  "$pintu" $args >"$work/info.out" 2>&1 || rc=$?
   if [ "$rc" = 0 ] && { grep -q "^Usage: pintu \[options\] \[picture\]$" "$work/info.out" ||
     grep -q "^pintu [0-9.]*$" "$work/info.out"; }; then
     echo "ok - 'pintu $args' without a display: $(head -n1 "$work/info.out")"
@@ -43,13 +54,14 @@ for args in "--help" "-platform offscreen --version"; do
     exit 1
   fi
 done
-# A mistake on the command line: the usage on standard error, status 2.
-for args in "--bogus" "one.png two.png"; do
+# A mistake on the command line is one with or without a display: the usage
+# on standard error, status 2.
+for args in "--bogus" "one.png two.png" "-hv" "-platform"; do
   rc=0
   # shellcheck disable=SC2086
-  DISPLAY="" "$pintu" -platform offscreen $args >"$work/out" 2>"$work/err" || rc=$?
+  "$pintu" $args >"$work/out" 2>"$work/err" || rc=$?
   if [ "$rc" = 2 ] && [ ! -s "$work/out" ] && grep -q "^Usage: pintu" "$work/err"; then
-    echo "ok - 'pintu $args' is refused with the usage"
+    echo "ok - 'pintu $args' is refused with the usage: $(head -n1 "$work/err")"
   else
     echo "FAIL: 'pintu $args' ended with status $rc"
     cat "$work/out" "$work/err"
@@ -88,7 +100,7 @@ check() {  # what was just done
     echo "ok $step - board after $1"
   else
     echo "not ok $step - board after $1: $diff pixels differ"
-    cp "$work/shot.png" "/tmp/pintu-e2e-$step-board.png" || true
+    mkdir -p "$shots" && cp "$work/shot.png" "$shots/$step-board.png" || true
     failures=$((failures + 1))
   fi
   if [ -f "$work/tile.bmp" ]; then
@@ -165,12 +177,28 @@ actions=(picture "$work/own.bmp")
 check "starting with a picture of your own"
 stop_pintu
 
-# Qt's own options pass through to Qt.
-start_pintu "$pintu" -style fusion
-expect "'pintu -style fusion' starts" [ -n "$window" ]
-actions=()
-check "start-up with -style fusion"
+# Qt's own options pass through to Qt: the Windows style draws Start
+# otherwise than the default.
+start_pintu "$pintu"
+import -window root -crop "75x25+$((origin_x + 200))+$((origin_y + 400))" +repage "$work/start-default.png"
 stop_pintu
+start_pintu "$pintu" -style windows
+actions=()
+check "start-up with -style windows"
+import -window root -crop "75x25+$((origin_x + 200))+$((origin_y + 400))" +repage "$work/start-styled.png"
+expect "'pintu -style windows' draws Start in that style" \
+  [ "$(pixels_differing "$work/start-default.png" "$work/start-styled.png")" != 0 ]
+stop_pintu
+
+# A Wayland socket that nobody answers (a compositor that crashed left it),
+# with X beside it: the game starts on X, saying nothing of it.
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/wayland-0"
+XDG_SESSION_TYPE=wayland start_pintu "$pintu"
+actions=()
+check "start-up beside a Wayland socket nobody answers"
+expect "nothing is said of the Wayland socket" [ ! -s "$work/pintu.log" ]
+stop_pintu
+rm -f "$work/wayland-0"
 
 # A file that cannot be used: an error box names it and why, then the game
 # opens with the built-in picture. A named pipe is refused at once; reading

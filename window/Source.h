@@ -28,8 +28,9 @@ class TForm1 : public TForm {
   std::int32_t GridSize = 0;
   std::int32_t BlankCol = 0;
   std::int32_t BlankRow = 0;
-  // Whether the blank tile is on the board: from Start until the next reset.
-  // The arrow keys act only then; presses keep the game's older rules.
+  // Whether a blank is drawn on the board: from Start, or the first move,
+  // until the next reset. The arrow keys act only then; presses keep the
+  // game's older rules.
   bool BlankOnBoard = false;
   // Reads the pictures the player hands the window; none, none are taken.
   const PictureFiles* Pictures = nullptr;
@@ -41,9 +42,9 @@ class TForm1 : public TForm {
   void ComboBox1Change(TObject* Sender);
   void Button1Click(TObject* Sender);
   void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  // An arrow key slides the piece beside the blank, on the arrow's side
-  // away from it, into the blank, as a press on that piece would; only
-  // while the blank tile is on the board.
+  // A plain arrow key slides the piece beside the blank, on the arrow's
+  // side away from it, into the blank, as a press on that piece would; only
+  // while a blank is drawn on the board.
   void Image1KeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
   // Files handed to the window: the first becomes the puzzle's picture.
   void FormOpenFiles(TObject* Sender, const std::vector<std::string>& Files);

@@ -1,35 +1,35 @@
-// The program's entry: answers --help and --version, connects to the
-// display (which takes Qt's own options out of the command line), reads the
-// rest of the command line, creates the window, hands it a picture named
-// there before the window shows, and runs the event loop.
+// The program's entry: reads the command line (answering --help, --version
+// and mistakes before anything needs a display), connects to the display,
+// creates the window, hands it a picture named there before the window
+// shows, and runs the event loop.
+
+#include <vector>
 
 #include "gui/Application.h"
-#include "gui/qt/CommandLine.h"
+#include "gui/CommandLine.h"
 #include "gui/qt/PictureFile.h"
 #include "gui/qt/QtBackend.h"
 #include "window/Source.h"
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> answered = AnswerInformationOptions(argc, argv)) return *answered;
+  const CommandLine command = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), QtOptions());
+  if (command.action != CommandLine::Action::Play) return AnswerCommandLine(command);
+  // Made before the application object, which owns the window that reads
+  // through it, so that it outlives the window.
+  const std::unique_ptr<PictureFiles> pictures = MakeQtPictureFiles();
   TApplication application(MakeQtBackend(argc, argv));
   Application = &application;
-  const std::unique_ptr<PictureFiles> pictures = MakeQtPictureFiles();
   try {
     Application->Initialize();
-    const CommandLine command = ReadCommandLine(argc, argv);
-    if (command.exit) return command.status;
     Application->CreateForm(Form1);
     Form1->UsePictureFiles(*pictures);
     // A picture that cannot be used is shown, whatever went wrong; the game
     // then opens with the built-in one.
     if (!command.picture.empty()) Application->Deliver([&] { Form1->OpenFiles({command.picture}); });
     Application->Run();
-  } catch (const Exception& e) {
-    Application->ShowException(e);
-    return 1;  // a failure shown is still a failure to whoever started us
   } catch (...) {
-    Application->ShowException(Exception(""));
-    return 1;
+    Application->HandleException();
+    return 1;  // a failure shown is still a failure to whoever started us
   }
   return 0;
 }

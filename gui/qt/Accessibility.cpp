@@ -13,8 +13,7 @@ QAccessibleInterface* AccessibleWithRole(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
   if (dynamic_cast<ImageWidget*>(widget)) return new QAccessibleWidget(widget, QAccessible::Graphic);
-  if (widget->isWindow() && widget->property(kFormWindow).toBool())
-    return new QAccessibleWidget(widget, QAccessible::Window);
+  if (IsFormWindow(*widget)) return new QAccessibleWidget(widget, QAccessible::Window);
   return nullptr;  // Qt's own
 }
 
@@ -29,6 +28,8 @@ void UseAccessibleRoles(QWidget& window) {
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&window);
   if (made && made->role() != QAccessible::Window) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
+
+bool IsFormWindow(const QWidget& widget) { return widget.isWindow() && widget.property(kFormWindow).toBool(); }
 
 void AccessibleControls::Watch(const TControl& control, QWidget* widget) {
   if (!control.AccessibleName.empty()) widget->setAccessibleName(Text(control.AccessibleName));
@@ -46,6 +47,7 @@ void AccessibleControls::Describe() {
 EventDelivery AccessibleControls::Around(std::shared_ptr<AccessibleControls> controls, EventDelivery deliver) {
   return [controls = std::move(controls), deliver = std::move(deliver)](const std::function<void()>& handler) {
     deliver(handler);
-    controls->Describe();
+    // The descriptions are the game's words, worked out by its code.
+    deliver([&controls] { controls->Describe(); });
   };
 }

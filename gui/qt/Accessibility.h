@@ -13,6 +13,9 @@
 // a client area, and a picture is a graphic (an image). |window| is the
 // form's top-level widget; installs the roles once for the process.
 void UseAccessibleRoles(QWidget& window);
+// Whether |widget| is a form's top-level window, as UseAccessibleRoles
+// marked it.
+bool IsFormWindow(const QWidget& widget);
 
 // Keeps what assistive technology hears of each control in step with it:
 // its name once, its description after every event that may change it,

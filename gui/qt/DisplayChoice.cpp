@@ -1,32 +1,74 @@
 #include "gui/qt/DisplayChoice.h"
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
 namespace {
 
+// A platform's name as Qt matches it: any case, without its options
+// ("xcb:option=value").
+std::string PlatformName(std::string entry) {
+  entry = entry.substr(0, entry.find(':'));
+  std::transform(entry.begin(), entry.end(), entry.begin(), [](unsigned char c) { return std::tolower(c); });
+  return entry;
+}
+
 bool Starts(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& w : words) joined += (joined.empty() ? "" : ", then ") + w;
+  return joined;
+}
 
 }  // namespace
 
 DisplayChoice ChooseDisplay(const std::string& asked, const std::function<std::string(const char*)>& variable,
+                            const std::function<bool(const char*)>& isSet,
                             const std::function<bool(const std::string&)>& socketExists) {
   const std::string x11 = variable("DISPLAY");
-  std::string wayland = variable("WAYLAND_DISPLAY");
-  // A platform that needs no display (offscreen, vnc, ...) is Qt's to start.
-  if (!asked.empty() && !Starts(asked, "xcb") && !Starts(asked, "wayland")) return {};
-  if (Starts(asked, "xcb")) return {"", "the display " + (x11.empty() ? "(none)" : x11), x11.empty()};
+  const std::string x11Words = "the display " + (x11.empty() ? "(none)" : x11);
 
-  // A Wayland session: the socket named, or the default one of a session
-  // that says it is Wayland's, in the runtime folder.
+  // Wayland as libwayland finds it: a descriptor a compositor handed over,
+  // else the socket WAYLAND_DISPLAY names (an empty name is none), else the
+  // default one; a relative name lies in the runtime folder.
+  const bool handedOver = !variable("WAYLAND_SOCKET").empty();
+  const std::string wayland = isSet("WAYLAND_DISPLAY") ? variable("WAYLAND_DISPLAY") : "wayland-0";
   const std::string runtime = variable("XDG_RUNTIME_DIR");
-  if (wayland.empty() && variable("XDG_SESSION_TYPE") == "wayland") wayland = "wayland-0";
-  // A relative name lies in the runtime folder; with none, nowhere.
   std::string socket = wayland;
   if (!wayland.empty() && wayland[0] != '/') socket = runtime.empty() ? "" : runtime + "/" + wayland;
-  const bool waylandThere = !socket.empty() && socketExists(socket);
-  const std::string waylandWords = "the Wayland display " + (wayland.empty() ? "(none)" : wayland);
+  const bool waylandThere = handedOver || (!socket.empty() && socketExists(socket));
+  const std::string waylandWords = handedOver        ? "the Wayland display a compositor handed over"
+                                   : wayland.empty() ? "the Wayland display (none)"
+                                                     : "the Wayland display " + wayland;
 
-  if (Starts(asked, "wayland")) return {"", waylandWords, !waylandThere};
-  if (waylandThere) return {"wayland", waylandWords, false};
-  if (!x11.empty()) return {"xcb", "the display " + x11, false};
-  if (!wayland.empty()) return {"", waylandWords, true};
-  return {"", "a display: neither DISPLAY nor WAYLAND_DISPLAY is set", true};
+  // What was asked for is Qt's to try, in its order; only the words are ours.
+  if (!asked.empty()) {
+    std::vector<std::string> words;
+    std::string::size_type start = 0;
+    while (start <= asked.size()) {
+      const std::string::size_type end = std::min(asked.find(';', start), asked.size());
+      const std::string name = PlatformName(asked.substr(start, end - start));
+      if (name == "xcb")
+        words.push_back(x11Words);
+      else if (Starts(name, "wayland"))
+        words.push_back(waylandWords);
+      else if (!name.empty())
+        words.push_back("the platform '" + asked.substr(start, end - start) + "'");
+      start = end + 1;
+    }
+    return {"", Joined(words), false};
+  }
+
+  // Wayland first, natively; X11 (XWayland, say) when Wayland does not
+  // answer or Qt's Wayland plugin is not installed.
+  std::vector<std::string> platforms, words;
+  if (waylandThere) platforms.push_back("wayland"), words.push_back(waylandWords);
+  if (!x11.empty()) platforms.push_back("xcb"), words.push_back(x11Words);
+  if (platforms.empty() && isSet("WAYLAND_DISPLAY") && !wayland.empty()) return {"", waylandWords, true};
+  if (platforms.empty()) return {"", "a display: neither DISPLAY nor WAYLAND_DISPLAY is set", true};
+  std::string platform;
+  for (const std::string& p : platforms) platform += (platform.empty() ? "" : ";") + p;
+  return {platform, Joined(words), false};
 }

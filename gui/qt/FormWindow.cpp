@@ -1,5 +1,6 @@
 #include "gui/qt/FormWindow.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
@@ -69,6 +70,12 @@ std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& applic
   }
   std::stable_sort(tabOrder.begin(), tabOrder.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-  accessible->Describe();
+  applicationDelivery([&accessible] { accessible->Describe(); });
   return window;
+}
+
+QWidget* FormWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (IsFormWindow(*widget)) return widget;
+  return nullptr;
 }

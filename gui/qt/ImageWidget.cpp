@@ -72,6 +72,12 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: key = VK_DOWN; break;
     default: QWidget::keyPressEvent(event); return;
   }
+  // Our shift state has no bit for Meta (the logo key): with it held, the
+  // key is the desktop's.
+  if (!image_.OnKeyDown || (event->modifiers() & Qt::MetaModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
   const TShiftState shift = ShiftStateOf(event->modifiers());
   deliver_([this, &key, shift] { image_.OnKeyDown(&image_, key, shift); });
   // A handler takes a key by setting it to 0; any other goes on to Qt, for

@@ -4,13 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QColorSpace>
+#include <QColorTransform>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "gui/Exception.h"
 
@@ -31,19 +35,24 @@ QString KindOf(mode_t mode) {
   return "it is not a regular file";
 }
 
-// Opens |path| once, as the bytes given, for reading. Opening never waits:
-// a named pipe would wait for a writer, so O_NONBLOCK; anything but a
-// regular file (a symbolic link to one is fine) is refused before a byte is
-// read.
+// Opens |path|, as the bytes given, for reading, when it is a regular file
+// (or a symbolic link to one). Anything else is refused from its status
+// alone, before it is opened: opening a tape device rewinds it, a watchdog
+// is armed by it, a named pipe waits for a writer. The status is checked
+// again on what was opened, in case the name changed hands in between, and
+// opening never waits.
 int OpenRegularFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    const int error = errno;
+  auto refuseFor = [&](int error) {
     if (error == ENOENT) Refuse(path, "there is no such file");
     if (error == ENXIO) Refuse(path, "it is a socket or device, not a file");
     Refuse(path, QString("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error))));
-  }
+  };
   struct stat status {};
+  if (stat(path.c_str(), &status) != 0) refuseFor(errno);
+  if (!S_ISREG(status.st_mode)) Refuse(path, KindOf(status.st_mode));
+
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) refuseFor(errno);
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     const mode_t mode = status.st_mode;
     close(fd);
@@ -56,35 +65,88 @@ int OpenRegularFile(const std::string& path) {
   return fd;
 }
 
-// Bytes a decoded picture of |size| takes in |format|, rounded up to whole
-// megabytes as Qt's limit counts them.
+// Bytes a decoded picture of |size| takes in |format|, rows padded as Qt
+// pads them, rounded up to whole megabytes as Qt's limit counts them.
 qint64 MegabytesFor(QSize size, QImage::Format format) {
-  const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-  const qint64 bytes = qint64{size.width()} * size.height() * std::max(depth, 8) / 8;
+  const qint64 bits = QImage::toPixelFormat(format).bitsPerPixel();
+  const qint64 bytes = (qint64{size.width()} * bits + 31) / 32 * 4 * size.height();
   return (bytes + (1 << 20) - 1) >> 20;
+}
+
+[[noreturn]] void RefuseForMemory(const std::string& path) { Refuse(path, "there is not enough memory to open it"); }
+
+// A step of fitting a picture: a null image means its memory could not be
+// had.
+QImage Checked(QImage image, const std::string& path) {
+  if (image.isNull()) RefuseForMemory(path);
+  return image;
+}
+
+// The centre square of |image|: a view of its pixels where a byte starts
+// every pixel and no colour table goes with them, else a copy. A view lives
+// no longer than |image|.
+QImage CentreSquare(const QImage& image, const std::string& path) {
+  const int side = std::min(image.width(), image.height());
+  const int x = (image.width() - side) / 2, y = (image.height() - side) / 2;
+  if (side == image.width() && side == image.height()) return image;
+  if (image.depth() < 8 || image.format() == QImage::Format_Indexed8)
+    return Checked(image.copy(x, y, side, side), path);
+  QImage view(image.constScanLine(y) + std::size_t(x) * std::size_t(image.depth() / 8), side, side,
+              image.bytesPerLine(), image.format());
+  view.setColorSpace(image.colorSpace());
+  return view;
+}
+
+// Whether |colours| are other colours than sRGB's, not just another tone
+// curve: a gamma tag on sRGB's own primaries, give or take their rounding,
+// is how many tools write plain sRGB, and is taken as such.
+bool OtherGamut(const QColorSpace& colours) {
+  if (!colours.isValid() || colours.primaries() == QColorSpace::Primaries::SRgb) return false;
+  const QColorTransform toSrgb =
+      colours.withTransferFunction(QColorSpace::TransferFunction::SRgb).transformationToColorSpace(QColorSpace::SRgb);
+  for (const QRgb probe : {qRgb(204, 102, 51), qRgb(51, 204, 102), qRgb(102, 51, 204)}) {
+    const QRgb mapped = toSrgb.map(probe);
+    if (std::abs(qRed(mapped) - qRed(probe)) > 1 || std::abs(qGreen(mapped) - qGreen(probe)) > 1 ||
+        std::abs(qBlue(mapped) - qBlue(probe)) > 1)
+      return true;
+  }
+  return false;
 }
 
 // Transparent parts show white, not whatever colour their hidden pixels
 // hold, which is often black and would look like the blank.
-QImage OnWhite(const QImage& image) {
+QImage OnWhite(const QImage& image, const std::string& path) {
   if (!image.hasAlphaChannel()) return image;
   QImage flat(image.size(), QImage::Format_RGB32);
+  if (flat.isNull()) RefuseForMemory(path);
   flat.fill(Qt::white);
   QPainter(&flat).drawImage(0, 0, image);
   return flat;
 }
 
+// Qt's decoding limit is one for the whole process: each reader holds it
+// at its own while it reads, one reader at a time.
+std::mutex g_reading;
+
 class QtPictureFiles : public PictureFiles {
  public:
-  explicit QtPictureFiles(PictureLimits limits) : limits_(limits), previousLimit_(QImageReader::allocationLimit()) {
-    QImageReader::setAllocationLimit(limits.allocationMegabytes);
-  }
-  ~QtPictureFiles() override { QImageReader::setAllocationLimit(previousLimit_); }
+  explicit QtPictureFiles(PictureLimits limits) : limits_(limits) {}
 
   void Read(const std::string& path, int side, TBitmap& out) const override {
+    const std::lock_guard reading(g_reading);
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(limits_.allocationMegabytes);
+    struct PutBack {
+      int limit;
+      ~PutBack() { QImageReader::setAllocationLimit(limit); }
+    } putBack{previousLimit};
+
     QFile file;
-    if (!file.open(OpenRegularFile(path), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    const int fd = OpenRegularFile(path);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+      close(fd);  // a handle QFile did not take is still ours
       Refuse(path, "it cannot be read (" + file.errorString() + ")");
+    }
 
     QImageReader reader(&file);
     reader.setAutoTransform(true);
@@ -117,11 +179,17 @@ class QtPictureFiles : public PictureFiles {
     QImage image = reader.read();
     if (image.isNull()) Refuse(path, WhyNotRead(reader, stored, format));
 
-    image = OnWhite(image);
-    const int square = std::min(image.width(), image.height());
-    image = image.copy((image.width() - square) / 2, (image.height() - square) / 2, square, square);
-    if (square != side) image = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image = image.convertToFormat(QImage::Format_BGR888);
+    // Cut and scaled first, so that the later steps work on the small
+    // square, and the cut is a view, so that no second copy of a large
+    // picture is made; each step may fail for want of memory.
+    const QImage square = CentreSquare(image, path);
+    image = square.width() == side ? square.copy()
+                                   : square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull()) RefuseForMemory(path);
+    // Colours as the picture's profile means them (a phone's Display P3,
+    // say), in the sRGB the board shows.
+    if (OtherGamut(image.colorSpace())) image = Checked(image.convertedToColorSpace(QColorSpace::SRgb), path);
+    image = Checked(OnWhite(image, path).convertToFormat(QImage::Format_BGR888), path);
 
     TBitmap read(side, side);
     for (int y = 0; y < side; ++y) std::memcpy(read.Scanline(y), image.constScanLine(y), std::size_t(side) * 3);
@@ -146,10 +214,9 @@ class QtPictureFiles : public PictureFiles {
   // known says nothing.
   QString WhyNotRead(const QImageReader& reader, QSize stored, QImage::Format format) const {
     const qint64 needed = stored.isValid() && format != QImage::Format_Invalid ? MegabytesFor(stored, format) : 0;
-    if (reader.error() != QImageReader::UnsupportedFormatError && needed > limits_.allocationMegabytes)
-      return QString("it is too large to open here (%1 MB needed, %2 MB allowed)")
-          .arg(needed)
-          .arg(limits_.allocationMegabytes);
+    const int allowed = QImageReader::allocationLimit();
+    if (reader.error() != QImageReader::UnsupportedFormatError && allowed > 0 && needed > allowed)
+      return QString("it is too large to open here (%1 MB needed, %2 MB allowed)").arg(needed).arg(allowed);
     switch (reader.error()) {
       case QImageReader::UnsupportedFormatError: return "it is not a picture this program can read";
       case QImageReader::DeviceError: return "it cannot be read (" + reader.errorString() + ")";
@@ -158,7 +225,6 @@ class QtPictureFiles : public PictureFiles {
   }
 
   PictureLimits limits_;
-  int previousLimit_;
 };
 
 }  // namespace

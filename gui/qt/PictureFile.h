@@ -15,6 +15,6 @@ struct PictureLimits {
   std::int64_t maxPixels = std::int64_t{8192} * 8192;  // refused before anything is decoded
 };
 
-// Qt's decoding limit is one for the whole process: it is set here, once,
-// to |limits|' allocation, and stays while the reader lives.
+// Qt's decoding limit is one for the whole process: a reader sets it to
+// |limits|' allocation while it reads, and readers take turns.
 std::unique_ptr<PictureFiles> MakeQtPictureFiles(PictureLimits limits = {});

@@ -3,16 +3,17 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "gui/Exception.h"
 #include "gui/Form.h"
 #include "gui/qt/DisplayChoice.h"
+#include "gui/qt/ErrorBox.h"
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/FrameFit.h"
 
@@ -20,34 +21,48 @@ namespace {
 
 constexpr const char* kNoDisplayHint = "run pintu on a desktop, or under xvfb-run";
 
-// Until the platform is up, Qt's own warnings only repeat what the one line
-// below says.
-bool g_platformUp = false;
-// The display tried, for the one line said when it does not answer, and
-// what Qt warned of while trying.
-std::string g_displayTried = "a display";
-QString g_warnings;
+// What Qt says while it starts is gathered, not printed: when no platform
+// starts, its warnings end our one line, which names every display tried;
+// when one does, they were only about the candidates before it. Qt logs
+// from other threads too (xcb's event reader), hence the lock.
+struct StartMessages {
+  std::mutex lock;
+  bool platformUp = false;
+  std::string displayTried = "a display";
+  QString warnings;
+  QtMessageHandler previous = nullptr;
+};
+StartMessages g_messages;
 
-// Qt ends the process with abort() when its platform cannot start; say
-// what happened in one line and leave without a core dump instead.
-void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg && g_platformUp) {
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  std::unique_lock lock(g_messages.lock);
+  // Qt ends the process with abort() when its platform cannot start, or
+  // on a fatal error later; say what happened in one line and leave
+  // without a core dump instead.
+  if (type == QtFatalMsg && g_messages.platformUp) {
     std::fprintf(stderr, "pintu: %s\n", qPrintable(message));
     std::_Exit(1);
   }
   if (type == QtFatalMsg) {
     // Qt's own words go last, on the same line, for whoever must find out
     // why: its warnings say more than its farewell.
-    QString why = (g_warnings.isEmpty() ? message : g_warnings).simplified();
+    QString why = (g_messages.warnings.isEmpty() ? message : g_messages.warnings).simplified();
     if (why.size() > 300) why = why.left(297) + "...";
-    std::fprintf(stderr, "pintu: cannot open %s; %s (Qt: %s)\n", g_displayTried.c_str(), kNoDisplayHint,
+    std::fprintf(stderr, "pintu: cannot open %s; %s (Qt: %s)\n", g_messages.displayTried.c_str(), kNoDisplayHint,
                  qPrintable(why));
     std::_Exit(1);
   }
-  // A locale Qt has mended is no reason for anything.
-  if (!g_platformUp && type == QtWarningMsg && !message.startsWith("Detected locale"))
-    g_warnings += (g_warnings.isEmpty() ? "" : " / ") + message;
-  if (g_platformUp && type != QtDebugMsg && type != QtInfoMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+  if (!g_messages.platformUp && type != QtDebugMsg) {
+    // A locale Qt has mended is no reason for anything.
+    if (!message.startsWith("Detected locale"))
+      g_messages.warnings += (g_messages.warnings.isEmpty() ? "" : " / ") + message;
+    return;
+  }
+  // Everything else is Qt's to say as it always does, so that its logging
+  // rules and plugin debugging work as in any Qt program.
+  const QtMessageHandler previous = g_messages.previous;
+  lock.unlock();
+  if (previous) previous(type, context, message);
 }
 
 // The platform Qt is asked for: by -platform on the command line, which
@@ -64,6 +79,8 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
+bool IsSet(const char* name) { return std::getenv(name) != nullptr; }
+
 bool SocketExists(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
@@ -74,16 +91,20 @@ class QtBackend : public Backend {
   QtBackend(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
   void Initialize() override {
-    const DisplayChoice choice = ChooseDisplay(PlatformAsked(argc_, argv_), Variable, SocketExists);
+    const DisplayChoice choice = ChooseDisplay(PlatformAsked(argc_, argv_), Variable, IsSet, SocketExists);
     if (choice.none) throw Exception("cannot open " + choice.display + "; " + kNoDisplayHint);
     if (!choice.platform.empty()) qputenv("QT_QPA_PLATFORM", choice.platform.c_str());
-    g_displayTried = choice.display;
-    qInstallMessageHandler(OnQtMessage);
+    {
+      const std::lock_guard lock(g_messages.lock);
+      g_messages.displayTried = choice.display;
+      g_messages.previous = qInstallMessageHandler(OnQtMessage);
+    }
     app_ = std::make_unique<QApplication>(argc_, argv_);
     // The menu entry's id: on Wayland the app id, by which a dock finds the
     // entry's name and icon and groups the window under it.
     QGuiApplication::setDesktopFileName(PINTU_DESKTOP_ID);
-    g_platformUp = true;
+    const std::lock_guard lock(g_messages.lock);
+    g_messages.platformUp = true;
   }
 
   void Run(TForm& mainForm, const EventDelivery& deliver) override {
@@ -96,7 +117,7 @@ class QtBackend : public Backend {
 
   void ShowError(const std::string& message) override {
     if (!app_) return;  // no display: the message is already on the terminal
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("pintu"), QString::fromStdString(message));
+    ShowErrorBox(QString::fromStdString(message));
   }
 
  private:
@@ -108,3 +129,18 @@ class QtBackend : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> MakeQtBackend(int& argc, char** argv) { return std::make_unique<QtBackend>(argc, argv); }
+
+std::span<const PlatformOption> QtOptions() {
+  // QGuiApplication's and QApplication's documented options.
+  static const PlatformOption options[] = {
+      {"platform", OptionValue::Next},        {"platformpluginpath", OptionValue::Next},
+      {"platformtheme", OptionValue::Next},   {"plugin", OptionValue::Next},
+      {"qwindowgeometry", OptionValue::Next}, {"qwindowicon", OptionValue::Next},
+      {"qwindowtitle", OptionValue::Next},    {"session", OptionValue::Next},
+      {"display", OptionValue::Next},         {"geometry", OptionValue::Next},
+      {"reverse", OptionValue::None},         {"widgetcount", OptionValue::None},
+      {"style", OptionValue::Either},         {"stylesheet", OptionValue::Either},
+      {"qmljsdebugger", OptionValue::Equals},
+  };
+  return options;
+}

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "gui/Backend.h"
+#include "gui/CommandLine.h"
 
 // The Qt 6 Widgets back end. This header is free of Qt, so the program's
 // entry can choose it without including Qt.
 std::unique_ptr<Backend> MakeQtBackend(int& argc, char** argv);
+
+// Qt's documented options, which the application object takes out of the
+// command line itself.
+std::span<const PlatformOption> QtOptions();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <typeindex>
 #include <unordered_map>
 
@@ -17,8 +18,24 @@
 
 namespace {
 
+// A list that the wheel turns only while it has the keyboard: a wheel
+// passing over it on the way elsewhere must not pick a size. Nor does the
+// wheel give it the keyboard.
+class ComboBoxWidget : public QComboBox {
+ public:
+  explicit ComboBoxWidget(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (hasFocus())
+      QComboBox::wheelEvent(event);
+    else
+      event->ignore();
+  }
+};
+
 QWidget* MakeComboBox(TComboBox& combo, const EventDelivery& deliver, QWidget* parent) {
-  auto* widget = new QComboBox(parent);
+  auto* widget = new ComboBoxWidget(parent);
   widget->setEditable(combo.Style == TComboBoxStyle::csDropDown);
   for (const std::string& item : combo.Items) widget->addItem(Text(item));
   widget->setCurrentIndex(combo.ItemIndex);

@@ -1,10 +1,11 @@
 #include "gui/qt/WindowBehaviours.h"
 
+#include <sys/stat.h>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QShortcut>
 
@@ -24,7 +25,11 @@ class WindowBehaviours : public QObject {
       auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (shortCut.Key - 'A'))), &window);
       switch (shortCut.Command) {
         case TFormCommand::Close: connect(key, &QShortcut::activated, &window, &QWidget::close); break;
-        case TFormCommand::ChooseFiles: connect(key, &QShortcut::activated, this, &WindowBehaviours::Choose); break;
+        case TFormCommand::ChooseFiles:
+          // A shortcut is no event of the form's: its work is delivered like
+          // one, so that a failure is shown and the loop goes on.
+          connect(key, &QShortcut::activated, this, [this] { deliver_([this] { Choose(); }); });
+          break;
       }
     }
   }
@@ -52,15 +57,19 @@ class WindowBehaviours : public QObject {
   }
 
  private:
-  // The local regular files among dropped data; folders, devices, pipes and
-  // remote addresses are not taken.
+  // The local regular files among dropped data, by their names' bytes;
+  // folders, devices, pipes and remote addresses are not taken.
   static std::vector<std::string> Files(const QMimeData* data) {
     std::vector<std::string> files;
     if (!data || !data->hasUrls()) return files;
     for (const QUrl& url : data->urls()) {
-      if (!url.isLocalFile()) continue;
-      const QString path = url.toLocalFile();
-      if (QFileInfo(path).isFile()) files.push_back(QFile::encodeName(path).toStdString());
+      // A file on another machine, even by a file address, is not local.
+      if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == "localhost")) continue;
+      // The address carries the name's bytes percent-encoded; toLocalFile()
+      // would read them as UTF-8, and a name that is not would be lost.
+      const std::string path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+      struct stat status {};
+      if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) files.push_back(path);
     }
     return files;
   }
@@ -73,7 +82,7 @@ class WindowBehaviours : public QObject {
     QString filter = "All files (*)";
     if (!patterns.isEmpty()) filter.prepend(Text(dialog.FilterName) + " (" + patterns.join(' ') + ");;");
     const QString path = QFileDialog::getOpenFileName(&window_, Text(dialog.Title), QString(), filter);
-    if (!path.isEmpty()) Open({QFile::encodeName(path).toStdString()});
+    if (!path.isEmpty()) form_.OpenFiles({QFile::encodeName(path).toStdString()});
   }
 
   void Open(const std::vector<std::string>& files) {

@@ -1,0 +1,14 @@
+#include "gui/qt/ErrorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "gui/qt/FormWindow.h"
+
+void ShowErrorBox(const QString& message) {
+  QWidget* owner = FormWindow();
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("pintu"), message, QMessageBox::Ok,
+                  owner ? owner : QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
