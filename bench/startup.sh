@@ -12,9 +12,8 @@
 set -euo pipefail
 build=${1:-build}
 runs=${2:-9}
-work=$(mktemp -d)
-weston_pid=""
-trap 'kill $xvfb_pid $weston_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../scripts/scratch.sh"
+scratch xvfb_pid weston_pid
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb "$work"
 

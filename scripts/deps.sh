@@ -53,10 +53,10 @@ fi
 # apt's progress, a line a package, indented; never fails for want of lines.
 show() { sed -u -n 's/^\(Unpacking\|Setting up\) /  &/p'; }
 echo "installing what debian/control says $what needs"
-$sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" ./ | show
-test "${PIPESTATUS[0]}" -eq 0 || fail "apt-get build-dep failed"
+# Under pipefail a failing apt fails the pipeline, and the message says so.
+$sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" ./ | show ||
+  fail "apt-get build-dep failed"
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing the developers' tools: ${missing[*]}"
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" | show
-  test "${PIPESTATUS[0]}" -eq 0 || fail "apt-get install failed"
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" | show || fail "apt-get install failed"
 fi

@@ -2,12 +2,15 @@
 # Builds the libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each from its committed seed corpus
 # (the picture files' seeds are small PNG, JPEG, GIF and BMP files that
-# fuzz/make_picture_seeds.sh made)
-# for SECONDS seconds; fails on any finding.
+# fuzz/make_picture_seeds.sh made) for a fixed number of runs each, so that
+# every machine fuzzes as far, or for SECONDS seconds each; fails on any
+# finding, and says how far each went (runs, and the code edges covered).
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-30}
+# Runs per target: about 15 s each on a 2-core machine under the
+# sanitizers, past where the covered edges stop growing.
+declare -A runs=([bmp]=600000 [description]=200000 [canvas]=150000 [picture]=8000)
 # A build folder made with another compiler cannot switch to clang in place.
 if [ -f build-fuzz/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' build-fuzz/CMakeCache.txt; then
   rm -rf build-fuzz
@@ -21,7 +24,9 @@ trap 'rm -rf "$work"' EXIT
 for target in "${targets[@]}"; do
   mkdir -p "$work/$target"
   # New inputs go to the scratch folder; the committed corpus is only read.
-  if ! "build-fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  how=(-runs="${runs[$target]}")
+  [ -z "${1:-}" ] || how=(-max_total_time="$1")
+  if ! "build-fuzz/fuzz/${target}_fuzz" "${how[@]}" -timeout=10 -rss_limit_mb=2048 \
       -max_len=8192 -print_final_stats=1 -artifact_prefix="$work/" \
       "$work/$target" "fuzz/corpus/$target" >"$work/$target.log" 2>&1; then
     tail -n 40 "$work/$target.log"
@@ -29,7 +34,8 @@ for target in "${targets[@]}"; do
     echo "FAIL: ${target}_fuzz found a problem; the input is in fuzz-findings/"
     exit 1
   fi
-  runs=$(grep -o 'number_of_executed_units: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$')
+  done_runs=$(grep -o 'number_of_executed_units: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$')
   rate=$(grep -o 'average_exec_per_sec: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$')
-  echo "${target}_fuzz: $runs runs, $rate per second, no findings"
+  edges=$(grep -o 'cov: [0-9]*' "$work/$target.log" | tail -n1 | grep -o '[0-9]*$')
+  echo "${target}_fuzz: $done_runs runs, $rate per second, $edges edges covered, no findings"
 done

@@ -12,10 +12,19 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A pintu the user installed is theirs: this test would replace it, then
-# purge it.
-if dpkg-query -W -f='${Status}' pintu 2>/dev/null | grep -q "ok installed"; then
-  fail "pintu $(dpkg-query -W -f='${Version}' pintu) is installed already; this test installs its own and" \
+# A test that was killed (a CI time-out) never ran its clean-up: what its
+# marker says it installed goes first. Any other pintu installed is the
+# user's: this test would replace it, then purge it.
+marker=/var/tmp/pintu-package-test.installed
+installed_version() { dpkg-query -W -f='${Status} ${Version}' pintu 2>/dev/null | sed -n 's/.* ok installed //p'; }
+if [ -f "$marker" ] && [ -n "$(installed_version)" ] && [ "$(installed_version)" = "$(cat "$marker")" ]; then
+  echo "purging pintu $(cat "$marker"), which an interrupted run of this test installed"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q pintu >/dev/null 2>&1 ||
+    fail "could not purge the pintu an interrupted run installed"
+fi
+[ -z "$(installed_version)" ] && $sudo rm -f "$marker"
+if [ -n "$(installed_version)" ]; then
+  fail "pintu $(installed_version) is installed already; this test installs its own and" \
     "purges it afterwards. Remove yours first (apt-get purge pintu), or run the test on another machine."
 fi
 installed=false
@@ -23,6 +32,7 @@ purge() {
   if $installed; then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q pintu >"$work/purge.log" 2>&1 || return 1
     installed=false
+    $sudo rm -f "$marker"
   fi
 }
 # Whatever happens below, what this test installed goes again.
@@ -59,6 +69,7 @@ echo "ok - lintian $(lintian --version | awk '{ print $NF }')"
 
 # The installed package, tested as Debian tests it (debian/tests/control):
 # autopkgtest installs it and what each test needs, here, and runs them.
+echo "$version" | $sudo tee "$marker" >/dev/null
 installed=true
 $sudo autopkgtest --no-built-binaries "$deb" "$work/pintu-$version/" -- null >"$work/autopkgtest.log" 2>&1 ||
   { tail -n 40 "$work/autopkgtest.log"; fail "autopkgtest failed; its log is $work/autopkgtest.log"; }

@@ -1,45 +1,58 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, stage by stage: the
-# normal build (unit, widget, soak and end-to-end tests), the same tests
-# under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, the
-# fuzzers for a bounded time, and the Debian package installed and started.
-# Every stage runs even when an earlier one failed; a line per stage sums up.
+# Installs what is missing, builds and runs every test, stage by stage:
+#   normal    the normal build: unit, widget, soak and end-to-end tests
+#   sanitize  the same tests under AddressSanitizer, LeakSanitizer and
+#             UndefinedBehaviorSanitizer
+#   fuzz      the fuzzers, a fixed number of runs each
+#   package   the Debian package built, installed, started and purged
+# With no STAGE, all of them. Every stage runs even when an earlier one
+# failed; a line per stage sums up, with its time.
+#   scripts/test.sh [STAGE...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
+all=(normal sanitize fuzz package)
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=("${all[@]}")
+for stage in "${stages[@]}"; do
+  [[ " ${all[*]} " == *" $stage "* ]] || { echo "usage: scripts/test.sh [${all[*]// /|}]..." >&2; exit 2; }
+done
 scripts/deps.sh test || exit 1
 jobs=$(nproc)
+skipped=77  # a stage's status when it cannot run here
 
 normal() {
   cmake -S . -B build -DBUILD_TESTING=ON >/dev/null &&
     cmake --build build -j"$jobs" &&
     ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 }
-sanitized() {
+sanitize() {
   cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DPINTU_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null &&
     cmake --build build-sanitize -j"$jobs" &&
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" -LE e2e
 }
-fuzzers() { scripts/fuzz.sh 30; }
+fuzz() { scripts/fuzz.sh; }
 package() {
   if [ "$(id -u)" -ne 0 ] && ! sudo -n true 2>/dev/null; then
     echo "skipped: the package test installs pintu, which needs root or sudo"
-    return 0
+    return "$skipped"
   fi
   scripts/package-test.sh
 }
 
 summary=()
 failed=0
-for stage in normal sanitized fuzzers package; do
+for stage in "${stages[@]}"; do
   echo "=== $stage"
   start=$SECONDS
-  if "$stage"; then
-    summary+=("$(printf 'passed  %-10s %4d s' "$stage" $((SECONDS - start)))")
-  else
-    summary+=("$(printf 'FAILED  %-10s %4d s' "$stage" $((SECONDS - start)))")
-    failed=1
-  fi
+  "$stage"
+  status=$?
+  case $status in
+    0) word=passed ;;
+    "$skipped") word=skipped ;;
+    *) word=FAILED failed=1 ;;
+  esac
+  summary+=("$(printf '%-8s %-10s %4d s' "$word" "$stage" $((SECONDS - start)))")
 done
 echo "=== summary"
 printf '%s\n' "${summary[@]}"

@@ -205,6 +205,7 @@ TEST_F(Window, TheWheelChangesOnlyAFocusedSizeList) {
   EXPECT_FALSE(combo->hasFocus());
   ExpectBoardLikeModel();
   combo->setFocus();
+  if (!combo->hasFocus()) GTEST_SKIP() << "no window can have the keyboard here";
   wheel();
   EXPECT_EQ(combo->currentIndex(), 1);
   model.PickSize(1);

@@ -23,15 +23,16 @@ unsigned Seed() {
   return seed;
 }
 
-// Random presses anywhere on and around the board with any button, Starts
-// and size picks: after every action the board equals the model's.
+// Random presses anywhere on and around the board with any button, keys,
+// Starts, size picks and pictures opened: after every action the board
+// equals the model's.
 TEST(Model, RandomPlayMatchesTheModel) {
   const unsigned seed = Seed();
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
   TForm1 form(nullptr);
   BoardModel model(form.Image2->Picture.Bitmap());
   // Size picks and Starts often enough that a short run sees many of each.
-  RandomPlay play(form, model, seed, {30, 50, 620});
+  RandomPlay play(form, model, seed, {30, 50, 10, 100, 560});
   for (int step = 0; step < 1500; ++step) {
     play.Step();
     TBitmap expected;

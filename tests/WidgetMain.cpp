@@ -1,10 +1,19 @@
-// The widget tests' entry: one application object for all of them.
+// The widget tests' entry: one application object for all of them, kept
+// apart from the developer's desktop. Qt writes its settings (the file
+// dialog's) to a scratch folder, not the user's, and no desktop theme brings
+// its native dialogs, which tests cannot drive.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
+  const QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+  qputenv("QT_QPA_PLATFORMTHEME", "");
+  for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION"}) unsetenv(desktop);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

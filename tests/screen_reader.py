@@ -7,6 +7,7 @@ action, and on X11 a real arrow key is pressed too.
 """
 import os
 import subprocess
+import tempfile
 import sys
 import time
 
@@ -59,7 +60,7 @@ def find(node, role, name=None):
 
 def main():
     pintu, kind = sys.argv[1], sys.argv[2]
-    log = open(os.environ.get("TMPDIR", "/tmp") + f"/screen-reader-{os.getpid()}.log", "w+")
+    log = tempfile.TemporaryFile("w+")  # gone once closed
     game = subprocess.Popen([pintu], stdout=subprocess.DEVNULL, stderr=log)
     try:
         app = application(game, log)

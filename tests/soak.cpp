@@ -1,6 +1,6 @@
 // A long random stream of actions fed straight to the window's handlers,
 // with no window: presses anywhere on and around the board with every
-// button, Starts and size picks in any order. After every action the board
+// button, keys, Starts, size picks and pictures opened, in any order. After every action the board
 // must equal the model's.
 //   soak [ACTIONS] [SEED]
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   TForm1 form(nullptr);
   BoardModel model(form.Image2->Picture.Bitmap());
-  RandomPlay play(form, model, seed, {5, 15, 680});
+  RandomPlay play(form, model, seed, {5, 15, 2, 100, 600});
   long moves = 0;
   for (long step = 0; step < actions; ++step) {
     moves += play.Step();

@@ -29,7 +29,10 @@ expect "the window's geometry is 765 x 700" grep -q 'set_window_geometry([0-9-]*
 # libwayland writes objects as xdg_toplevel@14 or, since 1.23, xdg_toplevel#14.
 expect "the title is 拼圖" grep -q 'xdg_toplevel[@#][0-9]*\.set_title("拼圖")' "$work/protocol.log"
 expect "the app id is the menu entry's id" grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org.pintu.Pintu")' "$work/protocol.log"
-sleep 2
+# Running means at work: the game answered the compositor's configure and
+# put its first frame on the surface, and is still there after it.
+for _ in $(seq 100); do grep -q 'wl_surface[@#][0-9]*\.attach(' "$work/protocol.log" && break; sleep 0.1; done
+expect "the game draws its first frame" grep -q 'wl_surface[@#][0-9]*\.attach(' "$work/protocol.log"
 expect "the game keeps running" kill -0 "$pintu_pid"
 kill "$pintu_pid"
 wait "$pintu_pid" 2>/dev/null || true

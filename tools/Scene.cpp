@@ -53,22 +53,38 @@ class Painting {
   int Side() const { return side_; }
   Rgb& At(int x, int y) { return pixels_[static_cast<std::size_t>(y * side_ + x)]; }
 
-  // Paints |colour| over the pixels where |coverage| (0..1) is positive.
+  // Where a shape may cover pixels, in picture coordinates; outside it the
+  // coverage is nowhere positive, so its pixels are not visited.
+  struct Box {
+    double left = -1e9, top = -1e9, right = 1e9, bottom = 1e9;
+  };
+  static Box Around(double cx, double cy, double halfWidth, double halfHeight) {
+    return {cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight};
+  }
+
+  // Paints |colour| over the pixels where |coverage| (0..1) is positive,
+  // all of which lie in |box|.
   template <class Coverage, class Colour>
-  void Paint(Coverage coverage, Colour colour) {
-    for (int y = 0; y < side_; ++y)
-      for (int x = 0; x < side_; ++x) {
+  void Paint(Coverage coverage, Colour colour, Box box = {}) {
+    auto first = [&](double v) { return std::clamp(static_cast<int>(std::floor(std::max(v, -1.0))) - 1, 0, side_); };
+    auto end = [&](double v) {
+      return std::clamp(static_cast<int>(std::ceil(std::min(v, side_ + 1.0))) + 1, 0, side_);
+    };
+    for (int y = first(box.top); y < end(box.bottom); ++y)
+      for (int x = first(box.left); x < end(box.right); ++x) {
         const double c = std::clamp(coverage(x + 0.5, y + 0.5), 0.0, 1.0);
         if (c > 0) At(x, y) = Mix(At(x, y), colour(x + 0.5, y + 0.5), c);
       }
   }
   void Disc(double cx, double cy, double r, Rgb colour, double soft = 1.0) {
     Paint([=](double x, double y) { return (r - Hypot(x - cx, y - cy)) / soft + 0.5; },
-          [=](double, double) { return colour; });
+          [=](double, double) { return colour; }, Around(cx, cy, r + soft, r + soft));
   }
   void Ellipse(double cx, double cy, double rx, double ry, Rgb colour) {
+    // Covered while the distance is under 1 + 0.5 / min(rx, ry) of a radius.
+    const double reach = 1 + 1 / std::min(rx, ry);
     Paint([=](double x, double y) { return (1 - Hypot((x - cx) / rx, (y - cy) / ry)) * std::min(rx, ry) + 0.5; },
-          [=](double, double) { return colour; });
+          [=](double, double) { return colour; }, Around(cx, cy, rx * reach, ry * reach));
   }
   // A convex or concave polygon, by the even-odd rule, with soft edges from
   // four samples a pixel.
@@ -88,7 +104,7 @@ class Painting {
                   inside(x + 0.25, y + 0.25)) /
                  4.0;
         },
-        [=](double, double) { return colour; });
+        [=](double, double) { return colour; }, Bounds(points));
   }
   void Line(double x0, double y0, double x1, double y1, double width, Rgb colour) {
     Paint(
@@ -97,10 +113,18 @@ class Painting {
           const double t = len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0, 1.0) : 0.0;
           return width / 2 - Hypot(x - x0 - t * dx, y - y0 - t * dy) + 0.5;
         },
-        [=](double, double) { return colour; });
+        [=](double, double) { return colour; },
+        Box{std::min(x0, x1) - width, std::min(y0, y1) - width, std::max(x0, x1) + width, std::max(y0, y1) + width});
   }
 
  private:
+  static Box Bounds(const std::vector<std::pair<double, double>>& points) {
+    Box box{1e9, 1e9, -1e9, -1e9};
+    for (const auto& [x, y] : points)
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    return box;
+  }
+
   int side_;
   std::vector<Rgb> pixels_;
 };
