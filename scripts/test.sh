@@ -25,8 +25,11 @@ normal() {
     cmake --build build -j"$jobs" &&
     ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 }
+# The sanitized build optimizes less and keeps line tables only: it builds
+# in half the time, and its reports still name the lines.
 sanitize() {
-  cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DPINTU_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null &&
+  cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DPINTU_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null &&
     cmake --build build-sanitize -j"$jobs" &&
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" -LE e2e
