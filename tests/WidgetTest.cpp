@@ -37,10 +37,38 @@ TEST_F(Window, StartsWithTheFramedPictureAndEveryControl) {
   while (next != combo && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
   EXPECT_EQ(next, start);
   ExpectBoardLikeModel();
-  // No picture yet: the tile control shows only the window behind it.
+  // No picture yet: the tile control shows only the window behind it, in
+  // the desktop's colour for a window.
   TBitmap shown;
   Shown(tile, shown);
-  EXPECT_EQ(shown.Pixel(50, 50), ColorToRGB(clBtnFace));
+  const QColor face = QApplication::palette().color(QPalette::Window);
+  EXPECT_EQ(shown.Pixel(50, 50), RGB(face.red(), face.green(), face.blue()));
+}
+
+// The window's system colours are the desktop's, and follow its theme while
+// the game runs: a dark theme gives a dark window with light text. The
+// game's own colours (the pictures, the white frame, the black blank) stay.
+TEST_F(Window, TheWindowFollowsTheDesktopsColoursAndTheBoardKeepsItsOwn) {
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(0x20, 0x22, 0x25));
+  dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEC));
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  TBitmap shown;
+  Shown(window.get(), shown);
+  EXPECT_EQ(shown.Pixel(5, 5), RGB(0x20, 0x22, 0x25)) << "the window's own face";
+  EXPECT_EQ(window->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEC));
+  ExpectBoardLikeModel();
+  QApplication::setPalette(light);
+}
+
+// Every size of the icon we draw, so that no desktop magnifies a small one.
+TEST_F(Window, TheWindowIconComesInEverySize) {
+  const QList<QSize> sizes = window->windowIcon().availableSizes();
+  for (int side : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
 }
 
 TEST_F(Window, PickingASizeWithTheKeyboardRedrawsTheBoard) {
@@ -134,7 +162,8 @@ TEST_F(Window, AMoveRepaintsItsTwoCellsOnly) {
   QTest::mousePress(board, Qt::LeftButton, {}, QPoint(130, 300));  // cell (1, 2) into (2, 2)
   model.Press(130, 300);
   const QRect left(120, 240, 119, 119), went(240, 240, 119, 119);
-  QTest::qWaitFor([&] { return log.painted.contains(left) && log.painted.contains(went); }, 5000);
+  // The checks below say which cell is missing, if one is.
+  (void)QTest::qWaitFor([&] { return log.painted.contains(left) && log.painted.contains(went); }, 5000);
   QApplication::processEvents();  // a full repaint queued behind would show now
   board->removeEventFilter(&log);
   EXPECT_TRUE(log.painted.contains(left)) << "the cell the piece left";
@@ -193,7 +222,9 @@ TEST_F(Window, AnErrorBoxShowsItsTextAsItIs) {
     });
     ShowErrorBox(message);
     EXPECT_EQ(heard.toStdString(), message.toStdString());
-    if (!QApplication::activeWindow()) EXPECT_EQ(owner, window.get());
+    if (!QApplication::activeWindow()) {
+      EXPECT_EQ(owner, window.get());
+    }
   }
 }
 

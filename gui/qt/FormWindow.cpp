@@ -20,11 +20,27 @@ QColor ToQColor(TColor color) {
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
 
+// The form's icon, and the program's own drawings of it at every other
+// size, so that no desktop magnifies a small one.
 QIcon MakeIcon(TPicture& icon) {
   if (!icon.HasGraphic()) return {};
   const TBitmap& b = icon.Bitmap();
   const QImage view(b.Bits(), b.Width(), b.Height(), static_cast<qsizetype>(b.Pitch()), QImage::Format_BGR888);
-  return QIcon(QPixmap::fromImage(view.copy()));
+  QIcon result(QPixmap::fromImage(view.copy()));
+  for (int side : {16, 32, 48, 64, 128, 256})
+    if (side != b.Width()) result.addFile(QString(":/icons/pintu-%1.png").arg(side), QSize(side, side));
+  return result;
+}
+
+// A system colour is the desktop's: the palette's own role, which follows
+// a change of theme; a plain colour is the form's.
+void UseColour(QPalette& palette, QPalette::ColorRole role, TColor color) {
+  if ((color & kSystemColorFlag) == 0) {
+    palette.setColor(role, ToQColor(color));
+    return;
+  }
+  const QPalette::ColorRole system = color == clWindowText ? QPalette::WindowText : QPalette::Window;
+  if (system != role) palette.setColor(role, palette.color(system));
 }
 
 // The window's own look: title, icon, colours, font, place and size.
@@ -33,8 +49,8 @@ void Dress(QWidget& window, TForm& form) {
   window.setWindowTitle(Text(form.Caption));
   window.setWindowIcon(MakeIcon(form.Icon));
   QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, ToQColor(form.Color));
-  palette.setColor(QPalette::WindowText, ToQColor(form.Font.Color));
+  UseColour(palette, QPalette::Window, form.Color);
+  UseColour(palette, QPalette::WindowText, form.Font.Color);
   window.setPalette(palette);
   window.setAutoFillBackground(true);
   QFont font(Text(form.Font.Name));
