@@ -147,15 +147,16 @@ void OnScreen(QWidget* window, QWidget* board, TBitmap& out) {
 TEST_F(Window, AMoveRepaintsItsTwoCellsOnly) {
   QTest::mouseClick(start, Qt::LeftButton);
   model.Start();
-  // Whatever Start repaints (its cell, the keyboard's frame) is done
-  // before the log begins: rounds of events until one paints nothing.
+  // Whatever Start repaints (its cell, the keyboard's frame, the window's
+  // first exposure) is done before the log begins: events until a tenth of
+  // a second passes with no painting.
   const QDeadlineTimer deadline(5000);
-  for (bool painting = true; painting && !deadline.hasExpired();) {
+  for (int quiet = 0; quiet < 5 && !deadline.hasExpired();) {
     PaintLog settling;
     board->installEventFilter(&settling);
-    QTest::qWait(10);
+    QTest::qWait(20);
     board->removeEventFilter(&settling);
-    painting = !settling.painted.isEmpty();
+    quiet = settling.painted.isEmpty() ? quiet + 1 : 0;
   }
   PaintLog log;
   board->installEventFilter(&log);
