@@ -145,6 +145,7 @@ void OnScreen(QWidget* window, QWidget* board, TBitmap& out) {
 // A move repaints the two cells it changed, and no more than it must: what
 // the screen shows then equals the board, with no full repaint in between.
 TEST_F(Window, AMoveRepaintsItsTwoCellsOnly) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QTest::mouseClick(start, Qt::LeftButton);
   model.Start();
   // Whatever Start repaints (its cell, the keyboard's frame, the window's
