@@ -1,8 +1,9 @@
 // Any sequence of drawing operations on a few small bitmaps: sizes, pens of
 // any colour and width, lines from anywhere, single pixels, block copies
 // between and within bitmaps (scaled both ways, overlapping, reaching far
-// outside), copies and resizes. Nothing may touch memory outside a bitmap,
-// and every block copy must equal the slow model's.
+// outside), copies, resizes and changes of detail. Nothing may touch memory
+// outside a bitmap, and every block copy between bitmaps of detail 1 must
+// equal the slow model's.
 
 #include <array>
 #include <cstddef>
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int step = 0; step < 64 && !in.Empty(); ++step) {
     TBitmap& b = bitmaps[in.Byte() % bitmaps.size()];
     TCanvas& canvas = b.Canvas();
-    switch (in.Byte() % 7) {
+    switch (in.Byte() % 8) {
       case 0: b.SetSize(in.Byte() % (kMaxSide + 1), in.Byte() % (kMaxSide + 1)); break;
       case 1:
         canvas.Pen.Color = static_cast<TColor>(in.Int32());
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected.Assign(b);
         ModelCopy(expected, dest, before, from);
         canvas.CopyRect(dest, source.Canvas(), from);
-        if (!(b == expected)) {
+        if (b.Detail() == 1 && source.Detail() == 1 && !(b == expected)) {
           std::fprintf(stderr, "CopyRect {%d %d %d %d} <- {%d %d %d %d} differs from the model\n", dest.Left, dest.Top,
                        dest.Right, dest.Bottom, from.Left, from.Top, from.Right, from.Bottom);
           std::abort();
@@ -77,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 6: b.Assign(bitmaps[in.Byte() % bitmaps.size()]); break;
+      case 7: b.SetDetail(1 + in.Byte() % TBitmap::kMaxDetail); break;
     }
   }
   return 0;

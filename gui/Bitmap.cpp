@@ -7,6 +7,7 @@
 
 #include "gui/Canvas.h"
 #include "gui/Exception.h"
+#include "gui/PixelRows.h"
 
 namespace {
 
@@ -30,19 +31,36 @@ void TBitmap::SetWidth(int width) { SetSize(width, height_); }
 
 void TBitmap::SetHeight(int height) { SetSize(width_, height); }
 
-void TBitmap::SetSize(int width, int height) {
+void TBitmap::SetSize(int width, int height) { Resize(width, height, detail_); }
+
+void TBitmap::SetDetail(int detail) {
+  if (detail < 1 || detail > kMaxDetail)
+    throw Exception("bitmap detail " + std::to_string(detail) + " is outside 1.." + std::to_string(kMaxDetail));
+  if (detail == detail_) return;
+  TBitmap black;
+  black.Resize(width_, height_, detail);
+  Assign(std::move(black));
+}
+
+void TBitmap::Resize(int width, int height, int detail) {
   CheckSide(width, "width");
   CheckSide(height, "height");
-  if (width == width_ && height == height_) return;
-  const std::size_t pitch = PitchFor(width);
+  CheckSide(width * detail, "device width");
+  CheckSide(height * detail, "device height");
+  if (width == width_ && height == height_ && detail == detail_) return;
+  const std::size_t pitch = PitchFor(width * detail);
   // The new rows are made in full before anything is committed, so a failed
-  // allocation leaves the bitmap as it was.
-  std::vector<std::uint8_t> pixels(pitch * static_cast<std::size_t>(height), 0);
-  const std::size_t keep_bytes = static_cast<std::size_t>(std::min(width, width_)) * 3;
-  const int keep_rows = std::min(height, height_);
-  for (int y = 0; y < keep_rows && keep_bytes > 0; ++y) std::memcpy(pixels.data() + y * pitch, Scanline(y), keep_bytes);
+  // allocation leaves the bitmap as it was. Pixels at the same detail stay.
+  std::vector<std::uint8_t> pixels(pitch * static_cast<std::size_t>(height * detail), 0);
+  if (detail == detail_) {
+    const std::size_t keep_bytes = static_cast<std::size_t>(std::min(width, width_) * detail) * 3;
+    const int keep_rows = std::min(height, height_) * detail;
+    for (int y = 0; y < keep_rows && keep_bytes > 0; ++y)
+      std::memcpy(pixels.data() + y * pitch, Scanline(y), keep_bytes);
+  }
   width_ = width;
   height_ = height;
+  detail_ = detail;
   pitch_ = pitch;
   pixels_ = std::move(pixels);
   ChangedAll();
@@ -59,6 +77,7 @@ void TBitmap::Assign(const TBitmap& other) {
   }
   width_ = other.width_;
   height_ = other.height_;
+  detail_ = other.detail_;
   pitch_ = other.pitch_;
   ChangedAll();
 }
@@ -68,6 +87,7 @@ void TBitmap::Assign(TBitmap&& other) {
   pixels_.swap(other.pixels_);
   std::swap(width_, other.width_);
   std::swap(height_, other.height_);
+  std::swap(detail_, other.detail_);
   std::swap(pitch_, other.pitch_);
   ChangedAll();
 }
@@ -79,22 +99,18 @@ TCanvas& TBitmap::Canvas() {
 
 TColor TBitmap::Pixel(int x, int y) const {
   if (!Contains(*this, x, y)) return clNone;
-  const std::uint8_t* p = Scanline(y) + x * 3;
+  const std::uint8_t* p = Scanline(y * detail_) + x * detail_ * 3;
   return RGB(p[2], p[1], p[0]);
 }
 
 void TBitmap::SetPixel(int x, int y, TColor color) {
   if (!Contains(*this, x, y)) return;
-  const TColor rgb = ColorToRGB(color);
-  std::uint8_t* p = Scanline(y) + x * 3;
-  p[0] = BlueOf(rgb);
-  p[1] = GreenOf(rgb);
-  p[2] = RedOf(rgb);
+  FillArea(*this, {x, y, x + 1, y + 1}, ColorToRGB(color));
   Changed({x, y, x + 1, y + 1});
 }
 
 bool TBitmap::operator==(const TBitmap& other) const {
-  return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+  return width_ == other.width_ && height_ == other.height_ && detail_ == other.detail_ && pixels_ == other.pixels_;
 }
 
 void TBitmap::Changed(const TRect& area) {

@@ -1,6 +1,8 @@
 // Block copies for TCanvas::CopyRect.
 //
-// The destination area is clipped to the destination bitmap once. An
+// Both rectangles are taken to device pixels, each at its own bitmap's
+// detail, and everything below works on device pixels. The destination area
+// is clipped to the destination bitmap once. An
 // unscaled copy then splits every row into at most three spans: source
 // columns left of the source bitmap (black), inside it (one memmove) and
 // right of it (black). A scaled copy maps each destination column and row to
@@ -18,20 +20,26 @@
 
 namespace {
 
-void CopyUnscaled(TBitmap& dst, const TBitmap& src, const TRect& d, const TRect& s, const PixelArea& area) {
+// A rectangle of device pixels, whose sides a logical one times the detail
+// may take past 32 bits.
+struct TRect64 {
+  std::int64_t Left, Top, Right, Bottom;
+};
+
+void CopyUnscaled(TBitmap& dst, const TBitmap& src, const TRect64& d, const TRect64& s, const PixelArea& area) {
   // Source coordinate = destination coordinate + offset.
   const std::int64_t off_x = std::int64_t(s.Left) - d.Left, off_y = std::int64_t(s.Top) - d.Top;
   // Destination columns whose source column lies inside the source bitmap;
   // the rest of each row copies as black.
   const int in_left = static_cast<int>(std::clamp<std::int64_t>(-off_x, area.left, area.right));
-  const int in_right = static_cast<int>(std::clamp<std::int64_t>(src.Width() - off_x, in_left, area.right));
+  const int in_right = static_cast<int>(std::clamp<std::int64_t>(src.DeviceWidth() - off_x, in_left, area.right));
   const std::size_t inside_bytes = static_cast<std::size_t>(in_right - in_left) * 3;
   const std::size_t left_black = static_cast<std::size_t>(in_left - area.left) * 3;
   const std::size_t right_black = static_cast<std::size_t>(area.right - in_right) * 3;
   const std::size_t row_bytes = static_cast<std::size_t>(area.right - area.left) * 3;
   // Destination rows whose source row lies inside the source bitmap.
   const int rows_from = static_cast<int>(std::clamp<std::int64_t>(-off_y, area.top, area.bottom));
-  const int rows_to = static_cast<int>(std::clamp<std::int64_t>(src.Height() - off_y, rows_from, area.bottom));
+  const int rows_to = static_cast<int>(std::clamp<std::int64_t>(src.DeviceHeight() - off_y, rows_from, area.bottom));
 
   // Walk rows away from the direction of travel, so an overlapping copy
   // within one bitmap reads every source row before overwriting it. Rows
@@ -85,16 +93,16 @@ AxisMap MapAxis(int dst_from, int dst_to, std::int64_t dst_origin, std::int64_t 
   return map;
 }
 
-void CopyScaled(TBitmap& dst, const TBitmap& src, const TRect& d, const TRect& s, const PixelArea& area) {
-  if (src.Width() == 0 || src.Height() == 0) {  // every source pixel lies outside: all black
-    FillArea(dst, area, clBlack);
+void CopyScaled(TBitmap& dst, const TBitmap& src, const TRect64& d, const TRect64& s, const PixelArea& area) {
+  if (src.DeviceWidth() == 0 || src.DeviceHeight() == 0) {  // every source pixel lies outside: all black
+    FillDeviceArea(dst, area, clBlack);
     return;
   }
   const AxisMap xs =
-      MapAxis(area.left, area.right, d.Left, s.Left, Wide(d.Right) - d.Left, Wide(s.Right) - s.Left, src.Width());
+      MapAxis(area.left, area.right, d.Left, s.Left, Wide(d.Right) - d.Left, Wide(s.Right) - s.Left, src.DeviceWidth());
   const AxisMap ys =
-      MapAxis(area.top, area.bottom, d.Top, s.Top, Wide(d.Bottom) - d.Top, Wide(s.Bottom) - s.Top, src.Height());
-  std::vector<std::uint8_t> column_and(static_cast<std::size_t>(src.Width()) * 3);
+      MapAxis(area.top, area.bottom, d.Top, s.Top, Wide(d.Bottom) - d.Top, Wide(s.Bottom) - s.Top, src.DeviceHeight());
+  std::vector<std::uint8_t> column_and(static_cast<std::size_t>(src.DeviceWidth()) * 3);
   for (int row = 0; row < area.bottom - area.top; ++row) {
     std::uint8_t* out = dst.Scanline(area.top + row) + area.left * 3;
     if (ys.last[row] < 0) {
@@ -119,25 +127,31 @@ void CopyScaled(TBitmap& dst, const TBitmap& src, const TRect& d, const TRect& s
   }
 }
 
+// A logical rectangle in device pixels; its sides stay within 64 bits.
+TRect64 OnDevice(const TRect& r, int k) {
+  return {std::int64_t(r.Left) * k, std::int64_t(r.Top) * k, std::int64_t(r.Right) * k, std::int64_t(r.Bottom) * k};
+}
+
 }  // namespace
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
-  const std::int64_t dw = std::int64_t(dest.Right) - dest.Left, dh = std::int64_t(dest.Bottom) - dest.Top;
-  const std::int64_t sw = std::int64_t(sourceRect.Right) - sourceRect.Left;
-  const std::int64_t sh = std::int64_t(sourceRect.Bottom) - sourceRect.Top;
-  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-  const PixelArea area = ClipArea(target_, dest.Left, dest.Top, dest.Left + dw, dest.Top + dh);
-  if (area.Empty()) return;
   TBitmap& src = source.Target();
+  const TRect64 d = OnDevice(dest, target_.Detail()), s = OnDevice(sourceRect, src.Detail());
+  const std::int64_t dw = d.Right - d.Left, dh = d.Bottom - d.Top;
+  const std::int64_t sw = s.Right - s.Left, sh = s.Bottom - s.Top;
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  const PixelArea area = ClipDeviceArea(target_, d.Left, d.Top, d.Right, d.Bottom);
+  if (area.Empty()) return;
   if (dw == sw && dh == sh) {
-    CopyUnscaled(target_, src, dest, sourceRect, area);
+    CopyUnscaled(target_, src, d, s, area);
   } else if (&src == &target_) {
     // A scaled copy reads source pixels in no simple order: copy them first.
     TBitmap snapshot;
     snapshot.Assign(src);
-    CopyScaled(target_, snapshot, dest, sourceRect, area);
+    CopyScaled(target_, snapshot, d, s, area);
   } else {
-    CopyScaled(target_, src, dest, sourceRect, area);
+    CopyScaled(target_, src, d, s, area);
   }
-  target_.Changed({area.left, area.top, area.right, area.bottom});
+  const int k = target_.Detail();
+  target_.Changed({area.left / k, area.top / k, (area.right + k - 1) / k, (area.bottom + k - 1) / k});
 }

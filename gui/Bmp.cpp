@@ -75,8 +75,9 @@ void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap) {
 }
 
 std::vector<std::uint8_t> WriteBmp(const TBitmap& bitmap) {
+  const int width = bitmap.DeviceWidth(), height = bitmap.DeviceHeight();
   const std::size_t row_bytes = bitmap.Pitch();
-  const std::size_t pixel_bytes = row_bytes * bitmap.Height();
+  const std::size_t pixel_bytes = row_bytes * height;
   std::vector<std::uint8_t> out(kHeadersSize + pixel_bytes, 0);
   std::uint8_t* h = out.data();
   h[0] = 'B';
@@ -84,14 +85,14 @@ std::vector<std::uint8_t> WriteBmp(const TBitmap& bitmap) {
   Put32(h + 2, static_cast<std::uint32_t>(out.size()));
   Put32(h + 10, kHeadersSize);
   Put32(h + 14, kInfoHeaderSize);
-  Put32(h + 18, static_cast<std::uint32_t>(bitmap.Width()));
-  Put32(h + 22, static_cast<std::uint32_t>(bitmap.Height()));
+  Put32(h + 18, static_cast<std::uint32_t>(width));
+  Put32(h + 22, static_cast<std::uint32_t>(height));
   Put16(h + 26, 1);
   Put16(h + 28, 24);
   Put32(h + 34, static_cast<std::uint32_t>(pixel_bytes));
   Put32(h + 38, kPixelsPerMetre);
   Put32(h + 42, kPixelsPerMetre);
-  for (int y = 0; y < bitmap.Height(); ++y)
-    std::memcpy(h + kHeadersSize + (bitmap.Height() - 1 - y) * row_bytes, bitmap.Scanline(y), row_bytes);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(h + kHeadersSize + (height - 1 - y) * row_bytes, bitmap.Scanline(y), row_bytes);
   return out;
 }

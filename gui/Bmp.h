@@ -16,5 +16,6 @@
 // known to agree with the data's length.
 void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap);
 
-// Writes bottom-up rows at 2835 pixels per metre.
+// Writes bottom-up rows at 2835 pixels per metre: the device pixels, so a
+// bitmap of more detail is written as large as it is.
 std::vector<std::uint8_t> WriteBmp(const TBitmap& bitmap);

@@ -139,17 +139,35 @@ void ThinLine(TBitmap& b, const Line& l, TColor rgb, DirtyArea& dirty) {
   const std::ptrdiff_t minor_step = l.x_major ? pitch * l.minor_sign : 3 * l.minor_sign;
   const std::uint8_t blue = BlueOf(rgb), green = GreenOf(rgb), red = RedOf(rgb);
 
-  std::uint8_t* p = b.Scanline(y) + x * 3;
-  for (std::int64_t i = 0;;) {
-    p[0] = blue;
-    p[1] = green;
-    p[2] = red;
-    if (++i == count) break;
-    p += major_step;
-    error += two_m;
-    if (error >= two_M) {
-      error -= two_M;
-      p += minor_step;
+  if (b.Detail() > 1) {  // each logical pixel a block: by coordinates
+    std::int64_t px = x, py = y;
+    const int major_dx = l.x_major ? l.major_sign : 0, major_dy = l.x_major ? 0 : l.major_sign;
+    const int minor_dx = l.x_major ? 0 : l.minor_sign, minor_dy = l.x_major ? l.minor_sign : 0;
+    for (std::int64_t i = 0;;) {
+      FillArea(b, {int(px), int(py), int(px) + 1, int(py) + 1}, rgb);
+      if (++i == count) break;
+      px += major_dx;
+      py += major_dy;
+      error += two_m;
+      if (error >= two_M) {
+        error -= two_M;
+        px += minor_dx;
+        py += minor_dy;
+      }
+    }
+  } else {
+    std::uint8_t* p = b.Scanline(y) + x * 3;
+    for (std::int64_t i = 0;;) {
+      p[0] = blue;
+      p[1] = green;
+      p[2] = red;
+      if (++i == count) break;
+      p += major_step;
+      error += two_m;
+      if (error >= two_M) {
+        error -= two_M;
+        p += minor_step;
+      }
     }
   }
   const std::int64_t major1 = major0 + l.major_sign * (count - 1);

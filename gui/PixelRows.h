@@ -30,14 +30,15 @@ inline void FillPixels(std::uint8_t* row, std::size_t count, TColor rgb) {
   std::memcpy(row, block, count * 3);
 }
 
-// A half-open pixel area, already clipped to the bitmap.
+// A half-open pixel area, already clipped to the bitmap: logical pixels, or
+// device pixels where a name says so.
 struct PixelArea {
   int left, top, right, bottom;
   bool Empty() const { return right <= left || bottom <= top; }
 };
 
-// Clips the half-open area [left, right) x [top, bottom), given in any range,
-// to the bitmap.
+// Clips the half-open logical area [left, right) x [top, bottom), given in
+// any range, to the bitmap.
 inline PixelArea ClipArea(const TBitmap& b, std::int64_t left, std::int64_t top, std::int64_t right,
                           std::int64_t bottom) {
   return {static_cast<int>(std::clamp<std::int64_t>(left, 0, b.Width())),
@@ -46,8 +47,17 @@ inline PixelArea ClipArea(const TBitmap& b, std::int64_t left, std::int64_t top,
           static_cast<int>(std::clamp<std::int64_t>(bottom, 0, b.Height()))};
 }
 
-// Fills a clipped area with one colour.
-inline void FillArea(TBitmap& b, const PixelArea& a, TColor rgb) {
+// The same for an area of device pixels.
+inline PixelArea ClipDeviceArea(const TBitmap& b, std::int64_t left, std::int64_t top, std::int64_t right,
+                                std::int64_t bottom) {
+  return {static_cast<int>(std::clamp<std::int64_t>(left, 0, b.DeviceWidth())),
+          static_cast<int>(std::clamp<std::int64_t>(top, 0, b.DeviceHeight())),
+          static_cast<int>(std::clamp<std::int64_t>(right, 0, b.DeviceWidth())),
+          static_cast<int>(std::clamp<std::int64_t>(bottom, 0, b.DeviceHeight()))};
+}
+
+// Fills a clipped area of device pixels with one colour.
+inline void FillDeviceArea(TBitmap& b, const PixelArea& a, TColor rgb) {
   if (a.Empty()) return;
   if (a.right - a.left == 1) {  // a vertical line: walk down one column
     const std::uint8_t pixel[3] = {BlueOf(rgb), GreenOf(rgb), RedOf(rgb)};
@@ -62,4 +72,10 @@ inline void FillArea(TBitmap& b, const PixelArea& a, TColor rgb) {
   }
   for (int y = a.top; y < a.bottom; ++y)
     FillPixels(b.Scanline(y) + a.left * 3, static_cast<std::size_t>(a.right - a.left), rgb);
+}
+
+// Fills a clipped logical area with one colour: its k x k blocks.
+inline void FillArea(TBitmap& b, const PixelArea& a, TColor rgb) {
+  const int k = b.Detail();
+  FillDeviceArea(b, {a.left * k, a.top * k, a.right * k, a.bottom * k}, rgb);
 }

@@ -1,0 +1,240 @@
+// Bitmaps of more detail: every drawing call, given logical coordinates, is
+// carried out on the k-times grid, so that what it draws is what it draws at
+// k = 1 with each pixel a k x k block; a block copy moves the device pixels
+// of its block, the source's own detail included.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "board/Rules.h"
+#include "gui/Bitmap.h"
+#include "gui/Canvas.h"
+#include "gui/Exception.h"
+#include "tests/BoardModel.h"
+#include "tests/CopyModel.h"
+#include "tests/Pixels.h"
+#include "tests/RandomPlay.h"
+#include "window/Source.h"
+
+namespace {
+
+// |b| at detail k, each pixel a k x k block, written row by row without the
+// drawing calls under test.
+void Magnified(const TBitmap& b, int k, TBitmap& out) {
+  out.SetSize(0, 0);
+  out.SetDetail(k);
+  out.SetSize(b.Width(), b.Height());
+  for (int y = 0; y < out.DeviceHeight(); ++y)
+    for (int x = 0; x < out.DeviceWidth(); ++x)
+      std::memcpy(out.Scanline(y) + x * 3, b.Scanline(y / k) + (x / k) * 3, 3);
+}
+
+struct Drawing {
+  const char* name;
+  // Draws on |target|; |source| is a second, tagged bitmap of the same detail.
+  std::function<void(TCanvas& target, TCanvas& source)> draw;
+  friend void PrintTo(const Drawing& d, std::ostream* os) { *os << d.name; }
+};
+
+class AtMoreDetail : public ::testing::TestWithParam<Drawing> {};
+
+// Not square, so that a swapped x and y would show.
+TEST_P(AtMoreDetail, DrawsWhatItDrawsAtOneMagnified) {
+  TBitmap target(23, 17), source(19, 13);
+  Fill(target, kSentinel);
+  FillTagged(source);
+  TBitmap expected;
+  expected.Assign(target);
+  TBitmap source1;
+  source1.Assign(source);
+  GetParam().draw(expected.Canvas(), source1.Canvas());
+  for (int k : {2, 3}) {
+    SCOPED_TRACE(k);
+    TBitmap detailed, detailedSource, want;
+    Magnified(target, k, detailed);
+    Magnified(source, k, detailedSource);
+    GetParam().draw(detailed.Canvas(), detailedSource.Canvas());
+    Magnified(expected, k, want);
+    EXPECT_TRUE(detailed == want);
+    if (GetParam().name == std::string("CopyWithinOneBitmap")) continue;
+    TBitmap sourceWant;
+    Magnified(source1, k, sourceWant);
+    EXPECT_TRUE(detailedSource == sourceWant) << "the source changed";
+  }
+}
+
+void Line(TCanvas& c, int width, TColor color, int x0, int y0, int x1, int y1) {
+  c.Pen.Width = width;
+  c.Pen.Color = color;
+  c.MoveTo(x0, y0);
+  c.LineTo(x1, y1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, AtMoreDetail,
+    ::testing::Values(Drawing{"Pixels",
+                              [](TCanvas& c, TCanvas&) {
+                                for (auto [x, y] : {std::pair{0, 0}, {22, 16}, {-1, 3}, {23, 3}, {5, 17}, {11, 8}})
+                                  c.Pixels[x][y] = clWhite;
+                              }},
+                      Drawing{"ThinLines",
+                              [](TCanvas& c, TCanvas&) {
+                                Line(c, 1, clWhite, 0, 0, 22, 0);
+                                Line(c, 1, clWhite, 3, 16, 3, 1);
+                                Line(c, 1, clBlack, 1, 2, 20, 15);
+                                Line(c, 1, clWhite, 21, 1, 4, 14);
+                                Line(c, 1, clBlack, -30, -7, 40, 30);  // from far outside, clipped
+                              }},
+                      Drawing{"WideLines",
+                              [](TCanvas& c, TCanvas&) {
+                                for (int w = 2; w <= 5; ++w) Line(c, w, w % 2 ? clWhite : clBlack, w, 1, 20 - w, 15);
+                                Line(c, 2, clWhite, 0, 8, 22, 8);
+                                Line(c, 3, clBlack, 22, 0, 22, 16);  // on the edge, half outside
+                              }},
+                      // A cell's frame and a blank tile's outline, as the game draws them.
+                      Drawing{"Frames",
+                              [](TCanvas& c, TCanvas&) {
+                                c.Pen.Color = clWhite;
+                                c.Pen.Width = 1;
+                                c.MoveTo(2, 2);
+                                for (auto [x, y] : {std::pair{12, 2}, {12, 12}, {2, 12}, {2, 2}}) c.LineTo(x, y);
+                                c.Pen.Width = 2;
+                                c.MoveTo(14, 1);
+                                for (auto [x, y] : {std::pair{14, 9}, {21, 9}, {21, 1}, {14, 1}}) c.LineTo(x, y);
+                              }},
+                      // Right - Left by Bottom - Top logical pixels: the block's last
+                      // column and row stay.
+                      Drawing{"Copy",
+                              [](TCanvas& c, TCanvas& s) {
+                                c.CopyRect({4, 3, 13, 10}, s, {2, 1, 11, 8});
+                              }},
+                      Drawing{"CopyFromPastTheSource",
+                              [](TCanvas& c, TCanvas& s) {
+                                c.CopyRect({0, 0, 12, 9}, s, {12, 8, 24, 17});
+                              }},
+                      Drawing{"CopyPastTheTarget",
+                              [](TCanvas& c, TCanvas& s) {
+                                c.CopyRect({-3, 12, 9, 21}, s, {0, 0, 12, 9});
+                              }},
+                      Drawing{"CopyWithinOneBitmap",
+                              [](TCanvas& c, TCanvas&) {
+                                c.CopyRect({5, 4, 17, 14}, c, {4, 3, 16, 13});
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A block copy moves the device pixels of its block: a picture's own detail
+// comes across whole, and the block ends where Right - Left ends.
+TEST(Detail, ACopyKeepsThePicturesOwnDetail) {
+  TBitmap picture, board;
+  picture.SetDetail(2);
+  picture.SetSize(10, 7);
+  for (int y = 0; y < picture.DeviceHeight(); ++y)
+    for (int x = 0; x < picture.DeviceWidth(); ++x) {
+      const TColor c = Tag(x, y);
+      std::uint8_t* p = picture.Scanline(y) + x * 3;
+      p[0] = BlueOf(c), p[1] = GreenOf(c), p[2] = RedOf(c);
+    }
+  board.SetDetail(2);
+  board.SetSize(10, 7);
+  Fill(board, kSentinel);
+  board.Canvas().CopyRect({5, 3, 9, 6}, picture.Canvas(), {1, 2, 5, 5});
+  for (int y = 0; y < board.DeviceHeight(); ++y)
+    for (int x = 0; x < board.DeviceWidth(); ++x) {
+      const bool inside = x >= 10 && x < 18 && y >= 6 && y < 12;
+      const std::uint8_t* p = board.Scanline(y) + x * 3;
+      const TColor got = RGB(p[2], p[1], p[0]);
+      ASSERT_EQ(got, inside ? Tag(x - 8, y - 2) : kSentinel) << x << "," << y;
+    }
+}
+
+// The device pixels of |b|, as a bitmap of detail 1 and their size.
+void DevicePixels(const TBitmap& b, TBitmap& out) {
+  out.SetSize(0, 0);
+  out.SetSize(b.DeviceWidth(), b.DeviceHeight());
+  for (int y = 0; y < b.DeviceHeight(); ++y)
+    std::memcpy(out.Scanline(y), b.Scanline(y), std::size_t(b.DeviceWidth()) * 3);
+}
+
+// A scaled copy scales the device pixels, as the copy model scales pixels at
+// detail 1: a picture shrunk onto a detailed board keeps the finer detail.
+TEST(Detail, AScaledCopyScalesTheDevicePixels) {
+  const struct {
+    const char* name;
+    TRect dest, source;
+  } copies[] = {{"enlarged", {1, 1, 22, 16}, {3, 2, 10, 7}}, {"shrunk", {2, 2, 9, 7}, {0, 0, 19, 13}}};
+  for (int k : {2, 3})
+    for (const auto& c : copies) {
+      SCOPED_TRACE(::testing::Message() << c.name << " at " << k);
+      TBitmap target, source;
+      target.SetDetail(k);
+      target.SetSize(23, 17);
+      Fill(target, kSentinel);
+      source.SetDetail(k);
+      source.SetSize(19, 13);
+      for (int y = 0; y < source.DeviceHeight(); ++y)
+        for (int x = 0; x < source.DeviceWidth(); ++x) {
+          const TColor tag = Tag(x, y);
+          std::uint8_t* p = source.Scanline(y) + x * 3;
+          p[0] = BlueOf(tag), p[1] = GreenOf(tag), p[2] = RedOf(tag);
+        }
+      TBitmap expected, sourcePixels, got;
+      DevicePixels(target, expected);
+      DevicePixels(source, sourcePixels);
+      auto times = [k](const TRect& r) { return TRect{r.Left * k, r.Top * k, r.Right * k, r.Bottom * k}; };
+      ModelCopy(expected, times(c.dest), sourcePixels, times(c.source));
+      target.Canvas().CopyRect(c.dest, source.Canvas(), c.source);
+      DevicePixels(target, got);
+      EXPECT_TRUE(got == expected);
+    }
+}
+
+TEST(Detail, ChangesAreReportedInLogicalPixels) {
+  TBitmap b;
+  b.SetDetail(3);
+  b.SetSize(10, 8);
+  std::vector<TRect> changed;
+  b.OnChange = [&](const TRect& r) { changed.push_back(r); };
+  b.Canvas().Pixels[4][5] = clWhite;
+  b.Canvas().CopyRect({1, 1, 4, 3}, b.Canvas(), {5, 5, 8, 7});
+  ASSERT_EQ(changed.size(), 2u);
+  EXPECT_EQ(changed[0], (TRect{4, 5, 5, 6}));
+  EXPECT_EQ(changed[1], (TRect{1, 1, 4, 3}));
+  EXPECT_EQ(b.Width(), 10);
+  EXPECT_EQ(b.DeviceWidth(), 30);
+}
+
+TEST(Detail, OnlyAWholeFactorWithinBoundsIsTaken) {
+  TBitmap b(4, 4);
+  EXPECT_THROW(b.SetDetail(0), Exception);
+  EXPECT_THROW(b.SetDetail(TBitmap::kMaxDetail + 1), Exception);
+  EXPECT_EQ(b.Detail(), 1);
+  TBitmap large(TBitmap::kMaxSide / 2 + 1, 1);
+  EXPECT_THROW(large.SetDetail(2), Exception);
+  EXPECT_EQ(large.Detail(), 1);
+}
+
+// The whole game on bitmaps of more detail plays as at k = 1, magnified:
+// nothing in the game knows of the detail.
+TEST(Detail, TheGameAtMoreDetailIsTheGameMagnified) {
+  for (int k : {2, 3}) {
+    SCOPED_TRACE(k);
+    TForm1 form(nullptr);
+    TBitmap picture, detailed;
+    picture.Assign(form.Image2->Picture.Bitmap());
+    Magnified(picture, k, detailed);
+    form.Image3->Picture.Bitmap().SetDetail(k);
+    form.UsePicture(detailed);
+    BoardModel model(picture);
+    RandomPlay play(form, model, 1234u + unsigned(k), {30, 50, 0, 100, 560});
+    TBitmap want;
+    for (int step = 0; step < 400; ++step) {
+      play.Step();
+      Magnified(model.Board(), k, want);
+      ASSERT_TRUE(form.Image1->Picture.Bitmap() == want) << "step " << step;
+    }
+  }
+}
+
+}  // namespace
