@@ -19,8 +19,12 @@ marker=/var/tmp/pintu-package-test.installed
 installed_version() { dpkg-query -W -f='${Status} ${Version}' pintu 2>/dev/null | sed -n 's/.* ok installed //p'; }
 if [ -f "$marker" ] && [ -n "$(installed_version)" ] && [ "$(installed_version)" = "$(cat "$marker")" ]; then
   echo "purging pintu $(cat "$marker"), which an interrupted run of this test installed"
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q pintu >/dev/null 2>&1 ||
-    fail "could not purge the pintu an interrupted run installed"
+  # A run killed while it installed left dpkg half way: finish that first.
+  log=$(mktemp)
+  $sudo env DEBIAN_FRONTEND=noninteractive dpkg --configure -a >"$log" 2>&1 &&
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q pintu >>"$log" 2>&1 ||
+    { tail -n 5 "$log"; rm -f "$log"; fail "could not purge the pintu an interrupted run installed"; }
+  rm -f "$log"
 fi
 [ -z "$(installed_version)" ] && $sudo rm -f "$marker"
 if [ -n "$(installed_version)" ]; then
