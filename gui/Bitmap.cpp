@@ -36,10 +36,7 @@ void TBitmap::SetSize(int width, int height) { Resize(width, height, detail_); }
 void TBitmap::SetDetail(int detail) {
   if (detail < 1 || detail > kMaxDetail)
     throw Exception("bitmap detail " + std::to_string(detail) + " is outside 1.." + std::to_string(kMaxDetail));
-  if (detail == detail_) return;
-  TBitmap black;
-  black.Resize(width_, height_, detail);
-  Assign(std::move(black));
+  Resize(width_, height_, detail);
 }
 
 void TBitmap::Resize(int width, int height, int detail) {
@@ -50,7 +47,8 @@ void TBitmap::Resize(int width, int height, int detail) {
   if (width == width_ && height == height_ && detail == detail_) return;
   const std::size_t pitch = PitchFor(width * detail);
   // The new rows are made in full before anything is committed, so a failed
-  // allocation leaves the bitmap as it was. Pixels at the same detail stay.
+  // allocation leaves the bitmap as it was. Pixels at the same detail stay;
+  // at another, all are black.
   std::vector<std::uint8_t> pixels(pitch * static_cast<std::size_t>(height * detail), 0);
   if (detail == detail_) {
     const std::size_t keep_bytes = static_cast<std::size_t>(std::min(width, width_) * detail) * 3;

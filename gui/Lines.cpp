@@ -109,6 +109,24 @@ class DirtyArea {
   bool empty_ = true;
 };
 
+// Plots |count| pixels from |p|: a major step between each two, and a minor
+// one too whenever the error passes two_M. Steps come only between pixels,
+// so |p| never leaves the bitmap.
+template <class Plot>
+void Walk(std::uint8_t* p, std::int64_t count, std::ptrdiff_t major_step, std::ptrdiff_t minor_step, std::int64_t error,
+          std::int64_t two_m, std::int64_t two_M, Plot plot) {
+  for (std::int64_t i = 0;;) {
+    plot(p);
+    if (++i == count) break;
+    p += major_step;
+    error += two_m;
+    if (error >= two_M) {
+      error -= two_M;
+      p += minor_step;
+    }
+  }
+}
+
 // A one-pixel line, end point left out.
 void ThinLine(TBitmap& b, const Line& l, TColor rgb, DirtyArea& dirty) {
   if (l.major_len == 0) return;
@@ -134,41 +152,24 @@ void ThinLine(TBitmap& b, const Line& l, TColor rgb, DirtyArea& dirty) {
   const std::int64_t minor0 = l.MinorStart() + l.minor_sign * minor;
   const int x = static_cast<int>(l.x_major ? major0 : minor0);
   const int y = static_cast<int>(l.x_major ? minor0 : major0);
+  // Steps between logical pixels, each a k x k block of device pixels.
+  const int k = b.Detail();
   const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(b.Pitch());
-  const std::ptrdiff_t major_step = l.x_major ? 3 * l.major_sign : pitch * l.major_sign;
-  const std::ptrdiff_t minor_step = l.x_major ? pitch * l.minor_sign : 3 * l.minor_sign;
-  const std::uint8_t blue = BlueOf(rgb), green = GreenOf(rgb), red = RedOf(rgb);
-
-  if (b.Detail() > 1) {  // each logical pixel a block: by coordinates
-    std::int64_t px = x, py = y;
-    const int major_dx = l.x_major ? l.major_sign : 0, major_dy = l.x_major ? 0 : l.major_sign;
-    const int minor_dx = l.x_major ? 0 : l.minor_sign, minor_dy = l.x_major ? l.minor_sign : 0;
-    for (std::int64_t i = 0;;) {
-      FillArea(b, {int(px), int(py), int(px) + 1, int(py) + 1}, rgb);
-      if (++i == count) break;
-      px += major_dx;
-      py += major_dy;
-      error += two_m;
-      if (error >= two_M) {
-        error -= two_M;
-        px += minor_dx;
-        py += minor_dy;
-      }
-    }
+  const std::ptrdiff_t across = 3 * k, down = pitch * k;
+  const std::ptrdiff_t major_step = (l.x_major ? across : down) * l.major_sign;
+  const std::ptrdiff_t minor_step = (l.x_major ? down : across) * l.minor_sign;
+  std::uint8_t* p = b.Scanline(y * k) + x * across;
+  if (k == 1) {
+    const std::uint8_t blue = BlueOf(rgb), green = GreenOf(rgb), red = RedOf(rgb);
+    Walk(p, count, major_step, minor_step, error, two_m, two_M, [&](std::uint8_t* q) {
+      q[0] = blue;
+      q[1] = green;
+      q[2] = red;
+    });
   } else {
-    std::uint8_t* p = b.Scanline(y) + x * 3;
-    for (std::int64_t i = 0;;) {
-      p[0] = blue;
-      p[1] = green;
-      p[2] = red;
-      if (++i == count) break;
-      p += major_step;
-      error += two_m;
-      if (error >= two_M) {
-        error -= two_M;
-        p += minor_step;
-      }
-    }
+    Walk(p, count, major_step, minor_step, error, two_m, two_M, [&](std::uint8_t* q) {
+      for (int row = 0; row < k; ++row) FillPixels(q + row * pitch, std::size_t(k), rgb);
+    });
   }
   const std::int64_t major1 = major0 + l.major_sign * (count - 1);
   const std::int64_t minor1 = l.MinorStart() + l.minor_sign * static_cast<std::int64_t>(l.MinorOffset(steps.last));

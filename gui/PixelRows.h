@@ -37,23 +37,24 @@ struct PixelArea {
   bool Empty() const { return right <= left || bottom <= top; }
 };
 
-// Clips the half-open logical area [left, right) x [top, bottom), given in
-// any range, to the bitmap.
-inline PixelArea ClipArea(const TBitmap& b, std::int64_t left, std::int64_t top, std::int64_t right,
-                          std::int64_t bottom) {
-  return {static_cast<int>(std::clamp<std::int64_t>(left, 0, b.Width())),
-          static_cast<int>(std::clamp<std::int64_t>(top, 0, b.Height())),
-          static_cast<int>(std::clamp<std::int64_t>(right, 0, b.Width())),
-          static_cast<int>(std::clamp<std::int64_t>(bottom, 0, b.Height()))};
+// Clips the half-open area [left, right) x [top, bottom), given in any
+// range, to a bitmap |width| by |height|.
+inline PixelArea ClipTo(int width, int height, std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom) {
+  return {static_cast<int>(std::clamp<std::int64_t>(left, 0, width)),
+          static_cast<int>(std::clamp<std::int64_t>(top, 0, height)),
+          static_cast<int>(std::clamp<std::int64_t>(right, 0, width)),
+          static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height))};
 }
 
-// The same for an area of device pixels.
+// The same for a logical area of |b|, and for an area of its device pixels.
+inline PixelArea ClipArea(const TBitmap& b, std::int64_t left, std::int64_t top, std::int64_t right,
+                          std::int64_t bottom) {
+  return ClipTo(b.Width(), b.Height(), left, top, right, bottom);
+}
 inline PixelArea ClipDeviceArea(const TBitmap& b, std::int64_t left, std::int64_t top, std::int64_t right,
                                 std::int64_t bottom) {
-  return {static_cast<int>(std::clamp<std::int64_t>(left, 0, b.DeviceWidth())),
-          static_cast<int>(std::clamp<std::int64_t>(top, 0, b.DeviceHeight())),
-          static_cast<int>(std::clamp<std::int64_t>(right, 0, b.DeviceWidth())),
-          static_cast<int>(std::clamp<std::int64_t>(bottom, 0, b.DeviceHeight()))};
+  return ClipTo(b.DeviceWidth(), b.DeviceHeight(), left, top, right, bottom);
 }
 
 // Fills a clipped area of device pixels with one colour.

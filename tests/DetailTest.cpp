@@ -31,6 +31,22 @@ void Magnified(const TBitmap& b, int k, TBitmap& out) {
       std::memcpy(out.Scanline(y) + x * 3, b.Scanline(y / k) + (x / k) * 3, 3);
 }
 
+// The device pixels of |b|, as a bitmap of detail 1 and their size.
+void DevicePixels(const TBitmap& b, TBitmap& out) {
+  out.SetSize(0, 0);
+  out.SetSize(b.DeviceWidth(), b.DeviceHeight());
+  for (int y = 0; y < b.DeviceHeight(); ++y)
+    std::memcpy(out.Scanline(y), b.Scanline(y), std::size_t(b.DeviceWidth()) * 3);
+}
+
+// Every device pixel of |b| its own colour: a picture's own detail.
+void TagDevicePixels(TBitmap& b) {
+  TBitmap tagged(b.DeviceWidth(), b.DeviceHeight());
+  FillTagged(tagged);
+  for (int y = 0; y < b.DeviceHeight(); ++y)
+    std::memcpy(b.Scanline(y), tagged.Scanline(y), std::size_t(b.DeviceWidth()) * 3);
+}
+
 struct Drawing {
   const char* name;
   // Draws on |target|; |source| is a second, tagged bitmap of the same detail.
@@ -127,34 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
 // A block copy moves the device pixels of its block: a picture's own detail
 // comes across whole, and the block ends where Right - Left ends.
 TEST(Detail, ACopyKeepsThePicturesOwnDetail) {
-  TBitmap picture, board;
+  TBitmap picture, board, shown;
   picture.SetDetail(2);
   picture.SetSize(10, 7);
-  for (int y = 0; y < picture.DeviceHeight(); ++y)
-    for (int x = 0; x < picture.DeviceWidth(); ++x) {
-      const TColor c = Tag(x, y);
-      std::uint8_t* p = picture.Scanline(y) + x * 3;
-      p[0] = BlueOf(c), p[1] = GreenOf(c), p[2] = RedOf(c);
-    }
+  TagDevicePixels(picture);
   board.SetDetail(2);
   board.SetSize(10, 7);
   Fill(board, kSentinel);
   board.Canvas().CopyRect({5, 3, 9, 6}, picture.Canvas(), {1, 2, 5, 5});
-  for (int y = 0; y < board.DeviceHeight(); ++y)
-    for (int x = 0; x < board.DeviceWidth(); ++x) {
+  DevicePixels(board, shown);
+  for (int y = 0; y < shown.Height(); ++y)
+    for (int x = 0; x < shown.Width(); ++x) {
       const bool inside = x >= 10 && x < 18 && y >= 6 && y < 12;
-      const std::uint8_t* p = board.Scanline(y) + x * 3;
-      const TColor got = RGB(p[2], p[1], p[0]);
-      ASSERT_EQ(got, inside ? Tag(x - 8, y - 2) : kSentinel) << x << "," << y;
+      ASSERT_EQ(shown.Pixel(x, y), inside ? Tag(x - 8, y - 2) : kSentinel) << x << "," << y;
     }
-}
-
-// The device pixels of |b|, as a bitmap of detail 1 and their size.
-void DevicePixels(const TBitmap& b, TBitmap& out) {
-  out.SetSize(0, 0);
-  out.SetSize(b.DeviceWidth(), b.DeviceHeight());
-  for (int y = 0; y < b.DeviceHeight(); ++y)
-    std::memcpy(out.Scanline(y), b.Scanline(y), std::size_t(b.DeviceWidth()) * 3);
 }
 
 // A scaled copy scales the device pixels, as the copy model scales pixels at
@@ -173,12 +175,7 @@ TEST(Detail, AScaledCopyScalesTheDevicePixels) {
       Fill(target, kSentinel);
       source.SetDetail(k);
       source.SetSize(19, 13);
-      for (int y = 0; y < source.DeviceHeight(); ++y)
-        for (int x = 0; x < source.DeviceWidth(); ++x) {
-          const TColor tag = Tag(x, y);
-          std::uint8_t* p = source.Scanline(y) + x * 3;
-          p[0] = BlueOf(tag), p[1] = GreenOf(tag), p[2] = RedOf(tag);
-        }
+      TagDevicePixels(source);
       TBitmap expected, sourcePixels, got;
       DevicePixels(target, expected);
       DevicePixels(source, sourcePixels);
