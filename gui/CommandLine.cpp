@@ -61,11 +61,13 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, std::span
     const OptionValue takes = theirs->value;
     if (equals && (takes == OptionValue::None || takes == OptionValue::Next))
       return mistake("option '" + spelled + "' takes no value after '='");
-    if (!equals && (takes == OptionValue::Next || takes == OptionValue::Either)) {
-      if (i + 1 == arguments.size()) return mistake("missing value after '" + spelled + "'");
-      ++i;
-    }
     if (!equals && takes == OptionValue::Equals) return mistake("option '" + spelled + "' needs '=' and a value");
+    if (equals) {
+      result.platformValues[name] = argument.substr(spelled.size() + 1);
+    } else if (takes == OptionValue::Next || takes == OptionValue::Either) {
+      if (i + 1 == arguments.size()) return mistake("missing value after '" + spelled + "'");
+      result.platformValues[name] = arguments[++i];
+    }
   }
   if (help)
     result.action = CommandLine::Action::Help;

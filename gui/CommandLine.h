@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct CommandLine {
   Action action = Action::Play;
   std::string mistake;  // what was wrong, for Action::Mistake
   std::string picture;  // the picture to play with, if one was named: its bytes as given
+  // The value each platform option that takes one was given last, by its
+  // name: what the platform will read ("platform" -> "offscreen").
+  std::map<std::string, std::string> platformValues;
 };
 
 // |arguments| without the program's name. Options begin with one dash or

@@ -60,6 +60,16 @@ TEST(CommandLine, ReadsOptionsAndOnePicture) {
   }
 }
 
+// What the platform will read: the last value each of its options was
+// given, as Qt takes the last.
+TEST(CommandLine, KeepsThePlatformsValues) {
+  const CommandLine got =
+      ReadCommandLine({"-platform", "xcb", "-style=fusion", "a.png", "--platform", "offscreen", "-reverse"}, kPlatform);
+  EXPECT_EQ(got.picture, "a.png");
+  EXPECT_EQ(got.platformValues, (std::map<std::string, std::string>{{"platform", "offscreen"}, {"style", "fusion"}}));
+  EXPECT_TRUE(ReadCommandLine({"--", "-platform", "x"}, kPlatform).platformValues.empty());
+}
+
 TEST(CommandLine, TheUsageNamesTheProgramAsAPlayerCallsIt) {
   EXPECT_EQ(UsageText().rfind("Usage: pintu [options] [picture]\n", 0), 0u) << UsageText();
   EXPECT_EQ(VersionText().rfind("pintu ", 0), 0u);

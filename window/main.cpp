@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   // Made before the application object, which owns the window that reads
   // through it, so that it outlives the window.
   const std::unique_ptr<PictureFiles> pictures = MakeQtPictureFiles();
-  TApplication application(MakeQtBackend(argc, argv));
+  TApplication application(MakeQtBackend(argc, argv, command));
   Application = &application;
   try {
     Application->Initialize();

@@ -73,12 +73,10 @@ qint64 MegabytesFor(QSize size, QImage::Format format) {
   return (bytes + (1 << 20) - 1) >> 20;
 }
 
-[[noreturn]] void RefuseForMemory(const std::string& path) { Refuse(path, "there is not enough memory to open it"); }
-
 // A step of fitting a picture: a null image means its memory could not be
 // had.
 QImage Checked(QImage image, const std::string& path) {
-  if (image.isNull()) RefuseForMemory(path);
+  if (image.isNull()) Refuse(path, "there is not enough memory to open it");
   return image;
 }
 
@@ -117,8 +115,7 @@ bool OtherGamut(const QColorSpace& colours) {
 // hold, which is often black and would look like the blank.
 QImage OnWhite(const QImage& image, const std::string& path) {
   if (!image.hasAlphaChannel()) return image;
-  QImage flat(image.size(), QImage::Format_RGB32);
-  if (flat.isNull()) RefuseForMemory(path);
+  QImage flat = Checked(QImage(image.size(), QImage::Format_RGB32), path);
   flat.fill(Qt::white);
   QPainter(&flat).drawImage(0, 0, image);
   return flat;
@@ -183,9 +180,9 @@ class QtPictureFiles : public PictureFiles {
     // square, and the cut is a view, so that no second copy of a large
     // picture is made; each step may fail for want of memory.
     const QImage square = CentreSquare(image, path);
-    image = square.width() == side ? square.copy()
-                                   : square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (image.isNull()) RefuseForMemory(path);
+    image = Checked(square.width() == side ? square.copy()
+                                           : square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                    path);
     // Colours as the picture's profile means them (a phone's Display P3,
     // say), in the sRGB the board shows.
     if (OtherGamut(image.colorSpace())) image = Checked(image.convertedToColorSpace(QColorSpace::SRgb), path);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -67,9 +66,9 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 // The platform Qt is asked for: by -platform on the command line, which
 // wins, or by QT_QPA_PLATFORM; empty when neither names one.
-std::string PlatformAsked(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc && std::strcmp(argv[i], "--") != 0; ++i)
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return argv[i + 1];
+std::string PlatformAsked(const CommandLine& command) {
+  if (const auto named = command.platformValues.find("platform"); named != command.platformValues.end())
+    return named->second;
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   return platform ? platform : "";
 }
@@ -88,10 +87,11 @@ bool SocketExists(const std::string& path) {
 
 class QtBackend : public Backend {
  public:
-  QtBackend(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+  QtBackend(int& argc, char** argv, const CommandLine& command)
+      : argc_(argc), argv_(argv), platformAsked_(PlatformAsked(command)) {}
 
   void Initialize() override {
-    const DisplayChoice choice = ChooseDisplay(PlatformAsked(argc_, argv_), Variable, IsSet, SocketExists);
+    const DisplayChoice choice = ChooseDisplay(platformAsked_, Variable, IsSet, SocketExists);
     if (choice.none) throw Exception("cannot open " + choice.display + "; " + kNoDisplayHint);
     if (!choice.platform.empty()) qputenv("QT_QPA_PLATFORM", choice.platform.c_str());
     {
@@ -123,12 +123,15 @@ class QtBackend : public Backend {
  private:
   int& argc_;
   char** argv_;
+  std::string platformAsked_;
   std::unique_ptr<QApplication> app_;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeQtBackend(int& argc, char** argv) { return std::make_unique<QtBackend>(argc, argv); }
+std::unique_ptr<Backend> MakeQtBackend(int& argc, char** argv, const CommandLine& command) {
+  return std::make_unique<QtBackend>(argc, argv, command);
+}
 
 std::span<const PlatformOption> QtOptions() {
   // QGuiApplication's and QApplication's documented options.
