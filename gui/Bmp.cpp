@@ -26,7 +26,11 @@ void Put16(std::uint8_t* p, std::uint16_t v) {
 
 }  // namespace
 
-void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap) {
+void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap, int detail) {
+  // Read aside, then hand over whole: one notice of change, and the bitmap
+  // is untouched if memory runs out. An empty bitmap allocates nothing.
+  TBitmap read;
+  read.SetDetail(detail);  // throws for a detail out of range
   if (data.size() < 2 || data[0] != 'B' || data[1] != 'M') Refuse("it does not start with \"BM\"");
   if (data.size() < kHeadersSize)
     Refuse("its headers need " + std::to_string(kHeadersSize) + " bytes, the file has " + std::to_string(data.size()));
@@ -62,10 +66,11 @@ void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap) {
   if (pixel_offset < kHeadersSize || pixel_offset > data.size() || data.size() - pixel_offset < pixel_bytes)
     Refuse("its pixels (" + std::to_string(pixel_bytes) + " bytes from offset " + std::to_string(pixel_offset) +
            ") do not fit in the file's " + std::to_string(data.size()) + " bytes");
+  if (width % detail != 0 || height % detail != 0)
+    Refuse("its size " + std::to_string(width) + " x " + std::to_string(height) + " is not whole at detail " +
+           std::to_string(detail));
 
-  // Read aside, then hand over whole: one notice of change, and the bitmap
-  // is untouched if memory runs out.
-  TBitmap read(width, static_cast<int>(height));
+  read.SetSize(width / detail, static_cast<int>(height) / detail);
   const bool bottom_up = height_field > 0;
   for (int y = 0; y < height; ++y) {
     const int stored = bottom_up ? static_cast<int>(height) - 1 - y : y;

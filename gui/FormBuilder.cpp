@@ -3,11 +3,14 @@
 
 #include "gui/FormBuilder.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <vector>
 
+#include "gui/AreaScale.h"
 #include "gui/Bmp.h"
+#include "gui/ScreenDetail.h"
 
 namespace {
 
@@ -82,8 +85,8 @@ std::vector<std::string> Strings(const DescriptionProperty& p) {
   return items;
 }
 
-// Pictures decoded so far, by name: controls that name the same picture
-// share one decoding, and each still gets its own copy of the pixels.
+// Pictures decoded so far, by name and detail: controls that name the same
+// picture share one decoding, and each still gets its own copy of the pixels.
 using DecodedPictures = std::map<std::string, std::shared_ptr<const TBitmap>, std::less<>>;
 
 // What the settings see while one description is compiled.
@@ -96,18 +99,23 @@ struct Build {
   std::size_t itemCount = 0;
 };
 
-std::shared_ptr<const TBitmap> Picture(const DescriptionProperty& p, Build& build) {
+// The picture |p| names, at |detail|: from the finest file drawn for no
+// more detail than that, scaled up where none is drawn for it.
+std::shared_ptr<const TBitmap> Picture(const DescriptionProperty& p, Build& build, int detail) {
   ExpectKind(p, Kind::String);
-  if (const auto done = build.decoded.find(p.value.text); done != build.decoded.end()) return done->second;
+  const std::string key = p.value.text + "@" + std::to_string(detail);
+  if (const auto done = build.decoded.find(key); done != build.decoded.end()) return done->second;
   const auto it = build.cls.pictures.find(p.value.text);
-  if (it == build.cls.pictures.end()) Fail(p.value, "unknown picture '" + p.value.text + "'");
+  if (it == build.cls.pictures.end() || it->second.empty()) Fail(p.value, "unknown picture '" + p.value.text + "'");
+  const int drawn = std::min(detail, static_cast<int>(it->second.size()));
   auto bitmap = std::make_shared<TBitmap>();
   try {
-    ReadBmp(it->second, *bitmap);
+    ReadBmp(it->second[static_cast<std::size_t>(drawn - 1)], *bitmap, drawn);
   } catch (const Exception& e) {
     Fail(p.value, "picture '" + p.value.text + "': " + e.Message());
   }
-  build.decoded.emplace(p.value.text, bitmap);
+  ChangeDetail(*bitmap, detail);
+  build.decoded.emplace(key, bitmap);
   return bitmap;
 }
 
@@ -207,7 +215,7 @@ const std::vector<Setting>& Settings() {
       Event<&TForm::OnOpenFiles>("OnOpenFiles"),
       {"Icon", Accepts<TForm>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b)] { f.Icon.Bitmap().Assign(*bitmap); };
+         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b, 1)] { f.Icon.Bitmap().Assign(*bitmap); };
        }},
       // Picture controls.
       {"AutoSize", Accepts<TImage>,
@@ -216,7 +224,9 @@ const std::vector<Setting>& Settings() {
        }},
       {"Picture", Accepts<TImage>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&c = dynamic_cast<TImage&>(o), bitmap = Picture(p, b)] { c.Picture.Bitmap().Assign(*bitmap); };
+         return [&c = dynamic_cast<TImage&>(o), bitmap = Picture(p, b, ScreenDetail())] {
+           c.Picture.Bitmap().Assign(*bitmap);
+         };
        }},
       Event<&TImage::OnMouseDown>("OnMouseDown"),
       Event<&TImage::OnKeyDown>("OnKeyDown"),

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -38,7 +39,11 @@ struct FormClass {
       std::variant<BinderOf<TNotifyEvent>, BinderOf<TMouseEvent>, BinderOf<TKeyEvent>, BinderOf<TFilesEvent>>;
   std::map<std::string, Binder, std::less<>> handlers;
 
-  std::map<std::string, std::span<const std::uint8_t>, std::less<>> pictures;
+  // A built-in picture: its BMP files, the first at the size a description
+  // gives it, each next one drawn at one more times that size, for screens
+  // of more detail.
+  using BuiltInPicture = std::vector<std::span<const std::uint8_t>>;
+  std::map<std::string, BuiltInPicture, std::less<>> pictures;
 };
 
 namespace form_class_detail {

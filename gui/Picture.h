@@ -10,7 +10,8 @@ class TPicture {
  public:
   bool HasGraphic() const { return bitmap_ != nullptr; }
 
-  // The picture's bitmap; a picture with none gets an empty one.
+  // The picture's bitmap; a picture with none gets an empty one, at the
+  // screen's detail.
   TBitmap& Bitmap();
 
   // Told the changed area of the bitmap (half-open, bitmap pixels).

@@ -49,7 +49,7 @@ TEST(Bmp, ReadsTopDownRows) {
 }
 
 TEST(Bmp, ThePuzzlePictureIsExactlyTheStoredForm) {
-  const auto data = embedded::PuzzlePicture();
+  const auto data = embedded::PuzzlePicture().front();
   ASSERT_EQ(data.size(), 388854u);
   TBitmap picture;
   ReadBmp(data, picture);

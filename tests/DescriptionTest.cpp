@@ -48,7 +48,7 @@ const FormClass& TestClass() {
     c.className = "TTestForm";
     c.controls = {{"Button1", ControlField<&TestForm::Button1>()}, {"Image1", ControlField<&TestForm::Image1>()}};
     c.handlers = {{"Click", Handler<&TestForm::Click>()}, {"Down", Handler<&TestForm::Down>()}};
-    c.pictures = {{"puzzle", embedded::PuzzlePicture()}, {"broken", std::span<const std::uint8_t>()}};
+    c.pictures = {{"puzzle", embedded::PuzzlePicture()}, {"broken", {std::span<const std::uint8_t>()}}};
     return c;
   }();
   return c;
@@ -202,7 +202,7 @@ TEST(Description, TheMainWindowHasEverySetting) {
   EXPECT_FALSE(form.Image3->Picture.HasGraphic());
   // The hidden copy holds the built-in picture as it is; the board has its own.
   TBitmap puzzle;
-  ReadBmp(embedded::PuzzlePicture(), puzzle);
+  ReadBmp(embedded::PuzzlePicture().front(), puzzle);
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == puzzle);
   EXPECT_NE(&form.Image1->Picture.Bitmap(), &form.Image2->Picture.Bitmap());
 

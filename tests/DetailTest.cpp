@@ -8,10 +8,14 @@
 #include <cstring>
 #include <functional>
 
+#include "assets/Embedded.h"
 #include "board/Rules.h"
+#include "gui/AreaScale.h"
 #include "gui/Bitmap.h"
+#include "gui/Bmp.h"
 #include "gui/Canvas.h"
 #include "gui/Exception.h"
+#include "gui/ScreenDetail.h"
 #include "tests/BoardModel.h"
 #include "tests/CopyModel.h"
 #include "tests/Pixels.h"
@@ -232,6 +236,102 @@ TEST(Detail, TheGameAtMoreDetailIsTheGameMagnified) {
       ASSERT_TRUE(form.Image1->Picture.Bitmap() == want) << "step " << step;
     }
   }
+}
+
+// A change of detail keeps what a bitmap shows: a whole enlargement repeats
+// each pixel, and what is drawn on the logical grid stays exact between any
+// two details.
+TEST(Detail, AChangeOfDetailKeepsWhatTheBitmapShows) {
+  TBitmap picture(12, 9);
+  FillTagged(picture);
+  const struct { int from, to; } changes[] = {{1, 2}, {1, 3}, {2, 3}, {3, 2}, {3, 1}, {4, 3}};
+  for (const auto& c : changes) {
+    SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
+    TBitmap b, want;
+    Magnified(picture, c.from, b);
+    int told = 0;
+    b.OnChange = [&](const TRect& r) { told += r == TRect{0, 0, 12, 9}; };
+    ChangeDetail(b, c.to);
+    Magnified(picture, c.to, want);
+    EXPECT_TRUE(b == want);
+    EXPECT_EQ(told, 1);
+  }
+}
+
+// Scaled by area to a fractional size, every white line of a detailed
+// board carries the same white across it, wherever it falls: the outer
+// edges, one pixel wide, and the seams between cells, two.
+TEST(Detail, AreaScalingGivesEveryLineTheSameWhite) {
+  TBitmap board;
+  board.SetDetail(2);
+  board.SetSize(360, 1);
+  std::vector<std::pair<int, int>> lines = {{0, 1}};  // first pixel, width
+  for (int x = 39; x < 359; x += 40) lines.push_back({x, 2});
+  lines.push_back({359, 1});
+  for (const auto& [x, n] : lines)
+    for (int i = 0; i < n; ++i) board.SetPixel(x + i, 0, clWhite);
+  for (int width : {450, 540, 630}) {
+    SCOPED_TRACE(width);
+    std::vector<std::uint8_t> row(std::size_t(width) * 3 + 4);
+    ScaleArea(board, width, 1, TRect{0, 0, width, 1}, row.data(), row.size());
+    for (const auto& [x, n] : lines) {
+      int white = 0;
+      for (int d = x * width / 360 - 1; d <= (x + n) * width / 360 + 1; ++d)
+        if (d >= 0 && d < width) white += row[std::size_t(d) * 3];
+      EXPECT_NEAR(white, 255.0 * n * width / 360, 255.0 * 0.02) << "the line at " << x;
+    }
+  }
+}
+
+// The built-in picture is the one drawn for the screen's detail; a screen
+// of more detail than any drawing gets the finest one, enlarged. The icon is
+// the window system's to scale.
+TEST(Detail, TheBuiltInPictureIsDrawnForTheScreensDetail) {
+  const auto files = embedded::PuzzlePicture();
+  ASSERT_EQ(files.size(), 3u);
+  for (int k = 1; k <= TBitmap::kMaxDetail; ++k) {
+    SCOPED_TRACE(k);
+    SetScreenDetail(k);
+    TForm1 form(nullptr);
+    SetScreenDetail(1);
+    TBitmap want;
+    ReadBmp(files[std::size_t(std::min(k, 3) - 1)], want, std::min(k, 3));
+    ChangeDetail(want, k);
+    EXPECT_TRUE(form.Image2->Picture.Bitmap() == want);
+    EXPECT_EQ(form.Image1->Picture.Bitmap().Detail(), k);
+    EXPECT_EQ(form.Icon.Bitmap().Detail(), 1);
+  }
+}
+
+// The finer drawings are the same picture: brought down to 360 x 360 they
+// differ from it by little more than the painter's grain.
+TEST(Detail, TheFinerPuzzlesShowTheSamePicture) {
+  const auto files = embedded::PuzzlePicture();
+  TBitmap picture;
+  ReadBmp(files[0], picture);
+  for (int k : {2, 3}) {
+    SCOPED_TRACE(k);
+    TBitmap finer;
+    ReadBmp(files[std::size_t(k - 1)], finer, k);
+    ChangeDetail(finer, 1);
+    double difference = 0;
+    for (int y = 0; y < 360; ++y)
+      for (int x = 0; x < 360 * 3; ++x) difference += std::abs(finer.Scanline(y)[x] - picture.Scanline(y)[x]);
+    EXPECT_LT(difference / (360.0 * 360 * 3), 6.0);
+  }
+}
+
+TEST(Detail, ABmpIsReadAtADetailItsSidesAllow) {
+  TBitmap b;
+  ReadBmp(embedded::PuzzlePicture()[1], b, 2);
+  EXPECT_EQ(b.Width(), 360);
+  EXPECT_EQ(b.DeviceWidth(), 720);
+  EXPECT_THROW(ReadBmp(embedded::PuzzlePicture()[1], b, 0), Exception);
+  TBitmap odd(5, 3);
+  const std::vector<std::uint8_t> file = WriteBmp(odd);
+  EXPECT_THROW(ReadBmp(file, b, 2), Exception);
+  EXPECT_EQ(b.DeviceWidth(), 720);  // left as it was
+  EXPECT_NO_THROW(ReadBmp(file, b, 1));
 }
 
 }  // namespace

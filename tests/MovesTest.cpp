@@ -171,7 +171,7 @@ TEST_F(Moves, ThePictureItselfIsNeverDrawnOn) {
   Press(130, 300);
   Pick(3);
   TBitmap original;
-  ReadBmp(embedded::PuzzlePicture(), original);
+  ReadBmp(embedded::PuzzlePicture().front(), original);
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == original);
 }
 

@@ -11,7 +11,7 @@ namespace {
 // of every cell (within its white frame) must differ from every other's by
 // a mean absolute difference of at least 10 a colour channel.
 TEST(Picture, EveryPieceOfTheFinestGridLooksDifferent) {
-  const std::span<const std::uint8_t> file = embedded::PuzzlePicture();
+  const std::span<const std::uint8_t> file = embedded::PuzzlePicture().front();
   ASSERT_EQ(file.size(), 388854u);
   TBitmap picture;
   ReadBmp(file, picture);

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   TBitmap picture;
-  ReadBmp(embedded::PuzzlePicture(), picture);
+  ReadBmp(embedded::PuzzlePicture().front(), picture);
   BoardModel model(picture);
   for (int i = 3; i < argc; ++i) {
     const std::string action = argv[i];

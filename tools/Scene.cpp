@@ -47,13 +47,15 @@ double Fractal(double x, double y, double scale, int seed) {
          0.2 * Noise(x, y, scale / 5.1, seed + 2);
 }
 
+// The scene in picture units, 360 to a side, painted on |side| pixels.
 class Painting {
  public:
-  explicit Painting(int side) : side_(side), pixels_(static_cast<std::size_t>(side * side)) {}
+  explicit Painting(int side) : side_(side), scale_(side / 360.0), pixels_(static_cast<std::size_t>(side * side)) {}
   int Side() const { return side_; }
+  double Scale() const { return scale_; }
   Rgb& At(int x, int y) { return pixels_[static_cast<std::size_t>(y * side_ + x)]; }
 
-  // Where a shape may cover pixels, in picture coordinates; outside it the
+  // Where a shape may cover pixels, in picture units; outside it the
   // coverage is nowhere positive, so its pixels are not visited.
   struct Box {
     double left = -1e9, top = -1e9, right = 1e9, bottom = 1e9;
@@ -63,22 +65,30 @@ class Painting {
   }
 
   // Paints |colour| over the pixels where |coverage| (0..1) is positive,
-  // all of which lie in |box|.
+  // all of which lie in |box|. Both are asked at pixel centres in picture
+  // units. A coverage that ramps over a picture unit at an edge is made to
+  // ramp over one pixel on a larger painting, so that edges stay as sharp.
   template <class Coverage, class Colour>
-  void Paint(Coverage coverage, Colour colour, Box box = {}) {
-    auto first = [&](double v) { return std::clamp(static_cast<int>(std::floor(std::max(v, -1.0))) - 1, 0, side_); };
+  void Paint(Coverage coverage, Colour colour, Box box = {}, bool ramp = true) {
+    auto first = [&](double v) {
+      return std::clamp(static_cast<int>(std::floor(std::max(v * scale_, -1.0))) - 1, 0, side_);
+    };
     auto end = [&](double v) {
-      return std::clamp(static_cast<int>(std::ceil(std::min(v, side_ + 1.0))) + 1, 0, side_);
+      return std::clamp(static_cast<int>(std::ceil(std::min(v * scale_, side_ + 1.0))) + 1, 0, side_);
     };
     for (int y = first(box.top); y < end(box.bottom); ++y)
       for (int x = first(box.left); x < end(box.right); ++x) {
-        const double c = std::clamp(coverage(x + 0.5, y + 0.5), 0.0, 1.0);
-        if (c > 0) At(x, y) = Mix(At(x, y), colour(x + 0.5, y + 0.5), c);
+        const double u = (x + 0.5) / scale_, v = (y + 0.5) / scale_;
+        double c = coverage(u, v);
+        if (ramp && scale_ != 1.0) c = (c - 0.5) * scale_ + 0.5;
+        c = std::clamp(c, 0.0, 1.0);
+        if (c > 0) At(x, y) = Mix(At(x, y), colour(u, v), c);
       }
   }
   void Disc(double cx, double cy, double r, Rgb colour, double soft = 1.0) {
     Paint([=](double x, double y) { return (r - Hypot(x - cx, y - cy)) / soft + 0.5; },
-          [=](double, double) { return colour; }, Around(cx, cy, r + soft, r + soft));
+          [=](double, double) { return colour; }, Around(cx, cy, r + soft, r + soft),
+          soft <= 1.0);  // a softer edge is the picture's own, at any size
   }
   void Ellipse(double cx, double cy, double rx, double ry, Rgb colour) {
     // Covered while the distance is under 1 + 0.5 / min(rx, ry) of a radius.
@@ -87,7 +97,7 @@ class Painting {
           [=](double, double) { return colour; }, Around(cx, cy, rx * reach, ry * reach));
   }
   // A convex or concave polygon, by the even-odd rule, with soft edges from
-  // four samples a pixel.
+  // four samples a pixel (not a ramp).
   void Polygon(const std::vector<std::pair<double, double>>& points, Rgb colour) {
     auto inside = [&](double x, double y) {
       bool in = false;
@@ -98,13 +108,12 @@ class Painting {
       }
       return in;
     };
+    const double q = 0.25 / scale_;  // a quarter pixel
     Paint(
         [&](double x, double y) {
-          return (inside(x - 0.25, y - 0.25) + inside(x + 0.25, y - 0.25) + inside(x - 0.25, y + 0.25) +
-                  inside(x + 0.25, y + 0.25)) /
-                 4.0;
+          return (inside(x - q, y - q) + inside(x + q, y - q) + inside(x - q, y + q) + inside(x + q, y + q)) / 4.0;
         },
-        [=](double, double) { return colour; }, Bounds(points));
+        [=](double, double) { return colour; }, Bounds(points), false);
   }
   void Line(double x0, double y0, double x1, double y1, double width, Rgb colour) {
     Paint(
@@ -126,6 +135,7 @@ class Painting {
   }
 
   int side_;
+  double scale_;  // pixels to a picture unit
   std::vector<Rgb> pixels_;
 };
 
@@ -337,8 +347,8 @@ void DrawMeadow(Painting& p) {
 }  // namespace
 
 void DrawScene(TBitmap& bitmap) {
-  const int side = bitmap.Width();
-  Painting p(360);
+  const int side = bitmap.DeviceWidth();
+  Painting p(side);
   DrawSky(p);
   DrawLand(p);
   Pine(p, 20, 196, 1.0);
@@ -354,12 +364,19 @@ void DrawScene(TBitmap& bitmap) {
   Tree(p, 28, 340, 1.6, 5);
   DrawMeadow(p);
   DrawForeground(p);
-  // A painter's grain over everything.
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) {
-      const Rgb c = p.At(x * 360 / side, y * 360 / side);
-      const double grain = 1 + 0.06 * (Hash(x, y, 99) - 0.5) + 0.08 * (Noise(x, y, 3, 98) - 0.5);
+  // A painter's grain over everything: a speck a pixel, over a weave in
+  // picture units.
+  for (int y = 0; y < std::min(side, bitmap.DeviceHeight()); ++y) {
+    std::uint8_t* row = bitmap.Scanline(y);
+    for (int x = 0; x < side; ++x, row += 3) {
+      const Rgb c = p.At(x, y);
+      const double grain =
+          1 + 0.06 * (Hash(x, y, 99) - 0.5) + 0.08 * (Noise(x / p.Scale(), y / p.Scale(), 3, 98) - 0.5);
       auto byte = [&](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v * grain, 0.0, 255.0))); };
-      bitmap.SetPixel(x, y, RGB(byte(c.r), byte(c.g), byte(c.b)));
+      row[0] = byte(c.b);
+      row[1] = byte(c.g);
+      row[2] = byte(c.r);
     }
+  }
+  bitmap.ChangedAll();
 }

@@ -1,4 +1,6 @@
-// Draws the game's pictures: assets/puzzle.bmp, the 360 x 360 puzzle,
+// Draws the game's pictures: assets/puzzle.bmp, the 360 x 360 puzzle, and
+// assets/puzzle-K.bmp, the same painted at K times the detail for screens
+// of more pixels,
 // assets/icon.bmp, the window's 48 x 48 icon, and assets/icons/pintu-N.png,
 // the icon for desktop menus at N = 16 to 256 pixels. Run it from the
 // source tree:
@@ -21,6 +23,10 @@
 #include "tools/Scene.h"
 
 namespace {
+
+// The finest detail the puzzle is drawn at; a screen of more is given this
+// one scaled.
+constexpr int kPuzzleDetails = 3;
 
 // The puzzle in small, each icon pixel the mean of the picture's pixels
 // under it, cut into 3 x 3 with the bottom-right cell black, as in play.
@@ -130,6 +136,13 @@ int main(int argc, char** argv) {
   TBitmap icon(48, 48);
   DrawIcon(icon, puzzle);
   bool saved = Save(WriteBmp(puzzle), folder + "/puzzle.bmp") && Save(WriteBmp(icon), folder + "/icon.bmp");
+  for (int detail = 2; detail <= kPuzzleDetails; ++detail) {
+    TBitmap finer;
+    finer.SetDetail(detail);
+    finer.SetSize(360, 360);
+    DrawScene(finer);
+    saved = saved && Save(WriteBmp(finer), folder + "/puzzle-" + std::to_string(detail) + ".bmp");
+  }
   // The menu icons, at the sizes desktops ask for.
   for (int side : {16, 32, 48, 64, 128, 256}) {
     TBitmap menu(side, side);
