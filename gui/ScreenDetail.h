@@ -9,3 +9,10 @@ void SetScreenDetail(int detail);
 
 // The detail for a screen of |ratio| device pixels to a logical one.
 int DetailForRatio(double ratio);
+
+class TForm;
+
+// The window of |form| is now on a screen of |detail|: the picture
+// controls' bitmaps change to it, keeping what they show, and so do new
+// ones and pictures read from now on.
+void UseScreenDetail(TForm& form, int detail);

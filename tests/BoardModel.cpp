@@ -1,8 +1,11 @@
 #include "tests/BoardModel.h"
 
 #include <cstdlib>
+#include <cstring>
 
-BoardModel::BoardModel(const TBitmap& picture) : picture_(&picture), side_(picture.Width()), board_(side_, side_) {
+BoardModel::BoardModel(const TBitmap& picture) : picture_(&picture), side_(picture.Width()) {
+  board_.SetDetail(picture.Detail());
+  board_.SetSize(side_, side_);
   PickSize(0);
 }
 
@@ -48,6 +51,7 @@ void BoardModel::Arrow(char direction) {
 
 void BoardModel::UsePicture(const TBitmap& picture) {
   picture_ = &picture;
+  board_.SetDetail(picture.Detail());
   PickSize(-1);
 }
 
@@ -75,10 +79,23 @@ void BoardModel::DrawCell(int c, int r) {
         color = TilePixelWhite(shown.tile, dx, dy) ? clWhite : clBlack;
       } else {
         const int px = shown.col * s + dx, py = shown.row * s + dy;
-        color = Framed(px, py) ? clWhite : picture_->Pixel(px, py);
+        if (!Framed(px, py)) {
+          CopyPicturePixel(px, py, c * s + dx, r * s + dy);
+          continue;
+        }
+        color = clWhite;
       }
       board_.SetPixel(c * s + dx, r * s + dy, color);
     }
+}
+
+// The picture's pixel at (px, py) on the board at (x, y): at more detail,
+// its k x k device pixels as they are.
+void BoardModel::CopyPicturePixel(int px, int py, int x, int y) {
+  const int k = board_.Detail();
+  for (int j = 0; j < k; ++j)
+    std::memcpy(board_.Scanline(y * k + j) + std::size_t(x) * k * 3,
+                picture_->Scanline(py * k + j) + std::size_t(px) * k * 3, std::size_t(k) * 3);
 }
 
 void BoardModel::DrawAll() {

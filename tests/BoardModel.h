@@ -6,7 +6,9 @@
 
 // An independent, deliberately simple model of the game for tests: a grid
 // of what each cell shows, rendered to pixels from the untouched picture.
-// It shares no code with the game beyond the bitmap type.
+// It shares no code with the game beyond the bitmap type. A picture of
+// more detail gives a board of that detail: lines and blanks magnified,
+// the picture's own device pixels in its pieces.
 class BoardModel {
  public:
   explicit BoardModel(const TBitmap& picture);
@@ -39,6 +41,7 @@ class BoardModel {
   int CellSize() const { return side_ / grid_; }
   bool Framed(int x, int y) const;
   void DrawCell(int c, int r);
+  void CopyPicturePixel(int px, int py, int x, int y);
   void DrawAll();
   static bool TilePixelWhite(int tile, int x, int y);
 

@@ -24,25 +24,6 @@
 
 namespace {
 
-// |b| at detail k, each pixel a k x k block, written row by row without the
-// drawing calls under test.
-void Magnified(const TBitmap& b, int k, TBitmap& out) {
-  out.SetSize(0, 0);
-  out.SetDetail(k);
-  out.SetSize(b.Width(), b.Height());
-  for (int y = 0; y < out.DeviceHeight(); ++y)
-    for (int x = 0; x < out.DeviceWidth(); ++x)
-      std::memcpy(out.Scanline(y) + x * 3, b.Scanline(y / k) + (x / k) * 3, 3);
-}
-
-// The device pixels of |b|, as a bitmap of detail 1 and their size.
-void DevicePixels(const TBitmap& b, TBitmap& out) {
-  out.SetSize(0, 0);
-  out.SetSize(b.DeviceWidth(), b.DeviceHeight());
-  for (int y = 0; y < b.DeviceHeight(); ++y)
-    std::memcpy(out.Scanline(y), b.Scanline(y), std::size_t(b.DeviceWidth()) * 3);
-}
-
 // Every device pixel of |b| its own colour: a picture's own detail.
 void TagDevicePixels(TBitmap& b) {
   TBitmap tagged(b.DeviceWidth(), b.DeviceHeight());

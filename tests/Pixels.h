@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,4 +34,24 @@ inline TColor Tag(int x, int y) { return RGB(static_cast<std::uint8_t>(x), stati
 inline void FillTagged(TBitmap& b) {
   for (int y = 0; y < b.Height(); ++y)
     for (int x = 0; x < b.Width(); ++x) b.SetPixel(x, y, Tag(x, y));
+}
+
+// |b| at detail k, each pixel a k x k block, written row by row without the
+// drawing calls under test.
+inline void Magnified(const TBitmap& b, int k, TBitmap& out) {
+  out.SetSize(0, 0);
+  out.SetDetail(k);
+  out.SetSize(b.Width(), b.Height());
+  for (int y = 0; y < out.DeviceHeight(); ++y)
+    for (int x = 0; x < out.DeviceWidth(); ++x)
+      std::memcpy(out.Scanline(y) + x * 3, b.Scanline(y / k) + (x / k) * 3, 3);
+}
+
+// The device pixels of |b|, as a bitmap of detail 1 and their size.
+inline void DevicePixels(const TBitmap& b, TBitmap& out) {
+  out.SetSize(0, 0);
+  out.SetDetail(1);
+  out.SetSize(b.DeviceWidth(), b.DeviceHeight());
+  for (int y = 0; y < b.DeviceHeight(); ++y)
+    std::memcpy(out.Scanline(y), b.Scanline(y), std::size_t(b.DeviceWidth()) * 3);
 }

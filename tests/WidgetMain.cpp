@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <cstdlib>
+
+#include "gui/ScreenDetail.h"
 
 int main(int argc, char** argv) {
   const QTemporaryDir config;
@@ -15,6 +18,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORMTHEME", "");
   for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION"}) unsetenv(desktop);
   QApplication app(argc, argv);
+  // Forms are made at the screen's detail, as the program makes its own.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    SetScreenDetail(DetailForRatio(screen->devicePixelRatio()));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

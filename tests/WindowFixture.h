@@ -18,6 +18,7 @@
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/PictureFile.h"
 #include "tests/BoardModel.h"
+#include "tests/Pixels.h"
 #include "window/Source.h"
 
 // An image of the screen as a bitmap of its size, for comparing with ours.
@@ -77,7 +78,7 @@ class Window : public ::testing::Test {
     QApplication::processEvents();
     TBitmap shown, expected;
     Shown(board, shown);
-    model.Render(expected);
+    DevicePixels(model.Board(), expected);  // on a high-DPI screen, the model's own detail
     EXPECT_TRUE(shown == expected) << "the board widget differs from the model";
   }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/qt/Accessibility.h"
+#include "gui/qt/ScreenFollower.h"
 #include "gui/qt/Text.h"
 #include "gui/qt/Widgets.h"
 #include "gui/qt/WindowBehaviours.h"
@@ -25,10 +26,11 @@ QColor ToQColor(TColor color) {
 QIcon MakeIcon(TPicture& icon) {
   if (!icon.HasGraphic()) return {};
   const TBitmap& b = icon.Bitmap();
-  const QImage view(b.Bits(), b.Width(), b.Height(), static_cast<qsizetype>(b.Pitch()), QImage::Format_BGR888);
+  const QImage view(b.Bits(), b.DeviceWidth(), b.DeviceHeight(), static_cast<qsizetype>(b.Pitch()),
+                    QImage::Format_BGR888);
   QIcon result(QPixmap::fromImage(view.copy()));
   for (int side : {16, 32, 48, 64, 128, 256})
-    if (side != b.Width()) result.addFile(QString(":/icons/pintu-%1.png").arg(side), QSize(side, side));
+    if (side != b.DeviceWidth()) result.addFile(QString(":/icons/pintu-%1.png").arg(side), QSize(side, side));
   return result;
 }
 
@@ -73,6 +75,7 @@ std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& applic
   UseAccessibleRoles(*window);
   Dress(*window, form);
   AddWindowBehaviours(*window, form, deliver);
+  FollowScreenDetail(*window, form, deliver);
 
   std::vector<std::pair<int, QWidget*>> tabOrder;
   for (const auto& control : form.Controls()) {

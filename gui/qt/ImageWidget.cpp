@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "gui/AreaScale.h"
+
 namespace {
 
 // The keyboard's mark: a ring in the highlight colour drawn just outside
@@ -119,6 +121,7 @@ void ImageWidget::PlaceFocusFrame() {
 }
 
 void ImageWidget::Invalidate(const QRect& area) {
+  scaledStale_ |= area;
   const bool scheduled = !pending_.isNull();
   pending_ |= area;
   if (scheduled) return;
@@ -136,12 +139,43 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   const TBitmap& bitmap = image_.Picture.Bitmap();
   const QRect area = event->rect() & QRect(0, 0, bitmap.Width(), bitmap.Height());
   if (area.isEmpty()) return;
-  // A view of the bitmap's own rows; drawn at logical pixels, so a high-DPI
-  // screen scales it without smoothing.
-  const QImage view(bitmap.Bits(), bitmap.Width(), bitmap.Height(), static_cast<qsizetype>(bitmap.Pitch()),
-                    QImage::Format_BGR888);
+  const qreal ratio = devicePixelRatioF();
   QPainter painter(this);
-  painter.drawImage(area, view, area);
+  const int k = bitmap.Detail();
+  if (ratio == k) {
+    // The bitmap holds the screen's own pixels: a view of its rows, shown
+    // one to one.
+    QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
+                QImage::Format_BGR888);
+    view.setDevicePixelRatio(k);
+    painter.drawImage(area, view, QRect(area.x() * k, area.y() * k, area.width() * k, area.height() * k));
+    return;
+  }
+  // Any other scale: the bitmap scaled by area to the device pixels the
+  // widget covers, so that every frame line keeps its amount of white.
+  painter.drawImage(QPointF(0, 0), Scaled(bitmap, ratio));
+}
+
+const QImage& ImageWidget::Scaled(const TBitmap& bitmap, qreal ratio) {
+  const QSize size(static_cast<int>(std::ceil(bitmap.Width() * ratio - 1e-6)),
+                   static_cast<int>(std::ceil(bitmap.Height() * ratio - 1e-6)));
+  QRect stale = scaledStale_;
+  if (scaled_.size() != size || scaled_.devicePixelRatio() != ratio) {
+    scaled_ = QImage(size, QImage::Format_BGR888);
+    scaled_.setDevicePixelRatio(ratio);
+    stale = QRect(0, 0, bitmap.Width(), bitmap.Height());
+  }
+  scaledStale_ = QRect();
+  if (!stale.isEmpty() && !scaled_.isNull()) {
+    // A result pixel mixes the bitmap pixels under it: one more all round.
+    const TRect device{static_cast<int>(std::floor(stale.left() * ratio)) - 1,
+                       static_cast<int>(std::floor(stale.top() * ratio)) - 1,
+                       static_cast<int>(std::ceil((stale.right() + 1) * ratio)) + 1,
+                       static_cast<int>(std::ceil((stale.bottom() + 1) * ratio)) + 1};
+    ScaleArea(bitmap, size.width(), size.height(), device, scaled_.bits(),
+              static_cast<std::size_t>(scaled_.bytesPerLine()));
+  }
+  return scaled_;
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) { Press(event, false); }

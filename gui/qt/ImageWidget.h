@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 
 #include "gui/Backend.h"
 #include "gui/Image.h"
 
-// Shows a picture control's bitmap unscaled at its top-left corner and
-// passes presses on as the control's OnMouseDown, in picture pixels. A
+// Shows a picture control's bitmap at its top-left corner, at its logical
+// size: one to one where the screen has the bitmap's detail, else scaled by
+// area. Passes presses on as the control's OnMouseDown, in picture pixels. A
 // control with a key handler takes the keyboard, by Tab or a click, and
 // shows that it has it with a frame around it, outside its picture.
 class ImageWidget : public QWidget {
@@ -30,9 +32,14 @@ class ImageWidget : public QWidget {
   // Changes arrive a pixel at a time at worst; gather them into one update.
   void Invalidate(const QRect& area);
   void PlaceFocusFrame();
+  // The bitmap scaled by area to |ratio| device pixels a logical one, redone
+  // where it changed since.
+  const QImage& Scaled(const TBitmap& bitmap, qreal ratio);
 
   TImage& image_;
   EventDelivery deliver_;
   QRect pending_;
+  QImage scaled_;
+  QRect scaledStale_;              // logical pixels changed since |scaled_| was made
   QWidget* focusFrame_ = nullptr;  // a sibling behind this widget, a little larger
 };

@@ -17,6 +17,7 @@
 #include <mutex>
 
 #include "gui/Exception.h"
+#include "gui/ScreenDetail.h"
 
 namespace {
 
@@ -129,7 +130,11 @@ class QtPictureFiles : public PictureFiles {
  public:
   explicit QtPictureFiles(PictureLimits limits) : limits_(limits) {}
 
-  void Read(const std::string& path, int side, TBitmap& out) const override {
+  void Read(const std::string& path, int logicalSide, TBitmap& out) const override {
+    // Read at the screen's detail, so that a high-DPI screen shows the
+    // picture's own pixels.
+    const int detail = ScreenDetail();
+    const int side = logicalSide * detail;
     const std::lock_guard reading(g_reading);
     const int previousLimit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(limits_.allocationMegabytes);
@@ -188,7 +193,9 @@ class QtPictureFiles : public PictureFiles {
     if (OtherGamut(image.colorSpace())) image = Checked(image.convertedToColorSpace(QColorSpace::SRgb), path);
     image = Checked(OnWhite(image, path).convertToFormat(QImage::Format_BGR888), path);
 
-    TBitmap read(side, side);
+    TBitmap read;
+    read.SetDetail(detail);
+    read.SetSize(logicalSide, logicalSide);
     for (int y = 0; y < side; ++y) std::memcpy(read.Scanline(y), image.constScanLine(y), std::size_t(side) * 3);
     out.Assign(std::move(read));
   }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "gui/Exception.h"
 #include "gui/Form.h"
+#include "gui/ScreenDetail.h"
 #include "gui/qt/DisplayChoice.h"
 #include "gui/qt/ErrorBox.h"
 #include "gui/qt/FormWindow.h"
@@ -103,6 +105,10 @@ class QtBackend : public Backend {
     // The menu entry's id: on Wayland the app id, by which a dock finds the
     // entry's name and icon and groups the window under it.
     QGuiApplication::setDesktopFileName(PINTU_DESKTOP_ID);
+    // The window is made at the detail of the screen it most likely opens
+    // on; it follows its real screen once shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      SetScreenDetail(DetailForRatio(screen->devicePixelRatio()));
     const std::lock_guard lock(g_messages.lock);
     g_messages.platformUp = true;
   }

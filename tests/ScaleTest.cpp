@@ -1,0 +1,192 @@
+// The board on screens of more pixels. ctest runs these at several scales
+// (QT_SCALE_FACTOR), and with two screens of different scales; each test
+// reads the scale it is given and skips where it has nothing to check.
+// At a whole scale the board shows its device pixels one to one; at a
+// fractional one, scaled by area.
+
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <cmath>
+
+#include "gui/AreaScale.h"
+#include "tests/WindowFixture.h"
+
+namespace {
+
+bool Whole(qreal ratio) { return ratio == std::floor(ratio); }
+
+// A picture of |side| pixels a side that tells its pixels apart: no two
+// neighbours alike.
+QImage Speckled(int side) {
+  QImage image(side, side, QImage::Format_RGB888);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u;
+      h = (h ^ (h >> 13)) * 1274126177u;
+      image.setPixel(x, y, qRgb(int(h & 0xFF), int((h >> 8) & 0xFF), int((h >> 16) & 0xFF)));
+    }
+  return image;
+}
+
+// |image|, whose sides are k times |side|, as a bitmap of that detail.
+void AtDetail(const QImage& image, int k, TBitmap& out) {
+  out.SetSize(0, 0);
+  out.SetDetail(k);
+  out.SetSize(image.width() / k, image.height() / k);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      std::uint8_t* p = out.Scanline(y) + x * 3;
+      p[0] = std::uint8_t(qBlue(c)), p[1] = std::uint8_t(qGreen(c)), p[2] = std::uint8_t(qRed(c));
+    }
+}
+
+class Scale : public Window {
+ protected:
+  qreal Ratio() const { return board->devicePixelRatioF(); }
+  int Detail() const { return static_cast<int>(std::ceil(Ratio() - 1e-6)); }
+
+  // Opens |image| as the player would, through the picture reader.
+  void Open(const QImage& image) {
+    const QString path = folder.filePath("picture.png");
+    ASSERT_TRUE(image.save(path));
+    form.OpenFiles({path.toStdString()});
+  }
+  // Picks a size with the keyboard, as a player would.
+  void Pick(int item) {
+    combo->setFocus();
+    while (combo->currentIndex() < item) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > item) QTest::keyClick(combo, Qt::Key_Up);
+    model.PickSize(item);
+  }
+  void Press(int x, int y) {
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(x, y));
+    model.Press(x, y);
+  }
+
+  QTemporaryDir folder;
+  TBitmap picture;
+};
+
+TEST_F(Scale, AtAWholeScaleTheBoardShowsItsOwnDevicePixels) {
+  if (!Whole(Ratio())) GTEST_SKIP() << "a fractional scale, " << Ratio();
+  const int k = Detail();
+  // The built-in picture, drawn for this detail.
+  ASSERT_EQ(form.Image2->Picture.Bitmap().Detail(), k);
+  ExpectBoardLikeModel();
+
+  // A picture of exactly k x 360 a side comes through pixel for pixel.
+  const QImage image = Speckled(360 * k);
+  Open(image);
+  AtDetail(image, k, picture);
+  ASSERT_TRUE(form.Image2->Picture.Bitmap() == picture);
+  model.UsePicture(picture);
+  ExpectBoardLikeModel();
+
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  ExpectBoardLikeModel();
+  for (const QPoint at : {QPoint(200, 300), QPoint(200, 200), QPoint(60, 200), QPoint(359, 200)}) {
+    SCOPED_TRACE(::testing::Message() << "a press at " << at.x() << ", " << at.y());
+    Press(at.x(), at.y());
+    ExpectBoardLikeModel();
+  }
+  board->setFocus();
+  for (const auto& [key, direction] : {std::pair{Qt::Key_Up, 'U'}, std::pair{Qt::Key_Right, 'R'}}) {
+    QTest::keyClick(board, key);
+    model.Arrow(direction);
+    ExpectBoardLikeModel();
+  }
+  Pick(2);
+  ExpectBoardLikeModel();
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  Press(300, 250);
+  ExpectBoardLikeModel();
+}
+
+// On a black picture the frame is all the white there is: across every
+// line, the grab holds the same white, the outer edges (one logical pixel)
+// and the seams between cells (two) alike.
+TEST_F(Scale, AtAFractionalScaleEveryFrameLineCarriesTheSameWhite) {
+  if (Whole(Ratio())) GTEST_SKIP() << "a whole scale, " << Ratio();
+  const qreal ratio = Ratio();
+  Open(QImage(360 * Detail(), 360 * Detail(), QImage::Format_RGB888));  // black: a new image's pixels are 0
+  ASSERT_EQ(form.Image2->Picture.Bitmap().Detail(), Detail());
+  for (int item = 0; item < 7; ++item) {
+    Pick(item);
+    SCOPED_TRACE(combo->currentText().toStdString());
+    QApplication::processEvents();
+    const QImage shown = board->grab().toImage();
+    const int cell = 360 / form.GridSize;
+    const int y = static_cast<int>((cell / 2) * ratio);  // a row through the first row of cells
+    std::vector<std::pair<int, int>> lines = {{0, 1}};   // first logical pixel, width
+    for (int c = 1; c < form.GridSize; ++c) lines.push_back({c * cell - 1, 2});
+    lines.push_back({359, 1});
+    for (const auto& [x, n] : lines) {
+      int white = 0;
+      for (int d = static_cast<int>(x * ratio) - 1; d <= static_cast<int>((x + n) * ratio) + 1; ++d)
+        if (d >= 0 && d < shown.width()) white += qRed(shown.pixel(d, y));
+      EXPECT_NEAR(white, 255 * n * ratio, 255 * n * ratio * 0.03) << "the line at " << x;
+    }
+  }
+}
+
+// A picture with detail of its own keeps it: neighbouring device pixels
+// differ, where a magnified 360 x 360 picture repeats its pixels.
+TEST_F(Scale, AtAFractionalScaleThePictureIsNotMadeOfBlocks) {
+  if (Whole(Ratio())) GTEST_SKIP() << "a whole scale, " << Ratio();
+  Open(Speckled(360 * Detail()));
+  QApplication::processEvents();
+  const QImage shown = board->grab().toImage();
+  int same = 0, pairs = 0;
+  // Inside the first cell, clear of its frame.
+  for (int y = 10; y < 100; ++y)
+    for (int x = 10; x < 100; ++x, ++pairs) same += shown.pixel(x, y) == shown.pixel(x + 1, y);
+  EXPECT_LT(same, pairs / 20) << same << " of " << pairs << " neighbours alike";
+}
+
+// With two screens of different scales: moving the window between them
+// keeps every piece in its place, and play goes on at the new detail.
+TEST_F(Scale, MovingToAScreenOfAnotherScaleLosesNoPiece) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+    GTEST_SKIP() << "one scale of screen";
+  auto moveTo = [&](QScreen* screen) {
+    window->windowHandle()->setScreen(screen);
+    window->move(screen->geometry().topLeft() + QPoint(20, 20));
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    return static_cast<int>(screen->devicePixelRatio());
+  };
+  const int first = moveTo(screens[0]);
+  const int second = static_cast<int>(screens[1]->devicePixelRatio());
+  picture.Assign(form.Image2->Picture.Bitmap());
+  ASSERT_EQ(picture.Detail(), first);
+  QTest::mouseClick(start, Qt::LeftButton);
+  model.Start();
+  Press(200, 300);
+  Press(200, 200);
+  ExpectBoardLikeModel();
+
+  ASSERT_EQ(moveTo(screens[1]), second);
+  EXPECT_EQ(form.Image1->Picture.Bitmap().Detail(), second);
+  // The model plays the same moves again on the picture at the new detail,
+  // its logical pixels as blocks: the board must show just that.
+  ChangeDetail(picture, second);
+  model.UsePicture(picture);
+  model.Start();
+  model.Press(200, 300);
+  model.Press(200, 200);
+  ExpectBoardLikeModel();
+
+  // Play goes on, and a size pick resets at the new detail.
+  Press(100, 200);
+  ExpectBoardLikeModel();
+  Pick(1);
+  ExpectBoardLikeModel();
+  moveTo(screens[0]);
+  EXPECT_EQ(form.Image1->Picture.Bitmap().Detail(), first);
+}
+
+}  // namespace
