@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The real program in its own Xvfb, driven by real X input events and
 # checked by screenshot against the model, pixel for pixel; then once more
-# under a real window manager, for the window's outer size.
-#   end_to_end.sh PINTU MODEL_RENDER
+# under a real window manager, for the window's outer size. With a SCALE
+# of 2 or 3, the game is played on a screen of that many device pixels to a
+# logical one (QT_SCALE_FACTOR), and the board is checked in device pixels.
+#   end_to_end.sh PINTU MODEL_RENDER [SCALE]
 set -euo pipefail
 pintu=$1
 model_render=$2
+scale=${3:-1}
 here=$(dirname "$0")
 source "$here/../scripts/scratch.sh"
 scratch pintu_pid wm_pid xvfb_pid
@@ -18,6 +21,7 @@ export XDG_RUNTIME_DIR=$work
 shots=$PWD/end_to_end-failures
 rm -rf "$shots"
 
+if [ "$scale" = 1 ]; then  # what needs no screen, once
 # With no display to connect to, one clear line and a non-zero status.
 for display in "" ":65000"; do
   for args in "" "-style fusion" "-platform nosuchplatform"; do
@@ -69,18 +73,28 @@ for args in "--bogus" "one.png two.png" "-hv" "-platform"; do
   fi
 done
 
+fi
+
 source "$here/../scripts/xvfb.sh"
 source "$here/window.sh"
-start_xvfb "$work"
+if [ "$scale" = 1 ]; then
+  start_xvfb "$work"
+else
+  export QT_SCALE_FACTOR=$scale
+  start_xvfb "$work" "$((1080 * scale))x$((900 * scale))"  # room for the window where it is placed
+  shots=$shots-$scale
+  rm -rf "$shots"
+fi
 
 actions=()
 failures=0
 step=0
 
 # Compares the screen at client (x, y) with a picture, retrying while the
-# window catches up; prints how many pixels differ.
+# window catches up; prints how many pixels differ. Places and sizes are
+# logical; the screen is compared in device pixels.
 same_as() {  # picture x y width height
-  local expected=$1 x=$2 y=$3 w=$4 h=$5 diff=""
+  local expected=$1 x=$(($2 * scale)) y=$(($3 * scale)) w=$(($4 * scale)) h=$(($5 * scale)) diff=""
   for _ in $(seq 30); do
     import -window root -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage "$work/shot.png"
     convert "$expected" -crop "${w}x${h}+0+0" +repage "$work/want.png"
@@ -95,7 +109,7 @@ same_as() {  # picture x y width height
 check() {  # what was just done
   step=$((step + 1))
   rm -f "$work/tile.bmp"
-  "$model_render" "$work/board.bmp" "$work/tile.bmp" "${actions[@]}"
+  "$model_render" "$work/board.bmp" "$work/tile.bmp" detail "$scale" "${actions[@]}"
   if diff=$(same_as "$work/board.bmp" 24 24 360 360); then
     echo "ok $step - board after $1"
   else
@@ -105,7 +119,7 @@ check() {  # what was just done
   fi
   if [ -f "$work/tile.bmp" ]; then
     local side
-    side=$(identify -format '%w' "$work/tile.bmp")
+    side=$(($(identify -format '%w' "$work/tile.bmp") / scale))
     [ "$side" -gt 105 ] && side=105
     if diff=$(same_as "$work/tile.bmp" 408 136 "$side" "$side"); then
       echo "ok $step - blank tile after $1"
@@ -128,8 +142,8 @@ expect() {  # description test...
   fi
 }
 
-click() {  # client x y [button]
-  xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))" click "${3:-1}"
+click() {  # client x y [button], logical
+  xdotool mousemove "$((origin_x + $1 * scale))" "$((origin_y + $2 * scale))" click "${3:-1}"
 }
 
 press() {  # board x y [button]
@@ -139,7 +153,8 @@ press() {  # board x y [button]
 
 start_pintu "$pintu"
 expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
-expect "the window is 765 x 700 with no window manager" [ "$(frame_size "$window")" = "765 700" ]
+expect "the window is 765 x 700 logical pixels with no window manager" \
+  [ "$(frame_size "$window")" = "$((765 * scale)) $((700 * scale))" ]
 check "start-up"
 
 # Pick "8 x 8": open the list with the mouse, then four entries down and Return.
@@ -170,13 +185,16 @@ check "arrow keys"
 stop_pintu
 
 # A picture of your own on the command line is the puzzle from the start.
-convert -size 360x360 gradient:'#204080-#f0c040' -swirl 200 -type truecolor "$work/own.png"
+# At a larger scale, a picture of as many more pixels shows them all.
+side=$((360 * scale))
+convert -size "${side}x$side" gradient:'#204080-#f0c040' -swirl 200 -type truecolor "$work/own.png"
 convert "$work/own.png" -type truecolor "BMP3:$work/own.bmp"
 start_pintu "$pintu" "$work/own.png"
 actions=(picture "$work/own.bmp")
 check "starting with a picture of your own"
 stop_pintu
 
+if [ "$scale" = 1 ]; then  # the rest is not about the board's pixels
 # Qt's own options pass through to Qt: the Windows style draws Start
 # otherwise than the default.
 start_pintu "$pintu"
@@ -250,6 +268,8 @@ expect "under a window manager the outside is 765 x 700 at (312, 172) (got $fitt
 actions=()
 check "start-up under a window manager"
 stop_pintu
+
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "FAIL: $failures checks failed"

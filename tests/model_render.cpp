@@ -1,7 +1,10 @@
 // Renders what the model says the board and the blank tile show after a
 // sequence of actions, for the end-to-end test to compare screenshots with:
-//   model_render BOARD.bmp TILE.bmp [size ITEM | start | press X Y | key L|R|U|D | picture FILE.bmp]...
-// TILE.bmp is written only when the tile control has a picture.
+//   model_render BOARD.bmp TILE.bmp [detail K] [size ITEM | start | press X Y | key L|R|U|D | picture FILE.bmp]...
+// TILE.bmp is written only when the tile control has a picture. At detail
+// K the board is that of a screen of K device pixels to a logical one: the
+// built-in picture drawn for it, pictures of K times the size, and the
+// files written at their device pixels.
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include "assets/Embedded.h"
 #include "gui/Bmp.h"
 #include "tests/BoardModel.h"
+#include "tests/Pixels.h"
 
 namespace {
 
@@ -28,14 +32,24 @@ bool Save(const TBitmap& bitmap, const char* path) {
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: model_render BOARD.bmp TILE.bmp [size ITEM | start | press X Y | key L|R|U|D | picture "
-                 "FILE.bmp]...\n");
+                 "usage: model_render BOARD.bmp TILE.bmp [detail K] [size ITEM | start | press X Y | key L|R|U|D | "
+                 "picture FILE.bmp]...\n");
+    return 2;
+  }
+  int first = 3, detail = 1;
+  if (argc > 4 && std::string(argv[3]) == "detail") {
+    detail = std::atoi(argv[4]);
+    first = 5;
+  }
+  const auto puzzles = embedded::PuzzlePicture();
+  if (detail < 1 || detail > static_cast<int>(puzzles.size())) {
+    std::fprintf(stderr, "model_render: no built-in picture at detail %d\n", detail);
     return 2;
   }
   TBitmap picture;
-  ReadBmp(embedded::PuzzlePicture().front(), picture);
+  ReadBmp(puzzles[std::size_t(detail - 1)], picture, detail);
   BoardModel model(picture);
-  for (int i = 3; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     const std::string action = argv[i];
     if (action == "size" && i + 1 < argc) {
       model.PickSize(std::atoi(argv[++i]));
@@ -44,7 +58,7 @@ int main(int argc, char** argv) {
     } else if (action == "picture" && i + 1 < argc) {
       std::ifstream in(argv[++i], std::ios::binary);
       const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      ReadBmp(bytes, picture);
+      ReadBmp(bytes, picture, detail);
       model.UsePicture(picture);
     } else if (action == "start") {
       model.Start();
@@ -57,9 +71,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  TBitmap board, tile;
+  TBitmap board, tile, logicalTile;
   model.Render(board);
-  model.RenderTile(tile);
+  model.RenderTile(logicalTile);
+  Magnified(logicalTile, detail, tile);
   if (!Save(board, argv[1])) return 1;
   if (tile.Width() > 0 && !Save(tile, argv[2])) return 1;
   return 0;

@@ -42,10 +42,24 @@ pintu_pid=""
 # headless back end lacks (Qt 6.4 then crashes): that one test stays on X11.
 if QT_QPA_PLATFORM=wayland "$widget_tests" --gtest_filter='-Window.PickingASizeWithTheMouseRedrawsTheBoard' \
   >"$work/widget.log" 2>&1; then
-  echo "ok - the widget and keyboard tests pass on Wayland ($(grep -o '[0-9]* tests\?' "$work/widget.log" | tail -n1))"
+  echo "ok - the widget and keyboard tests pass on Wayland ($(grep -o 'PASSED.*' "$work/widget.log"))"
 else
   grep -E 'Failure|FAILED|Which is|Actual' "$work/widget.log" | head -n 20
   echo "not ok - the widget and keyboard tests on Wayland"
+  failures=$((failures + 1))
+fi
+
+# An output at scale 2: the window's buffer has twice the pixels, and the
+# board must show its own device pixels in it.
+kill "$weston_pid"
+wait "$weston_pid" 2>/dev/null || true
+start_weston "$work" 2
+if QT_QPA_PLATFORM=wayland "$widget_tests" --gtest_filter='Scale.*' >"$work/scaled.log" 2>&1 &&
+  grep -q '^\[       OK \] Scale.AtAWholeScale' "$work/scaled.log"; then
+  echo "ok - on an output at scale 2 the board shows its own device pixels"
+else
+  grep -E 'Failure|FAILED|Which is|Actual|Skipped|scale' "$work/scaled.log" | head -n 20
+  echo "not ok - the board on an output at scale 2"
   failures=$((failures + 1))
 fi
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures checks failed on Wayland"; exit 1; }
