@@ -1,5 +1,6 @@
 // The floor for start-up with this toolkit: a bare Qt window of the game's
-// size holding a 360 x 360 image, a combo box and a button.
+// size holding a 360 x 360 image, a combo box and a button. On a screen of
+// more pixels the image has them too, as the game's board does.
 
 #include <QApplication>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <cmath>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -15,7 +17,9 @@ int main(int argc, char** argv) {
   window.setWindowTitle(QStringLiteral("bare"));
   window.move(312, 172);
   window.resize(765, 700);
-  QImage image(360, 360, QImage::Format_BGR888);
+  const int detail = static_cast<int>(std::ceil(app.devicePixelRatio() - 1e-6));
+  QImage image(360 * detail, 360 * detail, QImage::Format_BGR888);
+  image.setDevicePixelRatio(detail);
   image.fill(Qt::darkCyan);
   auto* label = new QLabel(&window);
   label->setPixmap(QPixmap::fromImage(image));

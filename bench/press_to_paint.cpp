@@ -1,6 +1,8 @@
 // The time from a press delivered to the board widget until the changed
 // area has been painted, under Qt's offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/press_to_paint
+// and on a screen of twice the pixels, where the board holds them too:
+//   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build/bench/press_to_paint
 // Each iteration is an accepted move; the label gives the area painted.
 
 #include <benchmark/benchmark.h>
@@ -8,10 +10,12 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QWidget>
 #include <memory>
 
 #include "gui/Application.h"
+#include "gui/ScreenDetail.h"
 #include "gui/qt/FormWindow.h"
 #include "window/Source.h"
 
@@ -54,7 +58,8 @@ void PressToPaint(benchmark::State& state) {
     QApplication::sendEvent(board, &press);
     while (watch.paints == before) QApplication::processEvents();
   }
-  state.SetLabel(std::to_string(form.GridSize) + " x " + std::to_string(form.GridSize) + ", painted " +
+  state.SetLabel("detail " + std::to_string(form.Image1->Picture.Bitmap().Detail()) + ", " +
+                 std::to_string(form.GridSize) + " x " + std::to_string(form.GridSize) + ", painted " +
                  std::to_string(watch.area.width()) + " x " + std::to_string(watch.area.height()));
   board->removeEventFilter(&watch);
   Application = nullptr;
@@ -66,6 +71,8 @@ BENCHMARK(PressToPaint)->Arg(0)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    SetScreenDetail(DetailForRatio(screen->devicePixelRatio()));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -6,9 +6,11 @@
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 # Then the peak memory of the program started with a 4000 x 3000 JPEG
 # against started with none; then start-up and memory again, natively on
-# Wayland (a headless weston), against the same bare window there. Targets:
-# start-up and memory against the bare window at most 1.05, on X11 and
-# Wayland alike; memory with the photo at most 1.1 of without.
+# Wayland (a headless weston), against the same bare window there; then on
+# X11 at QT_SCALE_FACTOR=2, where the board and the bare window's image hold
+# twice the pixels. Targets: start-up and memory against the bare window at
+# most 1.05, on X11 and Wayland and at 2 x alike; memory with the photo at
+# most 1.1 of without.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-9}
@@ -22,6 +24,8 @@ for i in $(seq "$runs"); do
   "$build/bench/time_to_map" "$build/pintu" >>"$work/pintu"
   "$build/bench/time_to_map" "$build/bench/bare_window" >>"$work/bare"
   "$build/bench/time_to_map" "$build/pintu" "$work/photo.jpg" >>"$work/photo"
+  QT_SCALE_FACTOR=2 "$build/bench/time_to_map" "$build/pintu" >>"$work/pintu-2x"
+  QT_SCALE_FACTOR=2 "$build/bench/time_to_map" "$build/bench/bare_window" >>"$work/bare-2x"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # Medians of start-up and peak memory of the runs in PINTU and BARE, and
@@ -37,6 +41,7 @@ report "" "$work/pintu" "$work/bare"
 f_kb=$(cut -d' ' -f2 "$work/photo" | median)
 printf 'peak RSS   pintu with a 4000 x 3000 JPEG %8d kB   without %8d kB   ratio %.3f\n' "$f_kb" "$p_kb" \
   "$(echo "$f_kb / $p_kb" | bc -l)"
+report "2 x " "$work/pintu-2x" "$work/bare-2x"
 
 # On Wayland: the window shows when its first buffer is committed.
 source "$(dirname "$0")/../scripts/weston.sh"
