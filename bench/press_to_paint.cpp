@@ -10,13 +10,12 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QWidget>
 #include <memory>
 
 #include "gui/Application.h"
-#include "gui/ScreenDetail.h"
 #include "gui/qt/FormWindow.h"
+#include "gui/qt/ScreenFollower.h"
 #include "window/Source.h"
 
 namespace {
@@ -71,8 +70,7 @@ BENCHMARK(PressToPaint)->Arg(0)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    SetScreenDetail(DetailForRatio(screen->devicePixelRatio()));
+  UsePrimaryScreenDetail();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

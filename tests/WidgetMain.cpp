@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "gui/ScreenDetail.h"
+#include "gui/qt/ScreenFollower.h"
 
 int main(int argc, char** argv) {
   const QTemporaryDir config;
@@ -19,8 +18,7 @@ int main(int argc, char** argv) {
   for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION"}) unsetenv(desktop);
   QApplication app(argc, argv);
   // Forms are made at the screen's detail, as the program makes its own.
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    SetScreenDetail(DetailForRatio(screen->devicePixelRatio()));
+  UsePrimaryScreenDetail();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

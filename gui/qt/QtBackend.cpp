@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,11 +11,11 @@
 
 #include "gui/Exception.h"
 #include "gui/Form.h"
-#include "gui/ScreenDetail.h"
 #include "gui/qt/DisplayChoice.h"
 #include "gui/qt/ErrorBox.h"
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/FrameFit.h"
+#include "gui/qt/ScreenFollower.h"
 
 namespace {
 
@@ -107,8 +106,7 @@ class QtBackend : public Backend {
     QGuiApplication::setDesktopFileName(PINTU_DESKTOP_ID);
     // The window is made at the detail of the screen it most likely opens
     // on; it follows its real screen once shown.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      SetScreenDetail(DetailForRatio(screen->devicePixelRatio()));
+    UsePrimaryScreenDetail();
     const std::lock_guard lock(g_messages.lock);
     g_messages.platformUp = true;
   }

@@ -1,6 +1,8 @@
 #include "gui/qt/ScreenFollower.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "gui/ScreenDetail.h"
 
@@ -47,4 +49,9 @@ class ScreenFollower : public QObject {
 
 void FollowScreenDetail(QWidget& window, TForm& form, const EventDelivery& deliver) {
   new ScreenFollower(window, form, deliver);  // owned by the window
+}
+
+void UsePrimaryScreenDetail() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    SetScreenDetail(DetailForRatio(screen->devicePixelRatio()));
 }

@@ -9,3 +9,7 @@
 // the window moves to a screen of another scale, or the scale changes, the
 // change is delivered to the form through |deliver|, and no piece is lost.
 void FollowScreenDetail(QWidget& window, TForm& form, const EventDelivery& deliver);
+
+// Sets the screen's detail from the primary screen: the one a new window
+// most likely opens on, before any is made.
+void UsePrimaryScreenDetail();
