@@ -150,24 +150,36 @@ TEST_F(Scale, AtAFractionalScaleThePictureIsNotMadeOfBlocks) {
 // With two screens of different scales: moving the window between them
 // keeps every piece in its place, and play goes on at the new detail.
 TEST_F(Scale, MovingToAScreenOfAnotherScaleLosesNoPiece) {
-  const QList<QScreen*> screens = QGuiApplication::screens();
+  QList<QScreen*> screens = QGuiApplication::screens();
   if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
     GTEST_SKIP() << "one scale of screen";
+  // The plainer screen first, whatever order the platform lists them in.
+  if (screens[0]->devicePixelRatio() > screens[1]->devicePixelRatio()) std::swap(screens[0], screens[1]);
+  // Moves the window and waits until its pictures have the screen's detail.
   auto moveTo = [&](QScreen* screen) {
     window->windowHandle()->setScreen(screen);
     window->move(screen->geometry().topLeft() + QPoint(20, 20));
+    const int detail = static_cast<int>(screen->devicePixelRatio());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Image1->Picture.Bitmap().Detail() == detail; }, 2000))
+        << "the pictures did not follow the screen";
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    return static_cast<int>(screen->devicePixelRatio());
+    return detail;
   };
   const int first = moveTo(screens[0]);
   const int second = static_cast<int>(screens[1]->devicePixelRatio());
+  // The window may have opened on the other screen: the model starts from
+  // the picture as it is now.
   picture.Assign(form.Image2->Picture.Bitmap());
   ASSERT_EQ(picture.Detail(), first);
+  model.UsePicture(picture);
   QTest::mouseClick(start, Qt::LeftButton);
   model.Start();
   Press(200, 300);
   Press(200, 200);
-  ExpectBoardLikeModel();
+  {
+    SCOPED_TRACE("on the first screen");
+    ExpectBoardLikeModel();
+  }
 
   ASSERT_EQ(moveTo(screens[1]), second);
   EXPECT_EQ(form.Image1->Picture.Bitmap().Detail(), second);
@@ -178,13 +190,22 @@ TEST_F(Scale, MovingToAScreenOfAnotherScaleLosesNoPiece) {
   model.Start();
   model.Press(200, 300);
   model.Press(200, 200);
-  ExpectBoardLikeModel();
+  {
+    SCOPED_TRACE("moved to the second screen");
+    ExpectBoardLikeModel();
+  }
 
   // Play goes on, and a size pick resets at the new detail.
   Press(100, 200);
-  ExpectBoardLikeModel();
+  {
+    SCOPED_TRACE("a press there");
+    ExpectBoardLikeModel();
+  }
   Pick(1);
-  ExpectBoardLikeModel();
+  {
+    SCOPED_TRACE("a size picked there");
+    ExpectBoardLikeModel();
+  }
   moveTo(screens[0]);
   EXPECT_EQ(form.Image1->Picture.Bitmap().Detail(), first);
 }
