@@ -87,7 +87,17 @@ std::vector<std::string> Strings(const DescriptionProperty& p) {
 
 // Pictures decoded so far, by name and detail: controls that name the same
 // picture share one decoding, and each still gets its own copy of the pixels.
-using DecodedPictures = std::map<std::string, std::shared_ptr<const TBitmap>, std::less<>>;
+using DecodedPictures = std::map<std::string, std::shared_ptr<TBitmap>, std::less<>>;
+
+// Gives |to| the pixels of a shared decoding: the last one to take them
+// takes them whole, the others copy.
+void TakePicture(TBitmap& to, std::shared_ptr<TBitmap>& decoded) {
+  if (decoded.use_count() == 1)
+    to.Assign(std::move(*decoded));
+  else
+    to.Assign(*decoded);
+  decoded.reset();
+}
 
 // What the settings see while one description is compiled.
 struct Build {
@@ -101,7 +111,7 @@ struct Build {
 
 // The picture |p| names, at |detail|: from the finest file drawn for no
 // more detail than that, scaled up where none is drawn for it.
-std::shared_ptr<const TBitmap> Picture(const DescriptionProperty& p, Build& build, int detail) {
+std::shared_ptr<TBitmap> Picture(const DescriptionProperty& p, Build& build, int detail) {
   ExpectKind(p, Kind::String);
   const std::string key = p.value.text + "@" + std::to_string(detail);
   if (const auto done = build.decoded.find(key); done != build.decoded.end()) return done->second;
@@ -215,7 +225,9 @@ const std::vector<Setting>& Settings() {
       Event<&TForm::OnOpenFiles>("OnOpenFiles"),
       {"Icon", Accepts<TForm>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b, 1)] { f.Icon.Bitmap().Assign(*bitmap); };
+         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b, 1)]() mutable {
+           TakePicture(f.Icon.Bitmap(), bitmap);
+         };
        }},
       // Picture controls.
       {"AutoSize", Accepts<TImage>,
@@ -224,8 +236,8 @@ const std::vector<Setting>& Settings() {
        }},
       {"Picture", Accepts<TImage>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&c = dynamic_cast<TImage&>(o), bitmap = Picture(p, b, ScreenDetail())] {
-           c.Picture.Bitmap().Assign(*bitmap);
+         return [&c = dynamic_cast<TImage&>(o), bitmap = Picture(p, b, ScreenDetail())]() mutable {
+           TakePicture(c.Picture.Bitmap(), bitmap);
          };
        }},
       Event<&TImage::OnMouseDown>("OnMouseDown"),
@@ -309,6 +321,9 @@ void BuildForm(TForm& form, const DescriptionObject& root, const FormClass& cls)
   form.Name = root.name;
   for (auto& [field, control] : fields) field->store(form, control);
   for (auto& control : made) form.Adopt(std::move(control));
+  // The decodings are the steps' alone from here, so that the last step
+  // that names a picture can take its pixels without a copy.
+  build.decoded.clear();
   for (const Step& step : steps) step();
 }
 
