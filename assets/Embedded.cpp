@@ -1,5 +1,8 @@
 #include "assets/Embedded.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 extern "C" {
 extern const std::uint8_t pintu_puzzle_bmp[], pintu_puzzle_bmp_end[];
 extern const std::uint8_t pintu_puzzle_2_bmp[], pintu_puzzle_2_bmp_end[];
@@ -18,6 +21,18 @@ std::vector<std::span<const std::uint8_t>> PuzzlePicture() {
 std::vector<std::span<const std::uint8_t>> IconPicture() { return {{pintu_icon_bmp, pintu_icon_bmp_end}}; }
 std::string_view MainWindowDescription() {
   return {pintu_main_window, static_cast<std::size_t>(pintu_main_window_end - pintu_main_window)};
+}
+
+void ReleasePictures() {
+  // The files lie in the program's read-only data, a mapping of its file
+  // that is never written: whole pages within them can be dropped safely.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  for (const auto& picture : {PuzzlePicture(), IconPicture()})
+    for (const std::span<const std::uint8_t> file : picture) {
+      const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(file.data()) + page - 1) / page * page;
+      const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(file.data() + file.size()) / page * page;
+      if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    }
 }
 
 }  // namespace embedded

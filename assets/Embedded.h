@@ -11,4 +11,8 @@ namespace embedded {
 std::vector<std::span<const std::uint8_t>> PuzzlePicture();
 std::vector<std::span<const std::uint8_t>> IconPicture();
 std::string_view MainWindowDescription();
+
+// Once the pictures are read into bitmaps, their pages can go back to the
+// system; a later read brings them back from the program's file.
+void ReleasePictures();
 }  // namespace embedded

@@ -8,6 +8,7 @@ TForm1::TForm1(TComponent* Owner) : TForm1(Owner, embedded::MainWindowDescriptio
 
 TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
   LoadForm(*this, description, Class());
+  embedded::ReleasePictures();  // read into the controls' bitmaps
   GridSize = 3;
   ResetBoard();
   DoubleBuffered = true;
