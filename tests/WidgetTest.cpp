@@ -67,6 +67,7 @@ TEST_F(Window, TheWindowFollowsTheDesktopsColoursAndTheBoardKeepsItsOwn) {
 
 // Every size of the icon we draw, so that no desktop magnifies a small one.
 TEST_F(Window, TheWindowIconComesInEverySize) {
+  QApplication::processEvents();  // the icon comes once the window is shown
   const QList<QSize> sizes = window->windowIcon().availableSizes();
   for (int side : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
 }

@@ -49,7 +49,10 @@ void UseColour(QPalette& palette, QPalette::ColorRole role, TColor color) {
 void Dress(QWidget& window, TForm& form) {
   window.setObjectName(Text(form.Name));
   window.setWindowTitle(Text(form.Caption));
-  window.setWindowIcon(MakeIcon(form.Icon));
+  // The icon's sizes are decoded when the window system is handed them:
+  // after the window is on the screen, so that it shows without waiting.
+  QMetaObject::invokeMethod(
+      &window, [&window, &form] { window.setWindowIcon(MakeIcon(form.Icon)); }, Qt::QueuedConnection);
   QPalette palette = window.palette();
   UseColour(palette, QPalette::Window, form.Color);
   UseColour(palette, QPalette::WindowText, form.Font.Color);
