@@ -1,7 +1,9 @@
 #include "assets/Embedded.h"
 
+#if !defined(_WIN32)
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 extern "C" {
 extern const std::uint8_t pintu_puzzle_bmp[], pintu_puzzle_bmp_end[];
@@ -24,6 +26,7 @@ std::string_view MainWindowDescription() {
 }
 
 void ReleasePictures() {
+#if !defined(_WIN32)
   // The files lie in the program's read-only data, a mapping of its file
   // that is never written: whole pages within them can be dropped safely.
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -33,6 +36,7 @@ void ReleasePictures() {
       const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(file.data() + file.size()) / page * page;
       if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
     }
+#endif
 }
 
 }  // namespace embedded

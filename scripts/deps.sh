@@ -3,10 +3,17 @@
 #   scripts/deps.sh build   what building and running the game needs: debian/control's
 #                           Build-Depends without the tests (the nocheck profile)
 #   scripts/deps.sh test    all the Build-Depends, and the developers' tools below
+#   scripts/deps.sh windows what cross-building the Windows program and running
+#                           its tests under Wine needs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail() { echo "scripts/deps.sh: $*" >&2; exit 1; }
 
+# The Windows program: cross-built with mingw-w64, GoogleTest built from
+# its source, the tests run under Wine.
+windows_tools=(
+  cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools googletest wine wine64
+)
 # The developers' tools: what only our scripts use, listed here alone.
 # debian/control lists what building the package and its quick tests need.
 developer_tools=(
@@ -17,18 +24,23 @@ developer_tools=(
   dbus at-spi2-core python3-pyatspi                   # what a screen reader hears
   git lintian autopkgtest                             # the package test
   desktop-file-utils appstream man-db                 # which autopkgtest would install anyway
+  "${windows_tools[@]}"
 )
 case "${1:-}" in
   build) profile=(-P nocheck); extra=(); what="building and running the game" ;;
   test) profile=(); extra=("${developer_tools[@]}"); what="building and testing everything" ;;
-  *) echo "usage: scripts/deps.sh build|test" >&2; exit 2 ;;
+  windows) profile=(); extra=("${windows_tools[@]}"); what="the Windows program" ;;
+  *) echo "usage: scripts/deps.sh build|test|windows" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${extra[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "${profile[@]}" 2>/dev/null &&
-  [ ${#missing[@]} -eq 0 ]; then
+# The Windows program needs none of debian/control's Build-Depends.
+builddeps=yes
+[ "$1" = windows ] && builddeps=no
+if [ ${#missing[@]} -eq 0 ] && { [ $builddeps = no ] ||
+  { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "${profile[@]}" 2>/dev/null; }; }; then
   exit 0
 fi
 sudo=""
@@ -52,10 +64,12 @@ if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -mmin -1440 2>
 fi
 # apt's progress, a line a package, indented; never fails for want of lines.
 show() { sed -u -n 's/^\(Unpacking\|Setting up\) /  &/p'; }
-echo "installing what debian/control says $what needs"
-# Under pipefail a failing apt fails the pipeline, and the message says so.
-$sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" ./ | show ||
-  fail "apt-get build-dep failed"
+if [ $builddeps = yes ]; then
+  echo "installing what debian/control says $what needs"
+  # Under pipefail a failing apt fails the pipeline, and the message says so.
+  $sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" ./ | show ||
+    fail "apt-get build-dep failed"
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing the developers' tools: ${missing[*]}"
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" | show || fail "apt-get install failed"

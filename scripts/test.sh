@@ -5,12 +5,14 @@
 #             UndefinedBehaviorSanitizer
 #   fuzz      the fuzzers, a fixed number of runs each
 #   package   the Debian package built, installed, started and purged
+#   windows   the Windows program cross-built with mingw-w64, its tests run
+#             under Wine
 # With no STAGE, all of them. Every stage runs even when an earlier one
 # failed; a line per stage sums up, with its time.
 #   scripts/test.sh [STAGE...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
-all=(normal sanitize fuzz package)
+all=(normal sanitize fuzz package windows)
 stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=("${all[@]}")
 for stage in "${stages[@]}"; do
@@ -41,6 +43,10 @@ package() {
     return "$skipped"
   fi
   scripts/package-test.sh
+}
+
+windows() {
+  scripts/windows.sh && ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$jobs"
 }
 
 summary=()

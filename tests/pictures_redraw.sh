@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The built-in pictures and the icons, drawn again by the tool that made
 # them, equal the committed files byte for byte.
-#   pictures_redraw.sh MAKE_PICTURES ASSETS_DIR
+#   pictures_redraw.sh ASSETS_DIR MAKE_PICTURES...
+# (the tool's command: the program, after what runs it, such as Wine).
 set -euo pipefail
-make_pictures=$1
-assets=$2
+assets=$1
+shift
+make_pictures=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/icons"
-"$make_pictures" "$work" >/dev/null
+"${make_pictures[@]}" "$work" >/dev/null
 failures=0
 while read -r f; do
   if cmp -s "$work/$f" "$assets/$f"; then

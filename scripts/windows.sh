@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, then cross-builds the Windows program and its
+# tests with mingw-w64 into build-windows/:
+#   scripts/windows.sh
+# then: ctest --test-dir build-windows   (every test, under Wine)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh windows
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DBUILD_TESTING=ON >/dev/null
+cmake --build build-windows -j"$(nproc)"
