@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,4 +21,10 @@ class PictureFiles {
   // Name patterns of the files it reads ("*.png", "*.PNG", ...), for a file
   // dialog's filter.
   virtual std::vector<std::string> Patterns() const = 0;
+};
+
+// What reading one picture may cost, on every system.
+struct PictureLimits {
+  int allocationMegabytes = 256;                       // a picture of 8192 x 8192 at four bytes a pixel
+  std::int64_t maxPixels = std::int64_t{8192} * 8192;  // refused before anything is decoded
 };

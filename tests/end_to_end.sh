@@ -7,7 +7,7 @@
 #   end_to_end.sh PINTU MODEL_RENDER [SCALE]
 set -euo pipefail
 pintu=$1
-model_render=$2
+model_render=("$2")
 scale=${3:-1}
 here=$(dirname "$0")
 source "$here/../scripts/scratch.sh"
@@ -86,70 +86,7 @@ else
   rm -rf "$shots"
 fi
 
-actions=()
-failures=0
-step=0
-
-# Compares the screen at client (x, y) with a picture, retrying while the
-# window catches up; prints how many pixels differ. Places and sizes are
-# logical; the screen is compared in device pixels.
-same_as() {  # picture x y width height
-  local expected=$1 x=$(($2 * scale)) y=$(($3 * scale)) w=$(($4 * scale)) h=$(($5 * scale)) diff=""
-  for _ in $(seq 30); do
-    import -window root -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage "$work/shot.png"
-    convert "$expected" -crop "${w}x${h}+0+0" +repage "$work/want.png"
-    diff=$(pixels_differing "$work/want.png" "$work/shot.png")
-    [ "$diff" = 0 ] && return 0
-    sleep 0.1
-  done
-  echo "$diff"
-  return 1
-}
-
-check() {  # what was just done
-  step=$((step + 1))
-  rm -f "$work/tile.bmp"
-  "$model_render" "$work/board.bmp" "$work/tile.bmp" detail "$scale" "${actions[@]}"
-  if diff=$(same_as "$work/board.bmp" 24 24 360 360); then
-    echo "ok $step - board after $1"
-  else
-    echo "not ok $step - board after $1: $diff pixels differ"
-    mkdir -p "$shots" && cp "$work/shot.png" "$shots/$step-board.png" || true
-    failures=$((failures + 1))
-  fi
-  if [ -f "$work/tile.bmp" ]; then
-    local side
-    side=$(($(identify -format '%w' "$work/tile.bmp") / scale))
-    [ "$side" -gt 105 ] && side=105
-    if diff=$(same_as "$work/tile.bmp" 408 136 "$side" "$side"); then
-      echo "ok $step - blank tile after $1"
-    else
-      echo "not ok $step - blank tile after $1: $diff pixels differ"
-      failures=$((failures + 1))
-    fi
-  fi
-}
-
-expect() {  # description test...
-  local what=$1
-  shift
-  step=$((step + 1))
-  if "$@"; then
-    echo "ok $step - $what"
-  else
-    echo "not ok $step - $what"
-    failures=$((failures + 1))
-  fi
-}
-
-click() {  # client x y [button], logical
-  xdotool mousemove "$((origin_x + $1 * scale))" "$((origin_y + $2 * scale))" click "${3:-1}"
-}
-
-press() {  # board x y [button]
-  click "$((24 + $1))" "$((24 + $2))" "${3:-1}"
-  actions+=(press "$1" "$2")
-}
+source "$here/board_checks.sh"
 
 start_pintu "$pintu"
 expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]

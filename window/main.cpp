@@ -7,17 +7,16 @@
 
 #include "gui/Application.h"
 #include "gui/CommandLine.h"
-#include "gui/qt/PictureFile.h"
-#include "gui/qt/QtBackend.h"
+#include "gui/Platform.h"
 #include "window/Source.h"
 
 int main(int argc, char** argv) {
-  const CommandLine command = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), QtOptions());
-  if (command.action != CommandLine::Action::Play) return AnswerCommandLine(command);
+  const CommandLine command = ReadCommandLine(ProgramArguments(argc, argv), PlatformOptions());
+  if (command.action != CommandLine::Action::Play) return AnswerOnPlatform(command);
   // Made before the application object, which owns the window that reads
   // through it, so that it outlives the window.
-  const std::unique_ptr<PictureFiles> pictures = MakeQtPictureFiles();
-  TApplication application(MakeQtBackend(argc, argv, command));
+  const std::unique_ptr<PictureFiles> pictures = MakePictureFiles();
+  TApplication application(MakeBackend(argc, argv, command));
   Application = &application;
   try {
     Application->Initialize();

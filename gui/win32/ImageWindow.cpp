@@ -1,0 +1,170 @@
+#include "gui/win32/ImageWindow.h"
+
+#include <cmath>
+
+#include "gui/win32/Dpi.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"PintuImage";
+
+struct ImageState {
+  TImage& image;
+  EventDelivery deliver;
+};
+
+ImageState* StateOf(HWND window) { return reinterpret_cast<ImageState*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
+
+UINT DpiOf(HWND window) { return GetDpiForWindow(window); }
+
+// The bitmap's rows as a top-down 24-bit device-independent bitmap: the
+// rows are already blue, green, red, padded to four bytes.
+BITMAPINFO DescribeBitmap(const TBitmap& bitmap) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = bitmap.DeviceWidth();
+  info.bmiHeader.biHeight = -bitmap.DeviceHeight();
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+void Paint(HWND window, ImageState& state) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  if (state.image.Picture.HasGraphic()) {
+    const TBitmap& bitmap = state.image.Picture.Bitmap();
+    const BITMAPINFO info = DescribeBitmap(bitmap);
+    const UINT dpi = DpiOf(window);
+    if (bitmap.DeviceWidth() > 0 && bitmap.DeviceHeight() > 0) {
+      if (static_cast<UINT>(bitmap.Detail()) * 96 == dpi) {
+        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(bitmap.DeviceWidth()), static_cast<DWORD>(bitmap.DeviceHeight()),
+                          0, 0, 0, static_cast<UINT>(bitmap.DeviceHeight()), bitmap.Bits(), &info, DIB_RGB_COLORS);
+      } else {
+        // Another scale: smoothly, so that every frame line keeps its white.
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchDIBits(dc, 0, 0, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi), 0, 0, bitmap.DeviceWidth(),
+                      bitmap.DeviceHeight(), bitmap.Bits(), &info, DIB_RGB_COLORS, SRCCOPY);
+      }
+    }
+    ExcludeClipRect(dc, 0, 0, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi));
+  }
+  // What no picture covers shows the window behind it.
+  FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
+  EndPaint(window, &paint);
+}
+
+TShiftState KeysHeld() {
+  TShiftState shift = 0;
+  if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  return shift;
+}
+
+void Press(HWND window, ImageState& state, TMouseButton button, WPARAM held, LPARAM at, bool doubleClick) {
+  if (state.image.OnKeyDown) SetFocus(window);  // a click gives the board the keyboard
+  TShiftState shift = KeysHeld();
+  if (doubleClick) shift |= ssDouble;
+  if (held & MK_LBUTTON) shift |= ssLeft;
+  if (held & MK_RBUTTON) shift |= ssRight;
+  if (held & MK_MBUTTON) shift |= ssMiddle;
+  const UINT dpi = DpiOf(window);
+  // Device pixels to the control's own, rounding down.
+  const int x = static_cast<int>(std::floor(static_cast<short>(LOWORD(at)) * 96.0 / dpi));
+  const int y = static_cast<int>(std::floor(static_cast<short>(HIWORD(at)) * 96.0 / dpi));
+  TImage& image = state.image;
+  if (image.OnMouseDown)
+    state.deliver([&image, button, shift, x, y] { image.OnMouseDown(&image, button, shift, x, y); });
+}
+
+bool ArrowKey(WPARAM key) { return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN; }
+
+LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  ImageState* state = StateOf(window);
+  if (!state) return DefWindowProcW(window, message, w, l);
+  switch (message) {
+    case WM_PAINT: Paint(window, *state); return 0;
+    case WM_ERASEBKGND: return 1;  // painting covers it all
+    case WM_LBUTTONDOWN: Press(window, *state, TMouseButton::mbLeft, w, l, false); return 0;
+    case WM_RBUTTONDOWN: Press(window, *state, TMouseButton::mbRight, w, l, false); return 0;
+    case WM_MBUTTONDOWN: Press(window, *state, TMouseButton::mbMiddle, w, l, false); return 0;
+    case WM_LBUTTONDBLCLK: Press(window, *state, TMouseButton::mbLeft, w, l, true); return 0;
+    case WM_RBUTTONDBLCLK: Press(window, *state, TMouseButton::mbRight, w, l, true); return 0;
+    case WM_MBUTTONDBLCLK: Press(window, *state, TMouseButton::mbMiddle, w, l, true); return 0;
+    case WM_GETDLGCODE:
+      // The board plays the arrow keys; Tab stays the dialog's.
+      return state->image.OnKeyDown ? DLGC_WANTARROWS : 0;
+    case WM_KEYDOWN:
+      if (state->image.OnKeyDown && ArrowKey(w) && GetKeyState(VK_LWIN) >= 0 && GetKeyState(VK_RWIN) >= 0) {
+        std::uint16_t key = static_cast<std::uint16_t>(w);
+        const TShiftState shift = KeysHeld();
+        TImage& image = state->image;
+        state->deliver([&image, &key, shift] { image.OnKeyDown(&image, key, shift); });
+        if (key == 0) return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+      // The keyboard's mark: a ring around the board, drawn by the parent.
+      RECT around;
+      GetWindowRect(window, &around);
+      MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&around), 2);
+      InflateRect(&around, 3, 3);
+      InvalidateRect(GetParent(window), &around, TRUE);
+      break;
+    }
+    case WM_NCDESTROY:
+      state->image.OnInvalidate = nullptr;
+      state->image.OnResize = nullptr;
+      state->image.OnFocus = nullptr;
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      delete state;
+      break;
+  }
+  return DefWindowProcW(window, message, w, l);
+}
+
+void RegisterOnce() {
+  static const bool registered = [] {
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    c.style = CS_DBLCLKS;
+    c.lpfnWndProc = ImageProcedure;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    c.lpszClassName = kClassName;
+    return RegisterClassExW(&c) != 0;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+HWND MakeImageWindow(TImage& image, const EventDelivery& deliver, HWND parent, UINT dpi) {
+  RegisterOnce();
+  DWORD style = WS_CHILD;
+  if (image.OnKeyDown) style |= WS_TABSTOP;
+  HWND window = CreateWindowExW(0, kClassName, L"", style, Scaled(image.Left, dpi), Scaled(image.Top, dpi),
+                                Scaled(image.Width, dpi), Scaled(image.Height, dpi), parent, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  if (!window) return nullptr;
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ImageState{image, deliver}));
+  image.OnInvalidate = [window](const TRect& r) {
+    const UINT dpi = GetDpiForWindow(window);
+    // Rounded outwards, so that a scaled picture's mixed edge pixels are
+    // drawn again too.
+    RECT area{MulDiv(r.Left, static_cast<int>(dpi), 96) - 1, MulDiv(r.Top, static_cast<int>(dpi), 96) - 1,
+              MulDiv(r.Right, static_cast<int>(dpi), 96) + 1, MulDiv(r.Bottom, static_cast<int>(dpi), 96) + 1};
+    InvalidateRect(window, &area, FALSE);
+  };
+  image.OnResize = [window, &image] {
+    const UINT dpi = GetDpiForWindow(window);
+    SetWindowPos(window, nullptr, 0, 0, Scaled(image.Width, dpi), Scaled(image.Height, dpi),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  if (image.OnKeyDown) image.OnFocus = [window] { SetFocus(window); };
+  return window;
+}

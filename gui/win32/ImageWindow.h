@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gui/Backend.h"
+#include "gui/Image.h"
+#include "gui/win32/Windows.h"
+
+// A window of ours that shows a picture control's bitmap at its top-left
+// corner: its device pixels one to one where the screen's scale is the
+// bitmap's detail, else smoothly scaled. Presses (any button, double
+// clicks too) and, for a control with a key handler, the arrow keys go to
+// the control through |deliver|.
+HWND MakeImageWindow(TImage& image, const EventDelivery& deliver, HWND parent, UINT dpi);

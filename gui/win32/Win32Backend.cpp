@@ -1,0 +1,49 @@
+#include "gui/win32/Win32Backend.h"
+
+#include "gui/Exception.h"
+#include "gui/Form.h"
+#include "gui/ScreenDetail.h"
+#include "gui/win32/ErrorBox.h"
+#include "gui/win32/FormWindow.h"
+#include "gui/win32/Windows.h"
+
+namespace {
+
+class Win32Backend : public Backend {
+ public:
+  ~Win32Backend() override {
+    if (com_) CoUninitialize();
+  }
+
+  void Initialize() override {
+    // The open dialog is a COM object, living on this thread.
+    com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    if (!InitCommonControlsEx(&controls)) throw Exception("cannot start the system's controls");
+    // The window is made at the system's scale; it follows its screen's.
+    SetScreenDetail(DetailForRatio(GetDpiForSystem() / 96.0));
+  }
+
+  void Run(TForm& mainForm, const EventDelivery& deliver) override {
+    HWND window = MakeFormWindow(mainForm, deliver);
+    if (!window) throw Exception("cannot make the game's window");
+    ShowWindow(window, SW_SHOWNORMAL);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (FormShortCut(message)) continue;
+      // Tab, Shift+Tab and the controls' own keys, as in any dialog.
+      if (FormWindow() && IsDialogMessageW(FormWindow(), &message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+
+  void ShowError(const std::string& message) override { ShowErrorBox(message); }
+
+ private:
+  bool com_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWin32Backend() { return std::make_unique<Win32Backend>(); }

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The Windows program under Wine in its own Xvfb, driven by real X input
+# and checked by screenshot against the model, pixel for pixel, as on
+# Linux; with a DPI of 192, on a screen of twice the pixels.
+#   wine_end_to_end.sh PINTU.exe DPI MODEL_RENDER...
+# (the model's command: the program, after what runs it).
+set -euo pipefail
+pintu=$1
+dpi=$2
+shift 2
+model_render=("$@")
+here=$(dirname "$0")
+source "$here/../scripts/scratch.sh"
+scratch xvfb_pid
+unset DISPLAY WAYLAND_DISPLAY
+scale=$((dpi / 96))
+shots=$PWD/wine_end_to_end-failures-$dpi
+rm -rf "$shots"
+source "$here/../scripts/xvfb.sh"
+source "$here/window.sh"
+start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
+
+# A prefix of the test's own, at the DPI asked for.
+export WINEPREFIX=$work/wine WINEDEBUG=-all
+wineboot -i >/dev/null 2>&1
+for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+  wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+done
+wineserver -w
+
+source "$here/board_checks.sh"
+
+# Starts the program with ARGS and finds its window by its title; without a
+# window manager, Wine's X window is the client area.
+start_wine() {
+  wine "$pintu" "$@" >"$work/pintu.log" 2>&1 &
+  window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name '^拼圖$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "FAIL: no window titled 拼圖"; cat "$work/pintu.log"; exit 1; }
+  read -r origin_x origin_y < <(client_origin "$window")
+}
+stop_wine() { wineserver -k 2>/dev/null || true; sleep 0.5; }
+
+start_wine
+if [ "$dpi" = 96 ]; then
+  # 765 x 700 outside at (312, 172): Wine's frame takes 4 pixels each side
+  # and 27 above.
+  expect "the client area is 757 x 673 at (316, 195)" \
+    [ "$(xdotool getwindowgeometry "$window" | tr -d '\n' | sed 's/.*Position: \([0-9,]*\).*Geometry: \([0-9x]*\).*/\1 \2/')" = "316,195 757x673" ]
+fi
+check "start-up"
+
+# Pick "8 x 8": open the list with the mouse, then four entries down and Return.
+click 100 410
+sleep 0.5
+xdotool key Down Down Down Down Return
+actions+=(size 4)
+check "picking 8 x 8"
+
+click 237 412
+actions+=(start)
+check "Start"
+press 300 330          # left of the blank (7, 7): a move
+press 300 300          # diagonal to the new blank: refused
+press 250 330 3        # right button, next to the blank: a move
+press 250 280          # above: a move
+press 10 10            # far away: refused
+check "presses"
+
+for key in Left Up Up Right Down Down Left; do
+  xdotool key "$key"
+  actions+=(key "${key:0:1}")
+done
+check "arrow keys"
+stop_wine
+
+# A picture of one's own on the command line, read by the system's
+# imaging component: at exactly the board's pixels it is shown as it is.
+side=$((360 * scale))
+convert -size "${side}x$side" gradient:'#204080-#f0c040' -swirl 200 -type truecolor -depth 8 "$work/own.png"
+convert "$work/own.png" -type truecolor "BMP3:$work/own.bmp"
+start_wine "$(winepath -w "$work/own.png")"
+actions=(picture "$work/own.bmp")
+check "starting with a picture of your own"
+stop_wine
+
+if [ "$failures" -gt 0 ]; then
+  echo "FAIL: $failures checks failed"
+  exit 1
+fi
+echo "PASS: end-to-end under Wine at $dpi dpi"
