@@ -155,18 +155,24 @@ TEST_F(Scale, MovingToAScreenOfAnotherScaleLosesNoPiece) {
     GTEST_SKIP() << "one scale of screen";
   // The plainer screen first, whatever order the platform lists them in.
   if (screens[0]->devicePixelRatio() > screens[1]->devicePixelRatio()) std::swap(screens[0], screens[1]);
-  // Moves the window and waits until its pictures have the screen's detail.
+  // Moves the window and waits until its pictures have the detail of the
+  // scale the window now has, which it gives.
   auto moveTo = [&](QScreen* screen) {
     window->windowHandle()->setScreen(screen);
     window->move(screen->geometry().topLeft() + QPoint(20, 20));
-    const int detail = static_cast<int>(screen->devicePixelRatio());
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const int detail = static_cast<int>(std::ceil(window->devicePixelRatioF() - 1e-6));
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.Image1->Picture.Bitmap().Detail() == detail; }, 2000))
         << "the pictures did not follow the screen";
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     return detail;
   };
   const int first = moveTo(screens[0]);
-  const int second = static_cast<int>(screens[1]->devicePixelRatio());
+  const int second = moveTo(screens[1]);
+  // Qt 6.8's offscreen platform keeps a window at its first scale on any
+  // screen: nothing changes that this could check.
+  if (second == first) GTEST_SKIP() << "the window keeps its scale on the other screen";
+  moveTo(screens[0]);
   // The window may have opened on the other screen: the model starts from
   // the picture as it is now.
   picture.Assign(form.Image2->Picture.Bitmap());
