@@ -45,8 +45,9 @@ package() {
   scripts/package-test.sh
 }
 
+# The soak plays the same core natively; under Wine it would take long.
 windows() {
-  scripts/windows.sh && ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$jobs"
+  scripts/windows.sh && ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$jobs" -LE soak
 }
 
 summary=()
