@@ -30,22 +30,25 @@ wineserver -w
 
 source "$here/board_checks.sh"
 
-# Starts the program with ARGS and finds its window by its title; without a
-# window manager, Wine's X window is the client area.
+# Starts the program with ARGS and finds its window by the class Wine gives
+# it, the program's name: its title in WM_NAME is in the locale's
+# characters, which may have none for it. Without a window manager, Wine's
+# X window is the client area.
 start_wine() {
   wine "$pintu" "$@" >"$work/pintu.log" 2>&1 &
   window=""
   for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name '^拼圖$' 2>/dev/null | head -n1 || true)
+    window=$(xdotool search --onlyvisible --class '^pintu\.exe$' 2>/dev/null | head -n1 || true)
     [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$window" ] || { echo "FAIL: no window titled 拼圖"; cat "$work/pintu.log"; exit 1; }
+  [ -n "$window" ] || { echo "FAIL: no window of pintu.exe"; cat "$work/pintu.log"; exit 1; }
   read -r origin_x origin_y < <(client_origin "$window")
 }
 stop_wine() { wineserver -k 2>/dev/null || true; sleep 0.5; }
 
 start_wine
+expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
 if [ "$dpi" = 96 ]; then
   # 765 x 700 outside at (312, 172): Wine's frame takes 4 pixels each side
   # and 27 above.
