@@ -50,10 +50,13 @@ stop_wine() { wineserver -k 2>/dev/null || true; sleep 0.5; }
 start_wine
 expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
 if [ "$dpi" = 96 ]; then
-  # 765 x 700 outside at (312, 172): Wine's frame takes 4 pixels each side
-  # and 27 above.
-  expect "the client area is 757 x 673 at (316, 195)" \
-    [ "$(xdotool getwindowgeometry "$window" | tr -d '\n' | sed 's/.*Position: \([0-9,]*\).*Geometry: \([0-9x]*\).*/\1 \2/')" = "316,195 757x673" ]
+  # 765 x 700 outside at (312, 172), as X sees it: Wine 8 shows X the client
+  # area alone, its frame taking 4 pixels each side and 27 above; a Wine
+  # that shows X the whole window gives the outside itself.
+  geometry=$(xdotool getwindowgeometry "$window" | tr -d '\n' |
+    sed 's/.*Position: \([0-9,]*\).*Geometry: \([0-9x]*\).*/\1 \2/')
+  placed() { [ "$geometry" = "316,195 757x673" ] || [ "$geometry" = "312,172 765x700" ]; }
+  expect "the window is 765 x 700 at (312, 172) (X has $geometry)" placed
 fi
 check "start-up"
 
