@@ -50,13 +50,14 @@ stop_wine() { wineserver -k 2>/dev/null || true; sleep 0.5; }
 start_wine
 expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
 if [ "$dpi" = 96 ]; then
-  # 765 x 700 outside at (312, 172), as X sees it: Wine 8 shows X the client
-  # area alone, its frame taking 4 pixels each side and 27 above; a Wine
-  # that shows X the whole window gives the outside itself.
-  geometry=$(xdotool getwindowgeometry "$window" | tr -d '\n' |
-    sed 's/.*Position: \([0-9,]*\).*Geometry: \([0-9x]*\).*/\1 \2/')
-  placed() { [ "$geometry" = "316,195 757x673" ] || [ "$geometry" = "312,172 765x700" ]; }
-  expect "the window is 765 x 700 at (312, 172) (X has $geometry)" placed
+  # 765 x 700 outside at (312, 172). X sees the client area: a frame of 4
+  # pixels at the sides and bottom, and the title bar above, whose height
+  # is Wine's own (27 pixels in Wine 8, 30 in Wine 10).
+  read -r x y width height < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+         /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+  placed() { [ "$x" = 316 ] && [ "$width" = 757 ] && [ $((y + height)) = 868 ] && [ "$y" -gt 172 ]; }
+  expect "the window is 765 x 700 at (312, 172) (X has $width x $height at ($x, $y))" placed
 fi
 check "start-up"
 
