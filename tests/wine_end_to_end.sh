@@ -52,7 +52,7 @@ expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
 if [ "$dpi" = 96 ]; then
   # 765 x 700 outside at (312, 172). X sees the client area: a frame of 4
   # pixels at the sides and bottom, and the title bar above, whose height
-  # is Wine's own (27 pixels in Wine 8, 30 in Wine 10).
+  # is Wine's own (23 pixels with its border in Wine 8, 30 in Wine 10).
   read -r x y width height < <(xwininfo -id "$window" |
     awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
          /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
