@@ -99,14 +99,19 @@ std::string UsageText() {
 
 std::string VersionText() { return "pintu " PINTU_VERSION "\n"; }
 
-int AnswerCommandLine(const CommandLine& command) {
+std::string AnswerText(const CommandLine& command) {
   switch (command.action) {
-    case CommandLine::Action::Help: std::fputs(UsageText().c_str(), stdout); return 0;
-    case CommandLine::Action::Version: std::fputs(VersionText().c_str(), stdout); return 0;
-    case CommandLine::Action::Mistake:
-      std::fprintf(stderr, "pintu: %s\n\n%s", command.mistake.c_str(), UsageText().c_str());
-      return 2;
+    case CommandLine::Action::Help: return UsageText();
+    case CommandLine::Action::Version: return VersionText();
+    case CommandLine::Action::Mistake: return "pintu: " + command.mistake + "\n\n" + UsageText();
     case CommandLine::Action::Play: break;
   }
-  return 0;
+  return {};
+}
+
+int AnswerStatus(const CommandLine& command) { return command.action == CommandLine::Action::Mistake ? 2 : 0; }
+
+int AnswerCommandLine(const CommandLine& command) {
+  std::fputs(AnswerText(command).c_str(), command.action == CommandLine::Action::Mistake ? stderr : stdout);
+  return AnswerStatus(command);
 }

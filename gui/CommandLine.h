@@ -37,7 +37,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, std::span
 std::string UsageText();    // the help: usage, options, argument
 std::string VersionText();  // "pintu 1.1.0\n"
 
-// What the program says for an action other than Play, on standard output
-// (help, version) or standard error (a mistake, with the usage), and the
-// exit status then: 0, or 2 for a mistake.
+// What the program says for an action other than Play: the help, the
+// version, or a mistake with the usage after it.
+std::string AnswerText(const CommandLine& command);
+// The exit status after that answer: 0, or 2 for a mistake.
+int AnswerStatus(const CommandLine& command);
+
+// Says AnswerText on standard output (help, version) or standard error (a
+// mistake), and gives AnswerStatus.
 int AnswerCommandLine(const CommandLine& command);

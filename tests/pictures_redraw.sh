@@ -19,5 +19,5 @@ while read -r f; do
     echo "not ok - $f drawn again differs from the committed file (or is not drawn)"
     failures=$((failures + 1))
   fi
-done < <(cd "$assets" && ls ./*.bmp icons/*.png; cd "$work" && ls ./*.bmp icons/*.png)
+done < <(cd "$assets" && ls ./*.bmp icons/*.png icons/*.ico; cd "$work" && ls ./*.bmp icons/*.png icons/*.ico)
 [ "$failures" -eq 0 ]

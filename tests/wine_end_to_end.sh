@@ -20,13 +20,8 @@ source "$here/../scripts/xvfb.sh"
 source "$here/window.sh"
 start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
 
-# A prefix of the test's own, at the DPI asked for.
-export WINEPREFIX=$work/wine WINEDEBUG=-all
-wineboot -i >/dev/null 2>&1
-for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-  wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-done
-wineserver -w
+source "$here/wine_prefix.sh"
+make_wine_prefix "$work/wine" "$dpi"
 
 source "$here/board_checks.sh"
 

@@ -1,9 +1,9 @@
 // Draws the game's pictures: assets/puzzle.bmp, the 360 x 360 puzzle, and
 // assets/puzzle-K.bmp, the same painted at K times the detail for screens
-// of more pixels,
-// assets/icon.bmp, the window's 48 x 48 icon, and assets/icons/pintu-N.png,
-// the icon for desktop menus at N = 16 to 256 pixels. Run it from the
-// source tree:
+// of more pixels; assets/icon.bmp, the window's 48 x 48 icon;
+// assets/icons/pintu-N.png, the icon for desktop menus at N = 16 to 256
+// pixels, and assets/icons/pintu.ico, all of them in one file for Windows.
+// Run it from the source tree:
 //   build/make_pictures assets
 //
 // The puzzle is a painted valley at sunset (tools/Scene.cpp).
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/Bitmap.h"
@@ -112,6 +113,37 @@ std::vector<std::uint8_t> WritePng(const TBitmap& bitmap) {
   return out;
 }
 
+// An icon file of PNG images, one a size, smallest first: what Windows
+// shows for the program.
+std::vector<std::uint8_t> WriteIco(const std::vector<std::pair<int, std::vector<std::uint8_t>>>& images) {
+  auto put16 = [](std::vector<std::uint8_t>& out, unsigned v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+  };
+  auto put32 = [&](std::vector<std::uint8_t>& out, std::uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+  };
+  std::vector<std::uint8_t> out;
+  put16(out, 0);  // reserved
+  put16(out, 1);  // an icon
+  put16(out, static_cast<unsigned>(images.size()));
+  std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * images.size());
+  for (const auto& [side, png] : images) {
+    out.push_back(static_cast<std::uint8_t>(side >= 256 ? 0 : side));  // 0 says 256
+    out.push_back(static_cast<std::uint8_t>(side >= 256 ? 0 : side));
+    out.push_back(0);  // no palette
+    out.push_back(0);
+    put16(out, 1);   // planes
+    put16(out, 24);  // bits a pixel
+    put32(out, static_cast<std::uint32_t>(png.size()));
+    put32(out, offset);
+    offset += static_cast<std::uint32_t>(png.size());
+  }
+  for (const auto& image : images) out.insert(out.end(), image.second.begin(), image.second.end());
+  return out;
+}
+
 bool Save(const std::vector<std::uint8_t>& bytes, const std::string& path) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -143,11 +175,15 @@ int main(int argc, char** argv) {
     DrawScene(finer);
     saved = saved && Save(WriteBmp(finer), folder + "/puzzle-" + std::to_string(detail) + ".bmp");
   }
-  // The menu icons, at the sizes desktops ask for.
+  // The menu icons, at the sizes desktops ask for, and Windows' icon file
+  // of the same.
+  std::vector<std::pair<int, std::vector<std::uint8_t>>> pngs;
   for (int side : {16, 32, 48, 64, 128, 256}) {
     TBitmap menu(side, side);
     DrawIcon(menu, puzzle);
-    saved = saved && Save(WritePng(menu), folder + "/icons/pintu-" + std::to_string(side) + ".png");
+    pngs.emplace_back(side, WritePng(menu));
+    saved = saved && Save(pngs.back().second, folder + "/icons/pintu-" + std::to_string(side) + ".png");
   }
+  saved = saved && Save(WriteIco(pngs), folder + "/icons/pintu.ico");
   return saved ? 0 : 1;
 }

@@ -17,23 +17,24 @@
 #include <mutex>
 
 #include "gui/Exception.h"
+#include "gui/Refusal.h"
 #include "gui/ScreenDetail.h"
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& path, const QString& reason) {
+[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
   // A name that is not valid UTF-8 shows its odd bytes as replacement marks.
   const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-  throw Exception(("Cannot use '" + name + "' as the puzzle: " + reason + ".").toStdString());
+  throw Exception(refusal::Message(name.toStdString(), reason));
 }
 
 // What an open file that is not a regular one is, in words.
-QString KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a folder, not a picture";
-  if (S_ISFIFO(mode)) return "it is a named pipe, not a file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
-  return "it is not a regular file";
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return refusal::kFolder;
+  if (S_ISFIFO(mode)) return refusal::kNamedPipe;
+  if (S_ISSOCK(mode)) return refusal::kSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return refusal::kDevice;
+  return refusal::kNotRegular;
 }
 
 // Opens |path|, as the bytes given, for reading, when it is a regular file
@@ -44,9 +45,9 @@ QString KindOf(mode_t mode) {
 // opening never waits.
 int OpenRegularFile(const std::string& path) {
   auto refuseFor = [&](int error) {
-    if (error == ENOENT) Refuse(path, "there is no such file");
+    if (error == ENOENT) Refuse(path, refusal::kNoSuchFile);
     if (error == ENXIO) Refuse(path, "it is a socket or device, not a file");
-    Refuse(path, QString("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error))));
+    Refuse(path, refusal::CannotRead(QString::fromLocal8Bit(std::strerror(error)).toStdString()));
   };
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) refuseFor(errno);
@@ -61,7 +62,7 @@ int OpenRegularFile(const std::string& path) {
   }
   if (status.st_size == 0) {
     close(fd);
-    Refuse(path, "the file is empty");
+    Refuse(path, refusal::kEmptyFile);
   }
   return fd;
 }
@@ -77,7 +78,7 @@ qint64 MegabytesFor(QSize size, QImage::Format format) {
 // A step of fitting a picture: a null image means its memory could not be
 // had.
 QImage Checked(QImage image, const std::string& path) {
-  if (image.isNull()) Refuse(path, "there is not enough memory to open it");
+  if (image.isNull()) Refuse(path, refusal::kNoMemory);
   return image;
 }
 
@@ -147,7 +148,7 @@ class QtPictureFiles : public PictureFiles {
     const int fd = OpenRegularFile(path);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
       close(fd);  // a handle QFile did not take is still ours
-      Refuse(path, "it cannot be read (" + file.errorString() + ")");
+      Refuse(path, refusal::CannotRead(file.errorString().toStdString()));
     }
 
     QImageReader reader(&file);
@@ -155,15 +156,12 @@ class QtPictureFiles : public PictureFiles {
     // The kind of picture, told from its first bytes before anything reads on.
     const QByteArray kind = reader.format();
     const bool jpeg = kind == "jpeg" || kind == "jpg";
-    if (!reader.canRead()) Refuse(path, "it is not a picture this program can read");
+    if (!reader.canRead()) Refuse(path, refusal::kNotAPicture);
     const QSize stored = reader.size();
     if (stored.isValid()) {
-      if (stored.isEmpty()) Refuse(path, "the picture is empty");
+      if (stored.isEmpty()) Refuse(path, refusal::kEmptyPicture);
       if (qint64{stored.width()} * stored.height() > limits_.maxPixels)
-        Refuse(path, QString("it is %1 x %2 pixels, more than can be read safely (%3 megapixels at most)")
-                         .arg(stored.width())
-                         .arg(stored.height())
-                         .arg(limits_.maxPixels / 1000000));
+        Refuse(path, refusal::TooManyPixels(stored.width(), stored.height(), limits_.maxPixels));
       // Decode at the smallest size whose shorter side still covers the
       // square; formats that can (JPEG) then never decode at full size.
       const int shorter = std::min(stored.width(), stored.height());
@@ -216,15 +214,15 @@ class QtPictureFiles : public PictureFiles {
   // allocate past its limit with the same error as for damaged data, so the
   // size the picture needs in |format| tells the two apart; a format not
   // known says nothing.
-  QString WhyNotRead(const QImageReader& reader, QSize stored, QImage::Format format) const {
+  std::string WhyNotRead(const QImageReader& reader, QSize stored, QImage::Format format) const {
     const qint64 needed = stored.isValid() && format != QImage::Format_Invalid ? MegabytesFor(stored, format) : 0;
     const int allowed = QImageReader::allocationLimit();
     if (reader.error() != QImageReader::UnsupportedFormatError && allowed > 0 && needed > allowed)
-      return QString("it is too large to open here (%1 MB needed, %2 MB allowed)").arg(needed).arg(allowed);
+      return refusal::TooLarge(needed, allowed);
     switch (reader.error()) {
-      case QImageReader::UnsupportedFormatError: return "it is not a picture this program can read";
-      case QImageReader::DeviceError: return "it cannot be read (" + reader.errorString() + ")";
-      default: return "it is damaged or cut short (" + reader.errorString() + ")";
+      case QImageReader::UnsupportedFormatError: return refusal::kNotAPicture;
+      case QImageReader::DeviceError: return refusal::CannotRead(reader.errorString().toStdString());
+      default: return refusal::Damaged(reader.errorString().toStdString());
     }
   }
 

@@ -1,12 +1,14 @@
 #include "gui/win32/FormWindow.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/ScreenDetail.h"
+#include "gui/win32/Accessibility.h"
 #include "gui/win32/Dpi.h"
 #include "gui/win32/ImageWindow.h"
 #include "gui/win32/Text.h"
@@ -17,6 +19,7 @@ constexpr wchar_t kClassName[] = L"PintuForm";
 
 struct FormState {
   TForm& form;
+  std::shared_ptr<AccessibleControls> accessible;
   EventDelivery deliver;
   HFONT font = nullptr;
   std::vector<std::pair<HWND, TControl*>> controls;
@@ -126,6 +129,7 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     }
     case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_DESTROY:
+      if (state) state->accessible->Forget();  // while the controls still exist
       if (window == g_formWindow) g_formWindow = nullptr;
       PostQuitMessage(0);
       return 0;
@@ -155,6 +159,13 @@ void RegisterOnce(const TForm&) {
   (void)registered;
 }
 
+// The wheel turns the size list only when the list has the keyboard or is
+// open: passing over it on the way elsewhere changes nothing.
+LRESULT CALLBACK ListWheel(HWND list, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  if (message == WM_MOUSEWHEEL && GetFocus() != list && !SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0)) return 0;
+  return DefSubclassProc(list, message, w, l);
+}
+
 HWND MakeControl(TControl& control, FormState& state, HWND parent, UINT dpi) {
   const int x = Scaled(control.Left, dpi), y = Scaled(control.Top, dpi);
   const int width = Scaled(control.Width, dpi), height = Scaled(control.Height, dpi);
@@ -168,6 +179,7 @@ HWND MakeControl(TControl& control, FormState& state, HWND parent, UINT dpi) {
     for (const std::string& item : combo->Items)
       SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
     SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(combo->ItemIndex), 0);
+    SetWindowSubclass(list, ListWheel, 0, 0);
     return list;
   }
   if (auto* button = dynamic_cast<TButton*>(&control))
@@ -178,7 +190,7 @@ HWND MakeControl(TControl& control, FormState& state, HWND parent, UINT dpi) {
 
 }  // namespace
 
-HWND MakeFormWindow(TForm& form, const EventDelivery& deliver) {
+HWND MakeFormWindow(TForm& form, const EventDelivery& deliver, IAccPropServices* annotations) {
   RegisterOnce(form);
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   // The form's size is the outer one at 96 dots per inch: its client area
@@ -193,7 +205,8 @@ HWND MakeFormWindow(TForm& form, const EventDelivery& deliver) {
       CreateWindowExW(0, kClassName, Wide(form.Caption).c_str(), style, form.Left, form.Top, outer.right - outer.left,
                       outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
-  auto* state = new FormState{form, deliver, nullptr, {}};
+  auto accessible = std::make_shared<AccessibleControls>(annotations);
+  auto* state = new FormState{form, accessible, AccessibleControls::Around(accessible, deliver), nullptr, {}};
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
   state->font = MakeFont(form, dpi);
 
@@ -209,13 +222,24 @@ HWND MakeFormWindow(TForm& form, const EventDelivery& deliver) {
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(state->font), FALSE);
     if (control->Visible) ShowWindow(child, SW_SHOWNA);
     state->controls.emplace_back(child, control);
+    // A picture is a graphic to assistive technology, not a client area.
+    accessible->Watch(*control, child, dynamic_cast<TImage*>(control) ? ROLE_SYSTEM_GRAPHIC : 0);
   }
+  accessible->Describe();
   if (form.OnOpenFiles) DragAcceptFiles(window, TRUE);
   g_formWindow = window;
   return window;
 }
 
 HWND FormWindow() { return g_formWindow; }
+
+HWND ControlWindow(const TControl& control) {
+  FormState* state = g_formWindow ? StateOf(g_formWindow) : nullptr;
+  if (!state) return nullptr;
+  for (const auto& [window, shown] : state->controls)
+    if (shown == &control) return window;
+  return nullptr;
+}
 
 namespace {
 

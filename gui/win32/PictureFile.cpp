@@ -1,10 +1,15 @@
 #include "gui/win32/PictureFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "gui/Exception.h"
+#include "gui/JpegOrientation.h"
+#include "gui/Orientation.h"
+#include "gui/Refusal.h"
 #include "gui/ScreenDetail.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
@@ -12,7 +17,7 @@
 namespace {
 
 [[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
-  throw Exception("Cannot use '" + path + "' as the puzzle: " + reason + ".");
+  throw Exception(refusal::Message(path, reason));
 }
 
 // Releases a COM object when it goes out of scope.
@@ -32,23 +37,67 @@ struct Com {
 HANDLE OpenRegularFile(const std::string& path) {
   const std::wstring name = Wide(path);
   const DWORD attributes = GetFileAttributesW(name.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-    Refuse(path, "it is a folder, not a picture");
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) Refuse(path, refusal::kFolder);
   HANDLE file =
       CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) Refuse(path, "there is no such file");
-    if (error == ERROR_SHARING_VIOLATION) Refuse(path, "another program is using it");
-    if (error == ERROR_ACCESS_DENIED) Refuse(path, "it cannot be read (permission denied)");
-    Refuse(path, "it cannot be read (error " + std::to_string(error) + ")");
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) Refuse(path, refusal::kNoSuchFile);
+    if (error == ERROR_SHARING_VIOLATION) Refuse(path, refusal::kInUse);
+    if (error == ERROR_ACCESS_DENIED) Refuse(path, refusal::CannotRead("permission denied"));
+    Refuse(path, refusal::CannotRead("error " + std::to_string(error)));
   }
   const DWORD type = GetFileType(file);
-  if (type != FILE_TYPE_DISK) {
+  LARGE_INTEGER size{};
+  const bool empty = type == FILE_TYPE_DISK && GetFileSizeEx(file, &size) && size.QuadPart == 0;
+  if (type != FILE_TYPE_DISK || empty) {
     CloseHandle(file);
-    Refuse(path, type == FILE_TYPE_PIPE ? "it is a named pipe, not a file" : "it is a device, not a file");
+    Refuse(path, empty ? refusal::kEmptyFile : type == FILE_TYPE_PIPE ? refusal::kNamedPipe : refusal::kDevice);
   }
   return file;
+}
+
+// The first bytes of |file|, where a JPEG keeps its EXIF block; the file is
+// read from its start again after.
+std::vector<std::uint8_t> Head(HANDLE file) {
+  std::vector<std::uint8_t> head(64 * 1024);
+  DWORD read = 0;
+  if (!ReadFile(file, head.data(), static_cast<DWORD>(head.size()), &read, nullptr)) read = 0;
+  head.resize(read);
+  SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_BEGIN);
+  return head;
+}
+
+// How a photo was stored, as its EXIF orientation (1 to 8) says: through
+// the system's metadata reader, else, where that says nothing (some
+// systems' JPEG reader has none), from the file's own first bytes.
+int StoredOrientation(IWICBitmapFrameDecode& frame, std::span<const std::uint8_t> head) {
+  Com<IWICMetadataQueryReader> query;
+  if (FAILED(frame.GetMetadataQueryReader(&query))) return JpegOrientation(head);
+  for (const wchar_t* name : {L"System.Photo.Orientation", L"/app1/ifd/{ushort=274}", L"/ifd/{ushort=274}"}) {
+    PROPVARIANT value;
+    PropVariantInit(&value);
+    if (FAILED(query->GetMetadataByName(name, &value))) continue;
+    const int orientation = value.vt == VT_UI2 ? value.uiVal : 0;
+    PropVariantClear(&value);
+    if (orientation >= 1 && orientation <= 8) return orientation;
+  }
+  return JpegOrientation(head);
+}
+
+// What the system says of |error|, in its words.
+std::string SystemWords(HRESULT error) {
+  wchar_t* words = nullptr;
+  const DWORD size =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<LPWSTR>(&words), 0, nullptr);
+  std::wstring text(words ? words : L"", size);
+  LocalFree(words);
+  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.')) text.pop_back();
+  if (!text.empty()) return Utf8(text);
+  char code[16];
+  std::snprintf(code, sizeof code, "error 0x%08lX", static_cast<unsigned long>(error));
+  return code;
 }
 
 // The high-quality cubic scaler (Windows 10 on; our headers lack its name),
@@ -72,28 +121,36 @@ class Win32PictureFiles : public PictureFiles {
       HANDLE h;
       ~Close() { CloseHandle(h); }
     } closer{file};
+    const std::vector<std::uint8_t> head = Head(file);
 
     Com<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))))
-      Refuse(path, "the system's picture readers cannot be started");
+      Refuse(path, refusal::CannotRead("the system's picture readers cannot be started"));
     Com<IWICBitmapDecoder> decoder;
-    if (FAILED(factory->CreateDecoderFromFileHandle(reinterpret_cast<ULONG_PTR>(file), nullptr,
-                                                    WICDecodeMetadataCacheOnDemand, &decoder)))
-      Refuse(path, "it is not a picture this program can read");
+    const HRESULT opened = factory->CreateDecoderFromFileHandle(reinterpret_cast<ULONG_PTR>(file), nullptr,
+                                                                WICDecodeMetadataCacheOnDemand, &decoder);
+    // No reader knows the kind, or one knows it and finds it spoilt.
+    if (opened == WINCODEC_ERR_COMPONENTNOTFOUND) Refuse(path, refusal::kNotAPicture);
+    if (FAILED(opened)) Refuse(path, refusal::Damaged(SystemWords(opened)));
     Com<IWICBitmapFrameDecode> frame;
-    if (FAILED(decoder->GetFrame(0, &frame))) Refuse(path, "it is not a picture this program can read");
     UINT width = 0, height = 0;
-    if (FAILED(frame->GetSize(&width, &height))) Refuse(path, "it is not a picture this program can read");
-    if (width == 0 || height == 0) Refuse(path, "the picture is empty");
+    if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)))
+      Refuse(path, refusal::Damaged("its header cannot be read"));
+    if (width == 0 || height == 0) Refuse(path, refusal::kEmptyPicture);
     if (std::int64_t{width} * height > limits_.maxPixels)
-      Refuse(path, "it is " + std::to_string(width) + " x " + std::to_string(height) +
-                       " pixels, more than can be read safely (" + std::to_string(limits_.maxPixels / 1000000) +
-                       " megapixels at most)");
+      Refuse(path, refusal::TooManyPixels(width, height, limits_.maxPixels));
+    // Decoders may hold the whole picture, at up to four bytes a pixel.
+    const std::int64_t needed = (std::int64_t{width} * height * 4 + (1 << 20) - 1) >> 20;
+    if (needed > limits_.allocationMegabytes) Refuse(path, refusal::TooLarge(needed, limits_.allocationMegabytes));
 
-    // The centre square, scaled with the high-quality scaler, then made
-    // premultiplied so that what is clear lies on white.
+    // The centre square of the upright picture, cut from the stored one,
+    // scaled with the high-quality scaler, made premultiplied so that what
+    // is clear lies on white; turned upright last, as a square.
+    const int orientation = StoredOrientation(*frame.p, head);
     const UINT square = std::min(width, height);
-    const WICRect centre{static_cast<INT>((width - square) / 2), static_cast<INT>((height - square) / 2),
+    const UINT spareX = width - square, spareY = height - square;
+    const WICRect centre{static_cast<INT>(StoredColumnsReversed(orientation) ? spareX - spareX / 2 : spareX / 2),
+                         static_cast<INT>(StoredRowsReversed(orientation) ? spareY - spareY / 2 : spareY / 2),
                          static_cast<INT>(square), static_cast<INT>(square)};
     Com<IWICBitmapClipper> clipper;
     Com<IWICBitmapScaler> scaler;
@@ -105,20 +162,22 @@ class Win32PictureFiles : public PictureFiles {
         FAILED(converter->Initialize(
             square == static_cast<UINT>(side) ? static_cast<IWICBitmapSource*>(clipper.p) : scaler.p,
             GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0, WICBitmapPaletteTypeCustom)))
-      Refuse(path, "it could not be decoded");
+      Refuse(path, refusal::kNotAPicture);
     const UINT stride = static_cast<UINT>(side) * 4;
     std::vector<BYTE> pixels(std::size_t{stride} * static_cast<std::size_t>(side));
     if (FAILED(converter->CopyPixels(nullptr, stride, static_cast<UINT>(pixels.size()), pixels.data())))
-      Refuse(path, "it could not be decoded (it may be damaged)");
+      Refuse(path, refusal::Damaged("it could not be decoded"));
 
     TBitmap read;
     read.SetDetail(detail);
     read.SetSize(logicalSide, logicalSide);
     for (int y = 0; y < side; ++y) {
       const BYTE* in = pixels.data() + std::size_t{stride} * static_cast<std::size_t>(y);
-      std::uint8_t* row = read.Scanline(y);
-      for (int x = 0; x < side; ++x, in += 4, row += 3)
-        for (int c = 0; c < 3; ++c) row[c] = static_cast<std::uint8_t>(in[c] + (255 - in[3]));  // over white
+      for (int x = 0; x < side; ++x, in += 4) {
+        const UprightPlace to = UprightAt(orientation, side, x, y);
+        std::uint8_t* pixel = read.Scanline(to.y) + static_cast<std::size_t>(to.x) * 3;
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>(in[c] + (255 - in[3]));  // over white
+      }
     }
     out.Assign(std::move(read));
   }

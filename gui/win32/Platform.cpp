@@ -2,8 +2,6 @@
 
 #include "gui/Platform.h"
 
-#include <cstdio>
-
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Win32Backend.h"
@@ -23,23 +21,41 @@ std::vector<std::string> ProgramArguments(int, char**) {
 
 std::span<const PlatformOption> PlatformOptions() { return {}; }
 
+namespace {
+
+bool Usable(HANDLE handle) {
+  return handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// Writes |text| to |handle|: as the console's own characters when it is
+// one, as UTF-8 bytes to a file or pipe.
+bool Say(HANDLE handle, const std::string& text) {
+  const std::wstring wide = Wide(text);
+  DWORD mode = 0, written = 0;
+  if (GetConsoleMode(handle, &mode))
+    return WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) != 0;
+  return WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != 0;
+}
+
+}  // namespace
+
 int AnswerOnPlatform(const CommandLine& command) {
-  // Printed to the console the game was started from; started from the
-  // desktop, there is none, and a box says it.
+  const bool mistake = command.action == CommandLine::Action::Mistake;
+  const std::string text = AnswerText(command);
+  // The game's output where it was sent (pintu.exe --help > help.txt), else
+  // the console it was started from; started from the desktop there is
+  // none, and a box says it.
+  HANDLE out = GetStdHandle(mistake ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  if (Usable(out) && Say(out, text)) return AnswerStatus(command);
   if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-    std::freopen("CONOUT$", "w", stdout);
-    std::freopen("CONOUT$", "w", stderr);
-    return AnswerCommandLine(command);
+    HANDLE console =
+        CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    const bool said = Usable(console) && Say(console, text);
+    if (console != INVALID_HANDLE_VALUE) CloseHandle(console);
+    if (said) return AnswerStatus(command);
   }
-  std::string text;
-  switch (command.action) {
-    case CommandLine::Action::Help: text = UsageText(); break;
-    case CommandLine::Action::Version: text = VersionText(); break;
-    default: text = "pintu: " + command.mistake + "\n\n" + UsageText(); break;
-  }
-  MessageBoxW(nullptr, Wide(text).c_str(), L"pintu",
-              MB_OK | (command.action == CommandLine::Action::Mistake ? MB_ICONERROR : MB_ICONINFORMATION));
-  return command.action == CommandLine::Action::Mistake ? 2 : 0;
+  MessageBoxW(nullptr, Wide(text).c_str(), L"pintu", MB_OK | (mistake ? MB_ICONERROR : MB_ICONINFORMATION));
+  return AnswerStatus(command);
 }
 
 std::unique_ptr<Backend> MakeBackend(int&, char**, const CommandLine&) { return MakeWin32Backend(); }

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
+#include <oleacc.h>
 #include <shellapi.h>
 #include <shobjidl.h>
 #include <wincodec.h>

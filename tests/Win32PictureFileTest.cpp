@@ -1,0 +1,287 @@
+// Your own pictures on Windows: read with the system's imaging component,
+// turned upright, cut to the centre square and scaled; refused with the
+// same reasons as elsewhere, and Windows' own kinds of file that are no
+// picture (folders, devices, pipes, a file another program holds) too.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/Exception.h"
+#include "gui/Refusal.h"
+#include "gui/ScreenDetail.h"
+#include "gui/win32/PictureFile.h"
+#include "gui/win32/Text.h"
+#include "gui/win32/Windows.h"
+#include "tests/Pixels.h"
+
+namespace {
+
+using Colour = std::array<BYTE, 4>;  // blue, green, red, alpha
+constexpr Colour kRed{0, 0, 255, 255}, kGreen{0, 200, 0, 255}, kBlue{255, 0, 0, 255};
+
+std::vector<BYTE> ReadAll(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  std::vector<BYTE> bytes(GetFileSize(file, nullptr));
+  DWORD read = 0;
+  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  CloseHandle(file);
+  return bytes;
+}
+
+void WriteAll(const std::wstring& path, const std::vector<BYTE>& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+class Win32Pictures : public ::testing::Test {
+ protected:
+  Win32Pictures() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder = std::wstring(temp) + L"pintu-pictures-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder.c_str(), nullptr);
+    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory));
+  }
+  ~Win32Pictures() override {
+    factory->Release();
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        const std::wstring name = folder + L"\\" + found.cFileName;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+          RemoveDirectoryW(name.c_str());
+        else
+          DeleteFileW(name.c_str());
+      } while (FindNextFileW(search, &found));
+      FindClose(search);
+    }
+    RemoveDirectoryW(folder.c_str());
+  }
+
+  std::wstring Path(const wchar_t* name) const { return folder + L"\\" + name; }
+  std::string File(const wchar_t* name) const { return Utf8(Path(name)); }
+
+  // A picture of |w| x |h|, each pixel |pixel|'s, in the system's encoding
+  // for |container|.
+  void Write(const wchar_t* name, int w, int h, const std::function<Colour(int, int)>& pixel,
+             const GUID& container = GUID_ContainerFormatPng) {
+    std::vector<BYTE> bits(std::size_t(w) * std::size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Colour c = pixel(x, y);
+        std::copy(c.begin(), c.end(), bits.begin() + (std::ptrdiff_t(y) * w + x) * 4);
+      }
+    IWICStream* stream = nullptr;
+    IWICBitmapEncoder* encoder = nullptr;
+    IWICBitmapFrameEncode* frame = nullptr;
+    IPropertyBag2* options = nullptr;
+    WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
+    IWICBitmap* source = nullptr;
+    ASSERT_TRUE(SUCCEEDED(factory->CreateStream(&stream)) &&
+                SUCCEEDED(stream->InitializeFromFilename(Path(name).c_str(), GENERIC_WRITE)) &&
+                SUCCEEDED(factory->CreateEncoder(container, nullptr, &encoder)) &&
+                SUCCEEDED(encoder->Initialize(stream, WICBitmapEncoderNoCache)) &&
+                SUCCEEDED(encoder->CreateNewFrame(&frame, &options)) && SUCCEEDED(frame->Initialize(options)) &&
+                SUCCEEDED(frame->SetSize(UINT(w), UINT(h))) && SUCCEEDED(frame->SetPixelFormat(&format)));
+    if (format == GUID_WICPixelFormat32bppBGRA) {
+      ASSERT_TRUE(SUCCEEDED(frame->WritePixels(UINT(h), UINT(w) * 4, UINT(bits.size()), bits.data())));
+    } else {
+      // The encoder takes another format (JPEG has no alpha): converted.
+      ASSERT_TRUE(SUCCEEDED(factory->CreateBitmapFromMemory(UINT(w), UINT(h), GUID_WICPixelFormat32bppBGRA, UINT(w) * 4,
+                                                            UINT(bits.size()), bits.data(), &source)));
+      IWICFormatConverter* converter = nullptr;
+      ASSERT_TRUE(SUCCEEDED(factory->CreateFormatConverter(&converter)));
+      ASSERT_TRUE(SUCCEEDED(
+          converter->Initialize(source, format, WICBitmapDitherTypeNone, nullptr, 0, WICBitmapPaletteTypeCustom)));
+      ASSERT_TRUE(SUCCEEDED(frame->WriteSource(converter, nullptr)));
+      converter->Release();
+      source->Release();
+    }
+    ASSERT_TRUE(SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit()));
+    options->Release();
+    frame->Release();
+    encoder->Release();
+    stream->Release();
+  }
+
+  std::string ReasonRefused(const PictureFiles& reader, const std::string& path) {
+    TBitmap read;
+    try {
+      reader.Read(path, 360, read);
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+    return "accepted";
+  }
+
+  std::wstring folder;
+  IWICImagingFactory* factory = nullptr;
+  std::unique_ptr<PictureFiles> pictures = MakeWin32PictureFiles();
+};
+
+TEST_F(Win32Pictures, ASquareOfTheBoardsPixelsIsTakenPixelForPixel) {
+  const int side = 360 * ScreenDetail();
+  Write(L"square.png", side, side, [](int x, int y) { return Colour{BYTE(x), BYTE(y), 0x80, 255}; });
+  TBitmap read;
+  pictures->Read(File(L"square.png"), 360, read);
+  ASSERT_EQ(read.DeviceWidth(), side);
+  ASSERT_EQ(read.Width(), 360);
+  TBitmap expected;
+  expected.SetDetail(ScreenDetail());
+  expected.SetSize(360, 360);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      std::uint8_t* p = expected.Scanline(y) + std::size_t(x) * 3;
+      p[0] = BYTE(x), p[1] = BYTE(y), p[2] = 0x80;
+    }
+  EXPECT_TRUE(read == expected);
+}
+
+TEST_F(Win32Pictures, ALandscapeIsCutToItsCentreAndScaled) {
+  // Red in the outer quarters, which the centre square leaves out.
+  Write(L"wide.png", 800, 400, [](int x, int) { return x < 200 || x >= 600 ? kRed : kBlue; });
+  TBitmap read;
+  pictures->Read(File(L"wide.png"), 360, read);
+  EXPECT_EQ(read.Width(), 360);
+  for (auto [x, y] : {std::pair{0, 0}, {359, 180}, {180, 359}}) EXPECT_EQ(read.Pixel(x, y), RGB(0, 0, 255));
+}
+
+// A JPEG's EXIF block that says how it was stored: |orientation|, 1 to 8.
+std::vector<BYTE> ExifOrientation(BYTE orientation) {
+  return {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,                  // APP1 of 34 bytes
+          'M',  'M',  0x00, 0x2A, 0,   0,   0,   8,                          // big-endian, the first IFD at 8
+          0,    1,                                                           // one entry:
+          0x01, 0x12, 0x00, 0x03, 0,   0,   0,   1,   0, orientation, 0, 0,  // orientation, a short
+          0,    0,    0,    0};                                              // no next IFD
+}
+
+char ColourOf(TColor c) {
+  const int r = RedOf(c), g = GreenOf(c), b = BlueOf(c);
+  if (r > 150 && g < 110 && b < 110) return 'r';
+  if (g > 120 && r < 110 && b < 110) return 'g';
+  if (b > 150 && r < 110 && g < 110) return 'b';
+  return '?';
+}
+
+TEST_F(Win32Pictures, APhotoIsTurnedUprightAsItsOrientationSays) {
+  // Stored 90 x 60: red in the left third, green along the top of the rest.
+  Write(
+      L"stored.jpg", 90, 60, [](int x, int y) { return x < 30   ? kRed
+                                                       : y < 20 ? kGreen
+                                                                : kBlue; },
+      GUID_ContainerFormatJpeg);
+  const std::vector<BYTE> jpeg = ReadAll(Path(L"stored.jpg"));
+  // The colours at the middle of the square's left, top, right and bottom
+  // sides, upright.
+  const struct {
+    BYTE orientation;
+    const char* sides;
+  } cases[] = {{1, "rgbb"}, {2, "bgrb"}, {3, "bbrg"}, {4, "rbbg"}, {5, "grbb"}, {6, "brgb"}, {7, "bbgr"}, {8, "gbbr"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("orientation " + std::to_string(c.orientation));
+    std::vector<BYTE> turned(jpeg.begin(), jpeg.begin() + 2);  // the start of image
+    const std::vector<BYTE> exif = ExifOrientation(c.orientation);
+    turned.insert(turned.end(), exif.begin(), exif.end());
+    turned.insert(turned.end(), jpeg.begin() + 2, jpeg.end());
+    WriteAll(Path(L"turned.jpg"), turned);
+    TBitmap read;
+    pictures->Read(File(L"turned.jpg"), 360, read);
+    const std::string sides{ColourOf(read.Pixel(10, 180)), ColourOf(read.Pixel(180, 10)),
+                            ColourOf(read.Pixel(350, 180)), ColourOf(read.Pixel(180, 350))};
+    EXPECT_EQ(sides, c.sides);
+  }
+}
+
+TEST_F(Win32Pictures, ATransparentPictureIsLaidOnWhite) {
+  // Hidden black under the clear left half, opaque blue on the right.
+  Write(L"clear.png", 40, 40, [](int x, int) { return x < 20 ? Colour{0, 0, 0, 0} : kBlue; });
+  TBitmap read;
+  pictures->Read(File(L"clear.png"), 360, read);
+  EXPECT_EQ(read.Pixel(10, 180), clWhite);
+  EXPECT_EQ(read.Pixel(350, 180), RGB(0, 0, 255));
+}
+
+TEST_F(Win32Pictures, ANameInAnyScriptOpens) {
+  Write(L"拼圖-café-Ελλάδα.png", 40, 40, [](int, int) { return kGreen; });
+  TBitmap read;
+  pictures->Read(File(L"拼圖-café-Ελλάδα.png"), 360, read);
+  EXPECT_EQ(read.Pixel(180, 180), RGB(0, 200, 0));
+}
+
+// A BMP header that claims |w| x |h| pixels, with none after it.
+std::vector<BYTE> ClaimingBmp(LONG w, LONG h) {
+  BITMAPINFOHEADER info{sizeof info, w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  BITMAPFILEHEADER head{0x4D42, 0, 0, 0, sizeof head + sizeof info};
+  head.bfSize = head.bfOffBits + DWORD(w) * DWORD(h) * 3;
+  std::vector<BYTE> out(sizeof head + sizeof info);
+  std::memcpy(out.data(), &head, sizeof head);
+  std::memcpy(out.data() + sizeof head, &info, sizeof info);
+  return out;
+}
+
+TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {
+  Write(L"whole.png", 50, 50, [](int x, int y) { return Colour{BYTE(x * 5), BYTE(y * 5), 0x80, 255}; });
+  const std::vector<BYTE> png = ReadAll(Path(L"whole.png"));
+  WriteAll(Path(L"notes.txt"), {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
+  WriteAll(Path(L"cut.png"), std::vector<BYTE>(png.begin(), png.begin() + std::ptrdiff_t(png.size() / 2)));
+  WriteAll(Path(L"empty.png"), {});
+  WriteAll(Path(L"huge.bmp"), ClaimingBmp(30000, 30000));
+  WriteAll(Path(L"deep.bmp"), ClaimingBmp(2100, 2100));
+  WriteAll(Path(L"held.png"), png);
+  CreateDirectoryW(Path(L"folder.png").c_str(), nullptr);
+  // Another program holds this one, sharing it with no one.
+  HANDLE held = CreateFileW(Path(L"held.png").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const std::wstring pipeName = L"\\\\.\\pipe\\pintu-test-" + std::to_wstring(GetCurrentProcessId());
+  HANDLE pipe =
+      CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  const auto limited = MakeWin32PictureFiles({.allocationMegabytes = 16});
+
+  const struct {
+    std::string path;
+    std::string reason;
+    bool limited = false;  // read with the 16 MB limit
+  } refused[] = {
+      {File(L"missing.png"), refusal::kNoSuchFile},
+      {File(L"no-folder\\missing.png"), refusal::kNoSuchFile},
+      {File(L"folder.png"), refusal::kFolder},
+      {File(L"held.png"), refusal::kInUse},
+      {File(L"notes.txt"), refusal::kNotAPicture},
+      {File(L"cut.png"), "it is damaged or cut short"},
+      {File(L"empty.png"), refusal::kEmptyFile},
+      // Refused from the header alone, before a pixel is decoded.
+      {File(L"huge.bmp"), refusal::TooManyPixels(30000, 30000, PictureLimits{}.maxPixels)},
+      {File(L"deep.bmp"), refusal::TooLarge(17, 16), true},
+      {"NUL", refusal::kDevice},
+      {"\\\\.\\NUL", refusal::kDevice},
+      {Utf8(pipeName), refusal::kNamedPipe},
+  };
+  const DWORD handles = [] {
+    DWORD count = 0;
+    GetProcessHandleCount(GetCurrentProcess(), &count);
+    return count;
+  }();
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.path);
+    const std::string reason = ReasonRefused(r.limited ? *limited : *pictures, r.path);
+    EXPECT_EQ(reason.rfind("Cannot use '" + r.path + "' as the puzzle: " + r.reason, 0), 0u) << reason;
+  }
+  DWORD after = 0;
+  GetProcessHandleCount(GetCurrentProcess(), &after);
+  EXPECT_EQ(after, handles) << "a refused file left its handle open";
+  CloseHandle(pipe);
+  CloseHandle(held);
+}
+
+}  // namespace

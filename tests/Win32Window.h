@@ -1,0 +1,199 @@
+#pragma once
+
+// The game's real window on the Windows API, made as the game makes it,
+// with what the tests need to drive it and read what it shows.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gui/Exception.h"
+#include "gui/win32/FormWindow.h"
+#include "gui/win32/PictureFile.h"
+#include "gui/win32/Windows.h"
+#include "tests/BoardModel.h"
+#include "window/Source.h"
+
+// Runs the messages waiting on this thread; a quit posted by a window
+// closing is taken too, so it never ends a later loop.
+inline void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) continue;
+    if (FormShortCut(message)) continue;
+    if (FormWindow() && IsDialogMessageW(FormWindow(), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// The annotation service, recording what each window was told to say:
+// the system's own applies it to what a screen reader hears, where Wine's
+// takes it and does nothing.
+class Annotations : public IAccPropServices {
+ public:
+  struct Said {
+    std::wstring name, description;
+    long role = 0;
+    int descriptions = 0;  // how often the description was set
+    bool cleared = false;
+  };
+  std::map<HWND, Said> said;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
+    *out = id == IID_IUnknown || id == IID_IAccPropServices ? this : nullptr;
+    return *out ? S_OK : E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE SetHwndProp(HWND window, DWORD object, DWORD child, MSAAPROPID id, VARIANT value) override {
+    if (object != DWORD(OBJID_CLIENT) || child != CHILDID_SELF || id != PROPID_ACC_ROLE || value.vt != VT_I4)
+      return E_INVALIDARG;
+    said[window].role = value.lVal;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE SetHwndPropStr(HWND window, DWORD object, DWORD child, MSAAPROPID id,
+                                           LPCWSTR text) override {
+    if (object != DWORD(OBJID_CLIENT) || child != CHILDID_SELF) return E_INVALIDARG;
+    if (id == PROPID_ACC_NAME) {
+      said[window].name = text;
+    } else if (id == PROPID_ACC_DESCRIPTION) {
+      said[window].description = text;
+      ++said[window].descriptions;
+    } else {
+      return E_INVALIDARG;
+    }
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ClearHwndProps(HWND window, DWORD, DWORD, const MSAAPROPID*, int) override {
+    said[window].cleared = true;
+    return S_OK;
+  }
+  // Not used by the game.
+  HRESULT STDMETHODCALLTYPE SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                          AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                              AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                               AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override {
+    return E_NOTIMPL;
+  }
+};
+
+class Win32Window : public ::testing::Test {
+ protected:
+  Win32Window() : model(form.Image2->Picture.Bitmap()) {
+    form.UsePictureFiles(*pictures);
+    window = MakeFormWindow(
+        form,
+        [this](const std::function<void()>& handler) {
+          try {
+            handler();
+          } catch (const Exception& e) {
+            errors.push_back(e.Message());
+          }
+        },
+        &annotations);
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+    Pump();
+    board = ControlWindow(*form.Image1);
+    tile = ControlWindow(*form.Image3);
+    list = ControlWindow(*form.ComboBox1);
+    start = ControlWindow(*form.Button1);
+  }
+  ~Win32Window() override {
+    DestroyWindow(window);
+    Pump();
+  }
+
+  UINT Dpi() const { return GetDpiForWindow(window); }
+  int Device(int logical) const { return MulDiv(logical, static_cast<int>(Dpi()), 96); }
+
+  // A press at the board's pixel (x, y), as the mouse sends it.
+  void Press(int x, int y, UINT message = WM_LBUTTONDOWN, WPARAM held = MK_LBUTTON) {
+    SendMessageW(board, message, held, MAKELPARAM(Device(x) + Device(1) / 2, Device(y) + Device(1) / 2));
+    SendMessageW(board, message == WM_RBUTTONDOWN ? WM_RBUTTONUP : WM_LBUTTONUP, 0, 0);
+    Pump();
+  }
+  void Click(HWND button) {
+    SendMessageW(button, BM_CLICK, 0, 0);
+    Pump();
+  }
+  // Picks entry |index| of the size list from the keyboard, as a player
+  // with the closed list does.
+  void PickSize(int index) {
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    Pump();
+  }
+  void Key(WPARAM key) {
+    SendMessageW(board, WM_KEYDOWN, key, 1);
+    SendMessageW(board, WM_KEYUP, key, 1);
+    Pump();
+  }
+
+  // What |control| shows on the screen, its device pixels at the screen's
+  // detail, read back from the screen itself.
+  void Shown(HWND control, const TBitmap& like, TBitmap& out) const {
+    RedrawWindow(control, nullptr, nullptr, RDW_UPDATENOW);
+    RECT r;
+    GetWindowRect(control, &r);
+    const int width = like.DeviceWidth(), height = like.DeviceHeight();
+    out.SetSize(0, 0);
+    out.SetDetail(like.Detail());
+    out.SetSize(like.Width(), like.Height());
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP capture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, capture);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    for (int y = 0; y < height; ++y) {
+      const auto* in = static_cast<const std::uint8_t*>(bits) + std::size_t(y) * std::size_t(width) * 4;
+      std::uint8_t* row = out.Scanline(y);
+      for (int x = 0; x < width; ++x, in += 4, row += 3) std::copy(in, in + 3, row);
+    }
+    SelectObject(memory, old);
+    DeleteObject(capture);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+  }
+
+  void ExpectBoardLikeModel() {
+    TBitmap shown;
+    Shown(board, model.Board(), shown);
+    EXPECT_TRUE(shown == model.Board()) << "the board on the screen differs from the model";
+    EXPECT_TRUE(form.Image1->Picture.Bitmap() == model.Board()) << "the board's bitmap differs from the model";
+  }
+
+  Annotations annotations;
+  std::unique_ptr<PictureFiles> pictures = MakeWin32PictureFiles();
+  TForm1 form{nullptr};
+  BoardModel model;
+  std::vector<std::string> errors;
+  HWND window = nullptr, board = nullptr, tile = nullptr, list = nullptr, start = nullptr;
+};

@@ -1,0 +1,279 @@
+// The game's window on the Windows API: laid out at the system's scale,
+// played with presses, keys and size picks against the model, read back
+// from the screen; what assistive technology hears; the wheel; dropped
+// files; the error box.
+
+#include <shlobj.h>  // after the window headers: what a drop hands over
+
+#include <algorithm>
+#include <cstring>
+
+#include "gui/Refusal.h"
+#include "gui/win32/ErrorBox.h"
+#include "gui/win32/Text.h"
+#include "tests/Win32Window.h"
+
+namespace {
+
+RECT RectIn(HWND parent, HWND child) {
+  RECT r;
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+TEST_F(Win32Window, TheWindowIsLaidOutAtTheSystemsScale) {
+  const UINT dpi = Dpi();
+  ASSERT_EQ(dpi, GetDpiForSystem());
+  wchar_t caption[16] = {};
+  GetWindowTextW(window, caption, 16);
+  EXPECT_EQ(std::wstring(caption), L"拼圖");
+
+  // The form's size is the outer one at 96 dots per inch; its client area
+  // is laid out at the screen's scale.
+  RECT frame96{0, 0, 0, 0};
+  AdjustWindowRectExForDpi(&frame96, WS_OVERLAPPEDWINDOW, FALSE, 0, 96);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, Device(form.Width - (frame96.right - frame96.left)));
+  EXPECT_EQ(client.bottom, Device(form.Height - (frame96.bottom - frame96.top)));
+  RECT outer;
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(outer.left, form.Left);
+  EXPECT_EQ(outer.top, form.Top);
+  if (dpi == 96) {
+    EXPECT_EQ(outer.right - outer.left, 765);
+    EXPECT_EQ(outer.bottom - outer.top, 700);
+  }
+
+  for (const TControl* control : {static_cast<TControl*>(form.Image1), static_cast<TControl*>(form.Image3),
+                                  static_cast<TControl*>(form.ComboBox1), static_cast<TControl*>(form.Button1)}) {
+    SCOPED_TRACE(control->Name);
+    const RECT r = RectIn(window, ControlWindow(*control));
+    EXPECT_EQ(r.left, Device(control->Left));
+    EXPECT_EQ(r.top, Device(control->Top));
+    EXPECT_EQ(r.right - r.left, Device(control->Width));
+    // The system sets a closed list's height from its font.
+    if (control != form.ComboBox1) {
+      EXPECT_EQ(r.bottom - r.top, Device(control->Height));
+    }
+  }
+  EXPECT_FALSE(IsWindowVisible(ControlWindow(*form.Image2))) << "the untouched picture shows";
+
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(start, WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -Device(11));
+  wchar_t label[16] = {};
+  GetWindowTextW(start, label, 16);
+  EXPECT_EQ(std::wstring(label), L"Start");
+}
+
+TEST_F(Win32Window, TabGoesFromTheListToStartToTheBoard) {
+  EXPECT_EQ(GetNextDlgTabItem(window, list, FALSE), start);
+  EXPECT_EQ(GetNextDlgTabItem(window, start, FALSE), board);
+  EXPECT_EQ(GetNextDlgTabItem(window, board, FALSE), list);
+}
+
+TEST_F(Win32Window, PressesKeysAndSizePicksShowWhatTheModelSays) {
+  ExpectBoardLikeModel();
+  PickSize(4);  // 8 x 8
+  model.PickSize(4);
+  ExpectBoardLikeModel();
+
+  Click(start);
+  model.Start();
+  ExpectBoardLikeModel();
+  EXPECT_EQ(GetFocus(), board) << "Start hands the keyboard to the board";
+
+  // The blank is at (7, 7), cells of 45 pixels.
+  const struct {
+    int x, y;
+    UINT message;
+    WPARAM held;
+  } presses[] = {
+      {300, 330, WM_LBUTTONDOWN, MK_LBUTTON},    // left of the blank: a move
+      {300, 300, WM_LBUTTONDOWN, MK_LBUTTON},    // diagonal: refused
+      {250, 330, WM_RBUTTONDOWN, MK_RBUTTON},    // right button: a move
+      {250, 280, WM_LBUTTONDBLCLK, MK_LBUTTON},  // a double click is a press
+      {10, 10, WM_MBUTTONDOWN, MK_MBUTTON},      // far away: refused
+  };
+  for (const auto& p : presses) {
+    Press(p.x, p.y, p.message, p.held);
+    model.Press(p.x, p.y);
+  }
+  ExpectBoardLikeModel();
+
+  for (const char key : std::string("LUURDDL")) {
+    Key(key == 'L' ? VK_LEFT : key == 'R' ? VK_RIGHT : key == 'U' ? VK_UP : VK_DOWN);
+    model.Arrow(key);
+  }
+  ExpectBoardLikeModel();
+  // The blank tile: the model's, at the tile's detail, on the screen.
+  TBitmap tileModel, tileShown;
+  model.RenderTile(tileModel);
+  const TBitmap& tileBitmap = form.Image3->Picture.Bitmap();
+  ASSERT_EQ(tileBitmap.Width(), tileModel.Width());
+  int differing = 0;
+  for (int y = 0; y < tileModel.Height(); ++y)
+    for (int x = 0; x < tileModel.Width(); ++x) differing += tileBitmap.Pixel(x, y) != tileModel.Pixel(x, y);
+  EXPECT_EQ(differing, 0);
+  Shown(tile, tileBitmap, tileShown);
+  EXPECT_TRUE(tileShown == tileBitmap) << "the tile on the screen differs from its bitmap";
+
+  // Picking the size already shown puts the whole picture back too.
+  PickSize(4);
+  model.PickSize(4);
+  ExpectBoardLikeModel();
+  EXPECT_TRUE(errors.empty());
+}
+
+std::vector<HWND> g_descriptionChanges;
+
+void CALLBACK DescriptionChanged(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (object == OBJID_CLIENT && child == CHILDID_SELF) g_descriptionChanges.push_back(window);
+}
+
+TEST_F(Win32Window, AssistiveTechnologyHearsWhatEachControlIs) {
+  auto said = [this](HWND control) { return annotations.said[control]; };
+  EXPECT_EQ(said(board).name, L"Puzzle board");
+  EXPECT_EQ(said(board).role, ROLE_SYSTEM_GRAPHIC);
+  EXPECT_EQ(said(board).description, Wide(form.BoardDescription()));
+  EXPECT_EQ(said(tile).name, L"Blank tile");
+  EXPECT_EQ(said(tile).role, ROLE_SYSTEM_GRAPHIC);
+  EXPECT_EQ(said(list).name, L"Grid size");
+  EXPECT_EQ(said(list).role, 0) << "the list keeps the system's role";
+  EXPECT_EQ(said(start).name, L"") << "Start keeps the system's name, its caption";
+  EXPECT_EQ(said(start).role, 0) << "Start keeps the system's role, a button";
+
+  // One notice a change of the board's description, none for events that
+  // change nothing.
+  g_descriptionChanges.clear();
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                                       DescriptionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  Click(start);  // the blank is drawn, bottom right
+  const int cell = form.CellSize();
+  Press(form.BlankCol * cell + cell / 2, 0);                                      // not beside it: no change
+  Press((form.BlankCol - 1) * cell + cell / 2, form.BlankRow * cell + cell / 2);  // the blank moves left
+  Pump();
+  UnhookWinEvent(hook);
+  EXPECT_EQ(g_descriptionChanges, (std::vector<HWND>{board, board}));
+  EXPECT_EQ(annotations.said[board].description, Wide(form.BoardDescription()));
+  EXPECT_EQ(annotations.said[board].descriptions, 3) << "the description was set again with no change";
+  EXPECT_NE(form.BoardDescription().find("column " + std::to_string(form.BlankCol + 1)), std::string::npos);
+}
+
+TEST_F(Win32Window, TheWheelTurnsTheListOnlyWhenItHasTheKeyboard) {
+  const LRESULT before = SendMessageW(list, CB_GETCURSEL, 0, 0);
+  SetFocus(board);
+  SendMessageW(list, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+  Pump();
+  EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), before) << "a wheel passing over the list turned it";
+  SetFocus(list);
+  SendMessageW(list, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+  Pump();
+  EXPECT_NE(SendMessageW(list, CB_GETCURSEL, 0, 0), before) << "the wheel on the focused list did nothing";
+}
+
+// A drop of |names| as the shell makes it.
+void Drop(HWND window, const std::vector<std::wstring>& names) {
+  std::wstring list;
+  for (const std::wstring& name : names) list += name + L'\0';
+  list += L'\0';
+  const std::size_t bytes = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GHND, bytes);
+  auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+  Pump();
+}
+
+std::wstring TempName(const wchar_t* leaf) {
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + leaf;
+}
+
+TEST_F(Win32Window, ADroppedPictureBecomesThePuzzleAndARefusedOneChangesNothing) {
+  EXPECT_NE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+  Click(start);
+  model.Start();
+  TBitmap picture, boardBefore;
+  picture.Assign(form.Image2->Picture.Bitmap());
+  boardBefore.Assign(form.Image1->Picture.Bitmap());
+  const std::wstring missing = TempName(L"拼圖-missing.png");
+  Drop(window, {missing});
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], refusal::Message(Utf8(missing), refusal::kNoSuchFile));
+  EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
+  EXPECT_TRUE(form.Image1->Picture.Bitmap() == boardBefore);
+
+  // The built-in picture, written out and dropped back with another file
+  // after it: the first is taken.
+  const std::wstring own = TempName(L"拼圖-own.bmp");
+  HANDLE file = CreateFileW(own.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const TBitmap& shown = form.Image2->Picture.Bitmap();
+  BITMAPINFOHEADER header{sizeof header, shown.DeviceWidth(), -shown.DeviceHeight(), 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  const DWORD pixels = static_cast<DWORD>(shown.Pitch()) * static_cast<DWORD>(shown.DeviceHeight());
+  BITMAPFILEHEADER head{0x4D42, static_cast<DWORD>(sizeof head + sizeof header) + pixels, 0, 0,
+                        static_cast<DWORD>(sizeof head + sizeof header)};
+  DWORD written = 0;
+  WriteFile(file, &head, sizeof head, &written, nullptr);
+  WriteFile(file, &header, sizeof header, &written, nullptr);
+  WriteFile(file, shown.Bits(), pixels, &written, nullptr);
+  CloseHandle(file);
+  Drop(window, {own, missing});
+  DeleteFileW(own.c_str());
+  EXPECT_EQ(errors.size(), 1u);
+  model.UsePicture(form.Image2->Picture.Bitmap());
+  EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
+  ExpectBoardLikeModel();
+}
+
+// Reads the message box this thread shows, then closes it.
+struct BoxSeen {
+  std::wstring title, text;
+  HWND owner = nullptr;
+} g_box;
+
+void CALLBACK ReadTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND box, LPARAM) -> BOOL {
+        wchar_t name[16];
+        if (!GetClassNameW(box, name, 16) || std::wstring(name) != L"#32770") return TRUE;
+        wchar_t text[512] = {};
+        GetWindowTextW(box, text, 512);
+        g_box.title = text;
+        GetDlgItemTextW(box, 0xFFFF, text, 512);  // the message's own static text
+        g_box.text = text;
+        g_box.owner = GetWindow(box, GW_OWNER);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return FALSE;
+      },
+      0);
+  if (!g_box.title.empty()) KillTimer(nullptr, timer);
+}
+
+TEST_F(Win32Window, AFailureIsShownInABoxOwnedByTheWindow) {
+  g_box = {};
+  const std::string message = refusal::Message("C:\\拼圖\\cat.png", refusal::kNotAPicture);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadTheBox);
+  ShowErrorBox(message);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(g_box.title, L"pintu");
+  EXPECT_EQ(g_box.text, Wide(message));
+  EXPECT_EQ(g_box.owner, window);
+}
+
+TEST_F(Win32Window, ClosingTheWindowTakesItsAnnotationsBack) {
+  DestroyWindow(window);
+  Pump();
+  for (HWND control : {board, tile, list}) EXPECT_TRUE(annotations.said[control].cleared);
+}
+
+}  // namespace

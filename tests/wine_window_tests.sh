@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The Windows front end's tests under Wine, in an Xvfb of their own, in a
+# Wine prefix at DPI dots per inch (on a screen of as many more pixels).
+#   wine_window_tests.sh DPI WIN32_TESTS.exe [ARGUMENTS...]
+set -euo pipefail
+dpi=$1
+shift
+here=$(dirname "$0")
+source "$here/../scripts/scratch.sh"
+scratch xvfb_pid
+unset DISPLAY WAYLAND_DISPLAY
+scale=$((dpi / 96))
+source "$here/../scripts/xvfb.sh"
+start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
+source "$here/wine_prefix.sh"
+make_wine_prefix "$work/wine" "$dpi"
+status=0
+wine "$@" || status=$?
+wineserver -k 2>/dev/null || true
+exit "$status"
