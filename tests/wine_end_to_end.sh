@@ -42,8 +42,32 @@ start_wine() {
 }
 stop_wine() { wineserver -k 2>/dev/null || true; sleep 0.5; }
 
+# The window's icon, as Wine hands it to X: the program's own, at the
+# sizes the screen asks for, each pixel as drawn.
+icon_as_drawn() {  # side
+  local side=$1
+  xprop -notype -id "$window" 32c _NET_WM_ICON >"$work/icon.txt"
+  convert "$here/../assets/icons/pintu-$side.png" -depth 8 "rgb:$work/icon.rgb"
+  python3 - "$work/icon.txt" "$work/icon.rgb" "$side" <<'PY'
+import sys
+values = [int(v) for v in open(sys.argv[1]).read().split("=", 1)[1].replace(",", " ").split()]
+drawn, side = open(sys.argv[2], "rb").read(), int(sys.argv[3])
+at = 0
+while at + 2 <= len(values):
+    w, h = values[at], values[at + 1]
+    pixels = values[at + 2:at + 2 + w * h]
+    if (w, h) == (side, side):
+        shown = b"".join(bytes([(p >> 16) & 255, (p >> 8) & 255, p & 255]) for p in pixels)
+        sys.exit(0 if shown == drawn and all(p >> 24 == 255 for p in pixels) else 1)
+    at += 2 + w * h
+sys.exit(1)
+PY
+}
+
 start_wine
 expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
+icons_as_drawn() { icon_as_drawn $((16 * scale)) && icon_as_drawn $((32 * scale)); }
+expect "the icon is the game's, at $((16 * scale)) and $((32 * scale)) pixels" icons_as_drawn
 if [ "$dpi" = 96 ]; then
   # 765 x 700 outside at (312, 172). X sees the client area: a frame of 4
   # pixels at the sides and bottom, and the title bar above, whose height

@@ -113,32 +113,55 @@ std::vector<std::uint8_t> WritePng(const TBitmap& bitmap) {
   return out;
 }
 
-// An icon file of PNG images, one a size, smallest first: what Windows
-// shows for the program.
-std::vector<std::uint8_t> WriteIco(const std::vector<std::pair<int, std::vector<std::uint8_t>>>& images) {
-  auto put16 = [](std::vector<std::uint8_t>& out, unsigned v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-  };
-  auto put32 = [&](std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-  };
+void Put16(std::vector<std::uint8_t>& out, unsigned v) {
+  out.push_back(static_cast<std::uint8_t>(v));
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
+}
+
+// An icon image as the oldest readers take it: a device-independent
+// bitmap of 32 bits a pixel, bottom row first, then a mask of nothing.
+std::vector<std::uint8_t> IconBitmap(const TBitmap& icon) {
+  const int side = icon.Width();
   std::vector<std::uint8_t> out;
-  put16(out, 0);  // reserved
-  put16(out, 1);  // an icon
-  put16(out, static_cast<unsigned>(images.size()));
+  Put32(out, 40);  // the header's size
+  Put32(out, static_cast<std::uint32_t>(side));
+  Put32(out, static_cast<std::uint32_t>(2 * side));  // the colours and the mask
+  Put16(out, 1);
+  Put16(out, 32);
+  for (int i = 0; i < 6; ++i) Put32(out, 0);  // no compression, sizes and colours unsaid
+  for (int y = side - 1; y >= 0; --y)
+    for (int x = 0; x < side; ++x) {
+      const TColor c = icon.Pixel(x, y);
+      out.insert(out.end(), {BlueOf(c), GreenOf(c), RedOf(c), 255});
+    }
+  const std::size_t maskRow = static_cast<std::size_t>((side + 31) / 32 * 4);
+  out.resize(out.size() + maskRow * static_cast<std::size_t>(side), 0);
+  return out;
+}
+
+// An icon file with an image a size, smallest first: what Windows shows for
+// the program. The largest is stored as PNG, as Windows takes it; the
+// others as bitmaps, which every reader takes.
+std::vector<std::uint8_t> WriteIco(const std::vector<std::pair<int, std::vector<std::uint8_t>>>& images) {
+  std::vector<std::uint8_t> out;
+  Put16(out, 0);  // reserved
+  Put16(out, 1);  // an icon
+  Put16(out, static_cast<unsigned>(images.size()));
   std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * images.size());
-  for (const auto& [side, png] : images) {
+  for (const auto& [side, image] : images) {
     out.push_back(static_cast<std::uint8_t>(side >= 256 ? 0 : side));  // 0 says 256
     out.push_back(static_cast<std::uint8_t>(side >= 256 ? 0 : side));
     out.push_back(0);  // no palette
     out.push_back(0);
-    put16(out, 1);   // planes
-    put16(out, 24);  // bits a pixel
-    put32(out, static_cast<std::uint32_t>(png.size()));
-    put32(out, offset);
-    offset += static_cast<std::uint32_t>(png.size());
+    Put16(out, 1);   // planes
+    Put16(out, 32);  // bits a pixel
+    Put32(out, static_cast<std::uint32_t>(image.size()));
+    Put32(out, offset);
+    offset += static_cast<std::uint32_t>(image.size());
   }
   for (const auto& image : images) out.insert(out.end(), image.second.begin(), image.second.end());
   return out;
@@ -177,13 +200,14 @@ int main(int argc, char** argv) {
   }
   // The menu icons, at the sizes desktops ask for, and Windows' icon file
   // of the same.
-  std::vector<std::pair<int, std::vector<std::uint8_t>>> pngs;
+  std::vector<std::pair<int, std::vector<std::uint8_t>>> windowsIcon;
   for (int side : {16, 32, 48, 64, 128, 256}) {
     TBitmap menu(side, side);
     DrawIcon(menu, puzzle);
-    pngs.emplace_back(side, WritePng(menu));
-    saved = saved && Save(pngs.back().second, folder + "/icons/pintu-" + std::to_string(side) + ".png");
+    const std::vector<std::uint8_t> png = WritePng(menu);
+    windowsIcon.emplace_back(side, side == 256 ? png : IconBitmap(menu));
+    saved = saved && Save(png, folder + "/icons/pintu-" + std::to_string(side) + ".png");
   }
-  saved = saved && Save(WriteIco(pngs), folder + "/icons/pintu.ico");
+  saved = saved && Save(WriteIco(windowsIcon), folder + "/icons/pintu.ico");
   return saved ? 0 : 1;
 }
