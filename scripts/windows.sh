@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then cross-builds the Windows program and its
-# tests with mingw-w64 into build-windows/:
+# tests with mingw-w64 into build-windows/, and makes the release beside
+# pintu.exe: pintu-VERSION-x64.msi, the installer, and
+# pintu-VERSION-windows-x64.zip:
 #   scripts/windows.sh
 # then: ctest --test-dir build-windows   (every test, under Wine)
 set -euo pipefail

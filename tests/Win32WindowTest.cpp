@@ -3,8 +3,6 @@
 // from the screen; what assistive technology hears; the wheel; dropped
 // files; the error box.
 
-#include <shlobj.h>  // after the window headers: what a drop hands over
-
 #include <algorithm>
 #include <cstring>
 

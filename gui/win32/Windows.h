@@ -10,6 +10,7 @@
 #include <objbase.h>
 #include <oleacc.h>
 #include <shellapi.h>
+#include <shlobj.h>
 #include <shobjidl.h>
 #include <wincodec.h>
 // clang-format on

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Makes the Windows release from a built pintu.exe: the installer
+# pintu-VERSION-x64.msi (made with wixl) and the portable
+# pintu-VERSION-windows-x64.zip (pintu.exe, LICENSE.txt, README.txt), in
+# OUT_DIR. The same inputs give the same bytes: every date in them is
+# SOURCE_DATE_EPOCH (else the last commit's), and the installer's codes
+# come from the version and the program's bytes.
+#   package.sh PINTU.exe VERSION OUT_DIR
+set -euo pipefail
+exe=$1
+version=$2
+out=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+for tool in wixl msibuild faketime zip; do
+  command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (scripts/deps.sh windows installs it)" >&2; exit 1; }
+done
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 315532800)
+fi
+export TZ=UTC LC_ALL=C.UTF-8
+stamp=$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')
+
+# A name-based UUID (version 5 layout) of the text given.
+uuid_of() {
+  local h
+  h=$(printf '%s' "$1" | sha256sum)
+  printf '%s-%s-5%s-%x%s-%s' "${h:0:8}" "${h:8:4}" "${h:13:3}" $((8 | (0x${h:16:1} & 3))) "${h:17:3}" "${h:20:12}" |
+    tr a-f A-F
+}
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+cp "$exe" "$stage/pintu.exe"
+cp "$source_dir/assets/icons/pintu.ico" "$stage/pintu.ico"
+cp "$here/pintu.wxs" "$stage/pintu.wxs"
+sed 's/$/\r/' "$source_dir/LICENSE" >"$stage/LICENSE.txt"
+sed "s/VERSION/$version/; s/\$/\r/" "$here/README.txt" >"$stage/README.txt"
+touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
+
+# The installer. wixl reads the clock for the package's dates, so it runs
+# at the source's date. Windows Installer reads no UTF-8, so the names in
+# Chinese go in afterwards, with the database in the Traditional Chinese
+# code page (950).
+product_code=$(uuid_of "pintu product $version")
+package_code=$(uuid_of "pintu package $version $(sha256sum <"$stage/pintu.exe")")
+msi=pintu-$version-x64.msi
+(
+  cd "$stage"
+  faketime -f "$stamp" wixl -a x64 -o "$msi" -D Version="$version" -D ProductCode="$product_code" \
+    -D PackageCode="$package_code" -D Icon=pintu.ico -D Program=pintu.exe -D License=LICENSE.txt pintu.wxs \
+    2> >(grep -v 'unimplemented' >&2)
+  printf '\r\n\r\n950\t_ForceCodepage\r\n' >_ForceCodepage.idt
+  faketime -f "$stamp" msibuild "$msi" -i _ForceCodepage.idt \
+    -q "UPDATE Property SET Value = '拼圖 (Pintu)' WHERE Property = 'ProductName'" \
+    -q "UPDATE Shortcut SET Name = '拼圖' WHERE Shortcut = 'StartMenu'" \
+    -s "Installation Database" "The Pintu developers" "x64;1033" "{$package_code}"
+)
+cp "$stage/$msi" "$out/$msi"
+
+# The zip: its files in a fixed order, dated alike, with no owners or
+# access times.
+zip=pintu-$version-windows-x64.zip
+rm -f "$out/$zip"
+(cd "$stage" && zip -q -X -9 "$out/$zip" pintu.exe LICENSE.txt README.txt)
+echo "made $out/$msi and $out/$zip"

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The Windows release under Wine, in a fresh prefix of its own: the
+# installer installs silently, with its Start menu entry and its entry
+# among the installed apps, and its program shows the game's window; a
+# newer version replaces an older one, one entry kept; uninstalling leaves
+# nothing of ours; the zip holds what it should, and its program starts.
+#   wine_installer.sh PINTU.exe PINTU.msi PINTU.zip PACKAGE.sh VERSION
+set -euo pipefail
+pintu=$1
+msi=$2
+zip=$3
+package=$4
+version=$5
+here=$(dirname "$0")
+source "$here/../scripts/scratch.sh"
+scratch xvfb_pid
+unset DISPLAY WAYLAND_DISPLAY
+source "$here/../scripts/xvfb.sh"
+source "$here/window.sh"
+source "$here/wine_prefix.sh"
+start_xvfb "$work"
+make_wine_prefix "$work/wine" 96
+drive=$WINEPREFIX/drive_c
+installed=$drive/Program\ Files/Pintu
+
+failures=0
+expect() {
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok - $what"
+  else
+    echo "not ok - $what"
+    failures=$((failures + 1))
+  fi
+}
+
+msiexec() { wine msiexec "$1" "$(winepath -w "$2")" /qn; }
+
+# The versions of the entries named ours among the installed apps, one a
+# line.
+our_entries() {
+  local export=$work/uninstall.reg
+  rm -f "$export"
+  wine reg export 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' "$(winepath -w "$export")" /y \
+    >/dev/null 2>&1 || true
+  [ -f "$export" ] || return 0
+  iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' | awk -F'"' '
+    /^\[/ { if (ours) print version; ours = 0; version = "" }
+    $2 == "DisplayName" && $4 == "拼圖 (Pintu)" { ours = 1 }
+    $2 == "DisplayVersion" { version = $4 }
+    $2 == "Publisher" && $4 != "The Pintu developers" { ours = 0 }
+    END { if (ours) print version }'
+}
+
+shortcuts() { find "$drive" -name '拼圖.lnk'; }
+
+# Starts PROGRAM (a Windows path) and says whether it shows the game's
+# window, titled 拼圖; then stops it.
+shows_the_game() {
+  wine "$1" >"$work/program.log" 2>&1 &
+  local program=$! window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --class '^pintu\.exe$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  local title=""
+  [ -z "$window" ] || title=$(window_title "$window")
+  wineserver -k 2>/dev/null || true
+  wait "$program" 2>/dev/null || true
+  [ "$title" = "拼圖" ]
+}
+
+# An older version: the same program with a byte after its end, which
+# Windows ignores, so that which one is installed shows.
+mkdir "$work/old"
+cp "$pintu" "$work/old/pintu.exe"
+printf 'x' >>"$work/old/pintu.exe"
+"$package" "$work/old/pintu.exe" 1.0.0 "$work/old" >/dev/null
+
+msiexec /i "$work/old/pintu-1.0.0-x64.msi"
+expect "the older version installs" [ "$(our_entries)" = "1.0.0" ]
+
+msiexec /i "$msi"
+expect "installing the newer version leaves one entry, the newer" [ "$(our_entries)" = "$version" ]
+expect "the program installed is the newer one" cmp -s "$installed/pintu.exe" "$pintu"
+expect "the licence is installed beside it" [ -f "$installed/LICENSE.txt" ]
+expect "one Start menu entry named 拼圖" [ "$(shortcuts | wc -l)" = 1 ]
+expect "the installed program shows the game's window" shows_the_game 'C:\Program Files\Pintu\pintu.exe'
+
+msiexec /x "$msi"
+expect "uninstalling removes the entry" [ -z "$(our_entries)" ]
+expect "uninstalling removes the shortcut" [ -z "$(shortcuts)" ]
+expect "uninstalling leaves no folder or file of ours" [ -z "$(find "$drive" -iname '*pintu*' -print -quit)" ]
+
+# The zip: three files, the texts in Windows line endings, a program that
+# starts from wherever it is unpacked.
+expect "the zip holds pintu.exe, LICENSE.txt and README.txt" \
+  [ "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "pintu.exe LICENSE.txt README.txt " ]
+mkdir "$work/unpacked"
+unzip -q "$zip" -d "$work/unpacked"
+crlf() { ! grep -qv $'\r$' "$1"; }
+expect "README.txt and LICENSE.txt end their lines as Windows does" \
+  eval 'crlf "$work/unpacked/README.txt" && crlf "$work/unpacked/LICENSE.txt"'
+expect "README.txt names the version" grep -q "$version" "$work/unpacked/README.txt"
+expect "the zip's program is the one built" cmp -s "$work/unpacked/pintu.exe" "$pintu"
+expect "the unpacked program shows the game's window" shows_the_game "$(winepath -w "$work/unpacked/pintu.exe")"
+
+[ "$failures" -eq 0 ] || { echo "FAIL: $failures checks failed"; exit 1; }
+echo "PASS: the installer and the zip under Wine"
