@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "gui/qt/PictureFile.h"
+#include "tests/ReadOutcome.h"
 #include "tests/WindowFixture.h"
 #include "tools/Crc32.h"
 
@@ -187,15 +188,7 @@ QByteArray ClaimingPng(quint32 w, quint32 h) {
 // Reads |path| on another thread, so that a read that never ends fails the
 // test run instead of hanging it.
 std::string ReasonRefused(const PictureFiles& reader, const std::string& path) {
-  auto reading = std::async(std::launch::async, [&]() -> std::string {
-    TBitmap read;
-    try {
-      reader.Read(path, 360, read);
-    } catch (const Exception& e) {
-      return e.Message();
-    }
-    return "accepted";
-  });
+  auto reading = std::async(std::launch::async, [&] { return ReadOutcome(reader, path); });
   if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
     // The reading thread cannot be called back, and waiting for it would
     // hang: this run ends here.

@@ -18,6 +18,7 @@
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
 #include "tests/Pixels.h"
+#include "tests/ReadOutcome.h"
 
 namespace {
 
@@ -111,16 +112,6 @@ class Win32Pictures : public ::testing::Test {
     frame->Release();
     encoder->Release();
     stream->Release();
-  }
-
-  std::string ReasonRefused(const PictureFiles& reader, const std::string& path) {
-    TBitmap read;
-    try {
-      reader.Read(path, 360, read);
-    } catch (const Exception& e) {
-      return e.Message();
-    }
-    return "accepted";
   }
 
   std::wstring folder;
@@ -274,7 +265,7 @@ TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {
   }();
   for (const auto& r : refused) {
     SCOPED_TRACE(r.path);
-    const std::string reason = ReasonRefused(r.limited ? *limited : *pictures, r.path);
+    const std::string reason = ReadOutcome(r.limited ? *limited : *pictures, r.path);
     EXPECT_EQ(reason.rfind("Cannot use '" + r.path + "' as the puzzle: " + r.reason, 0), 0u) << reason;
   }
   DWORD after = 0;
