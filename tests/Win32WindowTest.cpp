@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "gui/Refusal.h"
 #include "gui/win32/ErrorBox.h"
@@ -232,40 +233,80 @@ TEST_F(Win32Window, ADroppedPictureBecomesThePuzzleAndARefusedOneChangesNothing)
   ExpectBoardLikeModel();
 }
 
-// Reads the message box this thread shows, then closes it.
-struct BoxSeen {
+// Reads the dialog this thread shows next (a message box, the open
+// dialog), then cancels it.
+struct DialogSeen {
   std::wstring title, text;
   HWND owner = nullptr;
-} g_box;
+} g_dialog;
 
-void CALLBACK ReadTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
+void CALLBACK ReadTheDialog(HWND, UINT, UINT_PTR timer, DWORD) {
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND box, LPARAM) -> BOOL {
+      [](HWND dialog, LPARAM) -> BOOL {
         wchar_t name[16];
-        if (!GetClassNameW(box, name, 16) || std::wstring(name) != L"#32770") return TRUE;
+        if (!IsWindowVisible(dialog) || !GetClassNameW(dialog, name, 16) || std::wstring(name) != L"#32770")
+          return TRUE;
         wchar_t text[512] = {};
-        GetWindowTextW(box, text, 512);
-        g_box.title = text;
-        GetDlgItemTextW(box, 0xFFFF, text, 512);  // the message's own static text
-        g_box.text = text;
-        g_box.owner = GetWindow(box, GW_OWNER);
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        GetWindowTextW(dialog, text, 512);
+        g_dialog.title = text;
+        text[0] = 0;
+        GetDlgItemTextW(dialog, 0xFFFF, text, 512);  // a message box's own static text
+        g_dialog.text = text;
+        g_dialog.owner = GetWindow(dialog, GW_OWNER);
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         return FALSE;
       },
       0);
-  if (!g_box.title.empty()) KillTimer(nullptr, timer);
+  if (!g_dialog.title.empty()) KillTimer(nullptr, timer);
+}
+
+// Runs |open|, which shows a dialog, and says what the dialog was.
+DialogSeen WhenADialogOpens(const std::function<void()>& open) {
+  g_dialog = {};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadTheDialog);
+  open();
+  KillTimer(nullptr, timer);
+  return g_dialog;
 }
 
 TEST_F(Win32Window, AFailureIsShownInABoxOwnedByTheWindow) {
-  g_box = {};
   const std::string message = refusal::Message("C:\\拼圖\\cat.png", refusal::kNotAPicture);
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadTheBox);
-  ShowErrorBox(message);
-  KillTimer(nullptr, timer);
-  EXPECT_EQ(g_box.title, L"pintu");
-  EXPECT_EQ(g_box.text, Wide(message));
-  EXPECT_EQ(g_box.owner, window);
+  const DialogSeen box = WhenADialogOpens([&] { ShowErrorBox(message); });
+  EXPECT_EQ(box.title, L"pintu");
+  EXPECT_EQ(box.text, Wide(message));
+  EXPECT_EQ(box.owner, window);
+}
+
+// Ctrl held down as the keyboard holds it, for the thread's key state.
+void HoldControl(bool down) {
+  INPUT key{};
+  key.type = INPUT_KEYBOARD;
+  key.ki.wVk = VK_CONTROL;
+  key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &key, sizeof key);
+  Pump();
+}
+
+TEST_F(Win32Window, CtrlOOpensTheOpenDialogAndCtrlQCloses) {
+  SetForegroundWindow(window);
+  SetFocus(board);
+  HoldControl(true);
+  ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+  const MSG o{board, WM_KEYDOWN, 'O', 0, 0, {}}, q{board, WM_KEYDOWN, 'Q', 0, 0, {}};
+  const DialogSeen dialog = WhenADialogOpens([&] {
+    EXPECT_TRUE(FormShortCut(o));
+    Pump();
+  });
+  EXPECT_EQ(dialog.title, L"Open a picture");
+  EXPECT_EQ(dialog.owner, window);
+  EXPECT_TRUE(IsWindow(window)) << "cancelling the dialog closed the game";
+  HoldControl(true);  // the dialog took the keyboard, and what it held
+  EXPECT_TRUE(FormShortCut(q));
+  Pump();
+  HoldControl(false);
+  EXPECT_FALSE(IsWindow(window)) << "Ctrl+Q left the window open";
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(Win32Window, ClosingTheWindowTakesItsAnnotationsBack) {
