@@ -13,7 +13,7 @@ fail() { echo "scripts/deps.sh: $*" >&2; exit 1; }
 # its source, the tests run under Wine.
 windows_tools=(
   cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools googletest wine wine64
-  msitools faketime zip  # the installer and the zip
+  wixl msitools faketime zip  # the installer and the zip
 )
 # The developers' tools: what only our scripts use, listed here alone.
 # debian/control lists what building the package and its quick tests need.
