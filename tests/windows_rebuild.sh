@@ -3,7 +3,8 @@
 # in another folder at another time, pintu.exe, the installer and the zip
 # have the same bytes.
 #   windows_rebuild.sh SOURCE_DIR BUILD_DIR VERSION
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 source_dir=$1
 built=$2
 version=$3

@@ -3,7 +3,8 @@
 # the output it was given, as on Linux, with the same exit statuses; no
 # window or box is needed for them.
 #   wine_command_line.sh PINTU.exe EMULATOR...
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 pintu=$1
 shift
 emulator=("$@")

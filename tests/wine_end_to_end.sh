@@ -4,7 +4,8 @@
 # Linux; with a DPI of 192, on a screen of twice the pixels.
 #   wine_end_to_end.sh PINTU.exe DPI MODEL_RENDER...
 # (the model's command: the program, after what runs it).
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 pintu=$1
 dpi=$2
 shift 2

@@ -5,7 +5,8 @@
 # newer version replaces an older one, one entry kept; uninstalling leaves
 # nothing of ours; the zip holds what it should, and its program starts.
 #   wine_installer.sh PINTU.exe PINTU.msi PINTU.zip PACKAGE.sh VERSION
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 pintu=$1
 msi=$2
 zip=$3

@@ -6,10 +6,15 @@
 # made, whatever locale the tests were started in.
 make_wine_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all LC_ALL=C.UTF-8
-  wineboot -i >/dev/null 2>&1
-  local key
+  local log=$1.log key
+  # wineboot's status tells of the 32-bit side too, which no test uses:
+  # whether the prefix is there says what matters.
+  wineboot -i >"$log" 2>&1 || true
+  wineserver -w
+  [ -f "$1/system.reg" ] || { echo "FAIL: Wine made no prefix in $1: $(head -c 2000 "$log")"; return 1; }
   for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-    wine reg add "$key" /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
+    wine reg add "$key" /v LogPixels /t REG_DWORD /d "$2" /f >>"$log" 2>&1 ||
+      { echo "FAIL: Wine could not set the DPI in $1: $(head -c 2000 "$log")"; return 1; }
   done
   wineserver -w
 }

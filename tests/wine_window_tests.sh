@@ -2,7 +2,8 @@
 # The Windows front end's tests under Wine, in an Xvfb of their own, in a
 # Wine prefix at DPI dots per inch (on a screen of as many more pixels).
 #   wine_window_tests.sh DPI WIN32_TESTS.exe [ARGUMENTS...]
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 dpi=$1
 shift
 here=$(dirname "$0")

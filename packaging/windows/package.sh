@@ -3,8 +3,8 @@
 # pintu-VERSION-x64.msi (made with wixl) and the portable
 # pintu-VERSION-windows-x64.zip (pintu.exe, LICENSE.txt, README.txt), in
 # OUT_DIR. The same inputs give the same bytes: every date in them is
-# SOURCE_DATE_EPOCH (else the last commit's), and the installer's codes
-# come from the version and the program's bytes.
+# SOURCE_DATE_EPOCH, else the date of this release in debian/changelog,
+# and the installer's codes come from the version and the program's bytes.
 #   package.sh PINTU.exe VERSION OUT_DIR
 set -euo pipefail
 exe=$1
@@ -16,7 +16,8 @@ for tool in wixl msibuild faketime zip; do
   command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (scripts/deps.sh windows installs it)" >&2; exit 1; }
 done
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 315532800)
+  released=$(sed -n 's/^ -- .*>  //p' "$source_dir/debian/changelog" | head -n1)
+  SOURCE_DATE_EPOCH=$(date -u -d "$released" +%s) || { echo "package.sh: no release date in debian/changelog" >&2; exit 1; }
 fi
 export TZ=UTC LC_ALL=C.UTF-8
 stamp=$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')
