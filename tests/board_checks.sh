@@ -4,9 +4,8 @@
 # screen's device pixels to a logical one) and shots (where failures go),
 # and adds each action to the model's list, actions; model_render is the
 # model's command, an array (the program, after what runs it).
+source "$(dirname "${BASH_SOURCE[0]}")/expect.sh"
 actions=()
-failures=0
-step=0
 
 # Compares the screen at client (x, y) with a picture, retrying while the
 # window catches up; prints how many pixels differ. Places and sizes are
@@ -45,18 +44,6 @@ check() {  # what was just done
       echo "not ok $step - blank tile after $1: $diff pixels differ"
       failures=$((failures + 1))
     fi
-  fi
-}
-
-expect() {  # description test...
-  local what=$1
-  shift
-  step=$((step + 1))
-  if "$@"; then
-    echo "ok $step - $what"
-  else
-    echo "not ok $step - $what"
-    failures=$((failures + 1))
   fi
 }
 

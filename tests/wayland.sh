@@ -13,12 +13,7 @@ source "$here/../scripts/scratch.sh"
 scratch pintu_pid weston_pid
 source "$here/../scripts/weston.sh"
 start_weston "$work"
-failures=0
-expect() {  # description test...
-  local what=$1
-  shift
-  if "$@"; then echo "ok - $what"; else echo "not ok - $what" && failures=$((failures + 1)); fi
-}
+source "$here/expect.sh"
 
 # The game chooses Wayland itself: no QT_QPA_PLATFORM. The protocol's
 # requests go to standard error.

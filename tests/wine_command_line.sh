@@ -11,12 +11,7 @@ emulator=("$@")
 unset DISPLAY WAYLAND_DISPLAY  # a box would have nowhere to show
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-expect() {
-  local what=$1
-  shift
-  if "$@"; then echo "ok - $what"; else echo "not ok - $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/expect.sh"
 answer() {
   status=0
   "${emulator[@]}" "$pintu" "$@" >"$work/out" 2>"$work/err" || status=$?
