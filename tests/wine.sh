@@ -18,3 +18,17 @@ make_wine_prefix() {
   done
   wineserver -w
 }
+
+#   wine_window
+# waits up to 20 s for a window of pintu.exe and prints its id, or nothing.
+# It is found by the class Wine gives it, the program's name: its title in
+# WM_NAME is in the locale's characters, which may have none for it.
+wine_window() {
+  local window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --class '^pintu\.exe$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  echo "$window"
+}

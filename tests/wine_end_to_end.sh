@@ -21,23 +21,16 @@ source "$here/../scripts/xvfb.sh"
 source "$here/window.sh"
 start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
 
-source "$here/wine_prefix.sh"
+source "$here/wine.sh"
 make_wine_prefix "$work/wine" "$dpi"
 
 source "$here/board_checks.sh"
 
-# Starts the program with ARGS and finds its window by the class Wine gives
-# it, the program's name: its title in WM_NAME is in the locale's
-# characters, which may have none for it. Without a window manager, Wine's
-# X window is the client area.
+# Starts the program with ARGS and finds its window. Without a window
+# manager, Wine's X window is the client area.
 start_wine() {
   wine "$pintu" "$@" >"$work/pintu.log" 2>&1 &
-  window=""
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --class '^pintu\.exe$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  window=$(wine_window)
   [ -n "$window" ] || { echo "FAIL: no window of pintu.exe"; cat "$work/pintu.log"; exit 1; }
   read -r origin_x origin_y < <(client_origin "$window")
 }
@@ -73,9 +66,7 @@ if [ "$dpi" = 96 ]; then
   # 765 x 700 outside at (312, 172). X sees the client area: a frame of 4
   # pixels at the sides and bottom, and the title bar above, whose height
   # is Wine's own (23 pixels with its border in Wine 8, 30 in Wine 10).
-  read -r x y width height < <(xwininfo -id "$window" |
-    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-         /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+  read -r x y width height < <(frame_geometry "$window")
   placed() { [ "$x" = 316 ] && [ "$width" = 757 ] && [ $((y + height)) = 868 ] && [ "$y" -gt 172 ]; }
   expect "the window is 765 x 700 at (312, 172) (X has $width x $height at ($x, $y))" placed
 fi

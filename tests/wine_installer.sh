@@ -18,23 +18,13 @@ scratch xvfb_pid
 unset DISPLAY WAYLAND_DISPLAY
 source "$here/../scripts/xvfb.sh"
 source "$here/window.sh"
-source "$here/wine_prefix.sh"
+source "$here/wine.sh"
 start_xvfb "$work"
 make_wine_prefix "$work/wine" 96
 drive=$WINEPREFIX/drive_c
 installed=$drive/Program\ Files/Pintu
 
-failures=0
-expect() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok - $what"
-  else
-    echo "not ok - $what"
-    failures=$((failures + 1))
-  fi
-}
+source "$here/expect.sh"
 
 msiexec() { wine msiexec "$1" "$(winepath -w "$2")" /qn; }
 
@@ -60,13 +50,8 @@ shortcuts() { find "$drive" -name '拼圖.lnk'; }
 # window, titled 拼圖; then stops it.
 shows_the_game() {
   wine "$1" >"$work/program.log" 2>&1 &
-  local program=$! window=""
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --class '^pintu\.exe$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  local title=""
+  local program=$! window title=""
+  window=$(wine_window)
   [ -z "$window" ] || title=$(window_title "$window")
   wineserver -k 2>/dev/null || true
   wait "$program" 2>/dev/null || true

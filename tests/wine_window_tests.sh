@@ -13,7 +13,7 @@ unset DISPLAY WAYLAND_DISPLAY
 scale=$((dpi / 96))
 source "$here/../scripts/xvfb.sh"
 start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
-source "$here/wine_prefix.sh"
+source "$here/wine.sh"
 make_wine_prefix "$work/wine" "$dpi"
 status=0
 wine "$@" || status=$?
