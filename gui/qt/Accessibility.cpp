@@ -43,11 +43,3 @@ void AccessibleControls::Describe() {
     if (now != widget->accessibleDescription()) widget->setAccessibleDescription(now);
   }
 }
-
-EventDelivery AccessibleControls::Around(std::shared_ptr<AccessibleControls> controls, EventDelivery deliver) {
-  return [controls = std::move(controls), deliver = std::move(deliver)](const std::function<void()>& handler) {
-    deliver(handler);
-    // The descriptions are the game's words, worked out by its code.
-    deliver([&controls] { controls->Describe(); });
-  };
-}

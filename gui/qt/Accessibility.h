@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include "gui/Backend.h"
 #include "gui/Control.h"
 
 // Gives our widgets the roles that say what they are, where Qt's defaults
@@ -26,8 +24,6 @@ class AccessibleControls {
   void Watch(const TControl& control, QWidget* widget);
   // Brings every followed description up to date.
   void Describe();
-  // A delivery that runs each handler through |deliver|, then describes.
-  static EventDelivery Around(std::shared_ptr<AccessibleControls> controls, EventDelivery deliver);
 
  private:
   std::vector<std::pair<const TControl*, QWidget*>> described_;

@@ -74,7 +74,7 @@ void Dress(QWidget& window, TForm& form) {
 std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& applicationDelivery) {
   auto window = std::make_unique<QWidget>();
   auto accessible = std::make_shared<AccessibleControls>();
-  const EventDelivery deliver = AccessibleControls::Around(accessible, applicationDelivery);
+  const EventDelivery deliver = DeliverThen(applicationDelivery, [accessible] { accessible->Describe(); });
   UseAccessibleRoles(*window);
   Dress(*window, form);
   AddWindowBehaviours(*window, form, deliver);

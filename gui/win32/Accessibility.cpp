@@ -62,11 +62,3 @@ void AccessibleControls::Forget() {
   annotated_.clear();
   described_.clear();
 }
-
-EventDelivery AccessibleControls::Around(std::shared_ptr<AccessibleControls> controls, EventDelivery deliver) {
-  return [controls = std::move(controls), deliver = std::move(deliver)](const std::function<void()>& handler) {
-    deliver(handler);
-    // The descriptions are the game's words, worked out by its code.
-    deliver([&controls] { controls->Describe(); });
-  };
-}

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <utility>
+#include <string>
 #include <vector>
 
-#include "gui/Backend.h"
 #include "gui/Control.h"
 #include "gui/win32/Windows.h"
 
@@ -27,8 +25,6 @@ class AccessibleControls {
   void Describe();
   // Takes the annotations back, while the windows still exist.
   void Forget();
-  // A delivery that runs each handler through |deliver|, then describes.
-  static EventDelivery Around(std::shared_ptr<AccessibleControls> controls, EventDelivery deliver);
 
  private:
   struct Described {

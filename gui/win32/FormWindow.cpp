@@ -206,7 +206,8 @@ HWND MakeFormWindow(TForm& form, const EventDelivery& deliver, IAccPropServices*
                       outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
   auto accessible = std::make_shared<AccessibleControls>(annotations);
-  auto* state = new FormState{form, accessible, AccessibleControls::Around(accessible, deliver), nullptr, {}};
+  auto* state =
+      new FormState{form, accessible, DeliverThen(deliver, [accessible] { accessible->Describe(); }), nullptr, {}};
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
   state->font = MakeFont(form, dpi);
 
