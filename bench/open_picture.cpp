@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   // Taken in turn, so that both see the same state of the machine.
   std::vector<double> ours, theirs;
   for (int i = 0; i < runs; ++i) {
-    ours.push_back(Milliseconds([&] { pictures->Read(file, 360, board); }));
+    ours.push_back(Milliseconds([&] { pictures->Read(file, 360, 1, board); }));
     theirs.push_back(Milliseconds(djpeg));
   }
   const double mine = Median(ours), djpegs = Median(theirs);

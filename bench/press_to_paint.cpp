@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "gui/Application.h"
+#include "gui/form/Application.h"
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/ScreenFollower.h"
 #include "window/Source.h"
@@ -36,7 +36,8 @@ class PaintWatch : public QObject {
 
 void PressToPaint(benchmark::State& state) {
   TApplication application(nullptr);
-  TForm1 form(nullptr);
+  application.SetScreenDetail(PrimaryScreenDetail());  // as the program's own makes its window
+  TForm1 form(&application);
   form.ComboBox1->ItemIndex = static_cast<int>(state.range(0));
   form.ComboBox1Change(form.ComboBox1);
   form.Button1Click(form.Button1);
@@ -70,7 +71,6 @@ BENCHMARK(PressToPaint)->Arg(0)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  UsePrimaryScreenDetail();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

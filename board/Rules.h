@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "gui/Rect.h"
+#include "gui/raster/Rect.h"
 
 // The board's geometry and rules, as small functions over its state.
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "gui/Bmp.h"
-#include "gui/Exception.h"
+#include "gui/raster/Bmp.h"
+#include "gui/raster/Exception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TBitmap bitmap;

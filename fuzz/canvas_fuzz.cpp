@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "gui/Bitmap.h"
-#include "gui/Canvas.h"
+#include "gui/raster/Bitmap.h"
+#include "gui/raster/Canvas.h"
 #include "tests/CopyModel.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "gui/Description.h"
+#include "gui/form/Description.h"
 #include "window/Source.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "gui/Exception.h"
 #include "gui/qt/PictureFile.h"
+#include "gui/raster/Exception.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 0 && pwrite(file.fd, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
   TBitmap picture;
   try {
-    pictures->Read(file.path, 360, picture);
+    pictures->Read(file.path, 360, 1, picture);
   } catch (const Exception&) {
     return 0;
   }

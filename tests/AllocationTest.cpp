@@ -7,8 +7,8 @@
 #include <functional>
 #include <new>
 
-#include "gui/Bitmap.h"
-#include "gui/Canvas.h"
+#include "gui/raster/Bitmap.h"
+#include "gui/raster/Canvas.h"
 #include "tests/Pixels.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <random>
 
-#include "gui/Bitmap.h"
-#include "gui/Canvas.h"
+#include "gui/raster/Bitmap.h"
+#include "gui/raster/Canvas.h"
 #include "tests/CopyModel.h"
 #include "tests/Pixels.h"
 

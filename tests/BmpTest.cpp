@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "assets/Embedded.h"
-#include "gui/Bmp.h"
-#include "gui/Exception.h"
+#include "gui/raster/Bmp.h"
+#include "gui/raster/Exception.h"
 #include "tests/Pixels.h"
 
 namespace {

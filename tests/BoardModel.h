@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gui/Bitmap.h"
+#include "gui/raster/Bitmap.h"
 
 // An independent, deliberately simple model of the game for tests: a grid
 // of what each cell shows, rendered to pixels from the untouched picture.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/CommandLine.h"
+#include "gui/services/CommandLine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "gui/WideMath.h"
+#include "gui/raster/WideMath.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Bitmap.h"
-#include "gui/Rect.h"
+#include "gui/raster/Bitmap.h"
+#include "gui/raster/Rect.h"
 
 // The block-copy rule, pixel by pixel, straight from its definition: slow
 // and obvious, for checking the real copy. Copies the block |s| of |before|

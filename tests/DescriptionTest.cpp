@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "assets/Embedded.h"
-#include "gui/Bmp.h"
-#include "gui/FormBuilder.h"
+#include "gui/form/FormBuilder.h"
+#include "gui/raster/Bmp.h"
 #include "tests/Pixels.h"
 #include "window/Source.h"
 

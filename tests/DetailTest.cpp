@@ -10,12 +10,11 @@
 
 #include "assets/Embedded.h"
 #include "board/Rules.h"
-#include "gui/AreaScale.h"
-#include "gui/Bitmap.h"
-#include "gui/Bmp.h"
-#include "gui/Canvas.h"
-#include "gui/Exception.h"
-#include "gui/ScreenDetail.h"
+#include "gui/raster/AreaScale.h"
+#include "gui/raster/Bitmap.h"
+#include "gui/raster/Bmp.h"
+#include "gui/raster/Canvas.h"
+#include "gui/raster/Exception.h"
 #include "tests/BoardModel.h"
 #include "tests/CopyModel.h"
 #include "tests/Pixels.h"
@@ -272,9 +271,9 @@ TEST(Detail, TheBuiltInPictureIsDrawnForTheScreensDetail) {
   ASSERT_EQ(files.size(), 3u);
   for (int k = 1; k <= TBitmap::kMaxDetail; ++k) {
     SCOPED_TRACE(k);
-    SetScreenDetail(k);
-    TForm1 form(nullptr);
-    SetScreenDetail(1);
+    TComponent owner;  // as the application object, on a screen of detail k
+    owner.SetScreenDetail(k);
+    TForm1 form(&owner);
     TBitmap want;
     ReadBmp(files[std::size_t(std::min(k, 3) - 1)], want, std::min(k, 3));
     ChangeDetail(want, k);

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "gui/JpegOrientation.h"
+#include "gui/services/JpegOrientation.h"
 
 namespace {
 

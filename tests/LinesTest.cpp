@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "gui/Bitmap.h"
-#include "gui/Canvas.h"
-#include "gui/WideMath.h"
+#include "gui/raster/Bitmap.h"
+#include "gui/raster/Canvas.h"
+#include "gui/raster/WideMath.h"
 #include "tests/Pixels.h"
 
 namespace {

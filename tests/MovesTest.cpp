@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/Embedded.h"
-#include "gui/Bmp.h"
+#include "gui/raster/Bmp.h"
 #include "tests/BoardModel.h"
 #include "tests/Pixels.h"
 #include "window/Source.h"

@@ -92,7 +92,7 @@ TEST_F(Pictures, ASquarePictureOfTheBoardsSizeIsTakenPixelForPixel) {
   const QImage image = Tagged(360, 360);
   ASSERT_TRUE(image.save(Path("square.png")));
   TBitmap read;
-  pictures->Read(File("square.png"), 360, read);
+  pictures->Read(File("square.png"), 360, 1, read);
   ASSERT_EQ(read.Width(), 360);
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{359, 0}, std::pair{17, 250}, std::pair{359, 359}})
     EXPECT_EQ(read.Pixel(x, y), At(image, x, y)) << x << "," << y;
@@ -104,7 +104,7 @@ TEST_F(Pictures, ALandscapeIsCutToItsCentreAndScaled) {
   QPainter(&image).fillRect(60, 0, 30, 30, QColor(255, 0, 0));
   ASSERT_TRUE(image.save(Path("wide.png")));
   TBitmap read;
-  pictures->Read(File("wide.png"), 360, read);
+  pictures->Read(File("wide.png"), 360, 1, read);
   EXPECT_EQ(read.Width(), 360);
   EXPECT_EQ(read.Height(), 360);
   EXPECT_EQ(read.Pixel(5, 5), RGB(0, 0, 255));
@@ -122,7 +122,7 @@ void WriteTurnedJpeg(const QString& path, int w, int h) {
 TEST_F(Pictures, ATurnedPhotoIsPutUpright) {
   WriteTurnedJpeg(Path("turned.jpg"), 90, 60);
   TBitmap read;
-  pictures->Read(File("turned.jpg"), 360, read);
+  pictures->Read(File("turned.jpg"), 360, 1, read);
   // The centre square of the upright 60 x 90 runs from red (top) to blue.
   EXPECT_GT(RedOf(read.Pixel(180, 10)), 200);
   EXPECT_GT(BlueOf(read.Pixel(180, 350)), 200);
@@ -134,7 +134,7 @@ TEST_F(Pictures, ALargeTurnedPhotoIsDecodedAtReducedSize) {
   WriteTurnedJpeg(Path("large.jpg"), 3000, 2000);
   const auto small = MakeQtPictureFiles({.allocationMegabytes = 8});
   TBitmap read;
-  small->Read(File("large.jpg"), 360, read);
+  small->Read(File("large.jpg"), 360, 1, read);
   ASSERT_EQ(read.Width(), 360);
   // Upright 2000 x 3000, red in its top 1000 rows; the centre square starts
   // at row 500, so red fills its top quarter.
@@ -150,7 +150,7 @@ TEST_F(Pictures, ATransparentPictureIsLaidOnWhite) {
   QPainter(&image).fillRect(20, 0, 20, 40, QColor(0, 0, 255));
   ASSERT_TRUE(image.save(Path("clear.png")));
   TBitmap read;
-  pictures->Read(File("clear.png"), 360, read);
+  pictures->Read(File("clear.png"), 360, 1, read);
   EXPECT_EQ(read.Pixel(10, 180), clWhite);
   EXPECT_EQ(read.Pixel(350, 180), RGB(0, 0, 255));
 }
@@ -161,7 +161,7 @@ TEST_F(Pictures, ANameThatIsNotUtf8Opens) {
   const std::string name = File("") + "/caf\xE9.png";
   ASSERT_EQ(rename(File("plain.png").c_str(), name.c_str()), 0);
   TBitmap read;
-  pictures->Read(name, 360, read);
+  pictures->Read(name, 360, 1, read);
   EXPECT_EQ(read.Width(), 360);
   unlink(name.c_str());  // a name the folder's own clean-up cannot spell
 }
@@ -294,7 +294,7 @@ TEST_F(Pictures, ColoursAreShownAsTheirProfileMeansThem) {
   const QImage meant = image.convertedToColorSpace(QColorSpace::SRgb);
   ASSERT_NE(At(meant, 0, 0), RGB(200, 100, 50));
   TBitmap read;
-  pictures->Read(File("p3.png"), 360, read);
+  pictures->Read(File("p3.png"), 360, 1, read);
   EXPECT_EQ(read.Pixel(180, 180), At(meant, 0, 0));
 }
 
@@ -310,7 +310,7 @@ TEST_F(Pictures, ADroppedPictureBecomesThePuzzleOnceTheDropIsOver) {
   QApplication::processEvents();
 
   TBitmap picture;
-  pictures->Read(File("dropped.png"), 360, picture);
+  pictures->Read(File("dropped.png"), 360, 1, picture);
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
   model.UsePicture(picture);
   ExpectBoardLikeModel();  // whole and framed; the blank stays where Start put it
@@ -342,7 +342,7 @@ TEST_F(Pictures, ADroppedNameThatIsNotUtf8Opens) {
   Drop(QUrl::fromEncoded("file://" + QByteArray(name.data(), qsizetype(name.size())).toPercentEncoding("/")));
   QApplication::processEvents();
   TBitmap picture;
-  pictures->Read(name, 360, picture);
+  pictures->Read(name, 360, 1, picture);
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
   unlink(name.c_str());
 }
@@ -367,7 +367,7 @@ TEST_F(Pictures, ARefusedDropIsShownAndPlayGoesOn) {
 TEST_F(Pictures, AnyFailureInOpeningIsShownWithAMessage) {
   struct Failing : PictureFiles {
     std::function<void()> fail;
-    void Read(const std::string&, int, TBitmap&) const override { fail(); }
+    void Read(const std::string&, int, int, TBitmap&) const override { fail(); }
     std::vector<std::string> Patterns() const override { return {}; }
   } failing;
   form.UsePictureFiles(failing);
@@ -412,7 +412,7 @@ TEST_F(Pictures, CtrlOOpensAPictureChosenInTheDialog) {
   EXPECT_TRUE(filter.contains("*.JPG")) << filter.toStdString();
   EXPECT_TRUE(filter.contains("*.png")) << filter.toStdString();
   TBitmap picture;
-  pictures->Read(File("CHOSEN.PNG"), 360, picture);
+  pictures->Read(File("CHOSEN.PNG"), 360, 1, picture);
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
   model.UsePicture(picture);
   ExpectBoardLikeModel();
@@ -422,7 +422,7 @@ TEST_F(Pictures, CtrlOOpensAPictureChosenInTheDialog) {
 // failing handler, and play goes on.
 TEST_F(Pictures, ACtrlOThatFailsIsShownAndPlayGoesOn) {
   struct Unlisted : PictureFiles {
-    void Read(const std::string&, int, TBitmap&) const override {}
+    void Read(const std::string&, int, int, TBitmap&) const override {}
     std::vector<std::string> Patterns() const override { throw Exception("the readers could not be listed"); }
   } unlisted;
   form.UsePictureFiles(unlisted);

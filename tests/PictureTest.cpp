@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "assets/Embedded.h"
-#include "gui/Bmp.h"
+#include "gui/raster/Bmp.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/Bitmap.h"
+#include "gui/raster/Bitmap.h"
 
 // Small pictures for tests, written as rows of characters:
 // '.' black, '#' white, 's' the sentinel colour, '?' any other.

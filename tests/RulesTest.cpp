@@ -2,7 +2,7 @@
 
 #include "assets/Embedded.h"
 #include "board/Rules.h"
-#include "gui/Description.h"
+#include "gui/form/Description.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <cmath>
 
-#include "gui/AreaScale.h"
+#include "gui/raster/AreaScale.h"
 #include "tests/WindowFixture.h"
 
 namespace {

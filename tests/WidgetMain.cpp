@@ -9,16 +9,12 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "gui/qt/ScreenFollower.h"
-
 int main(int argc, char** argv) {
   const QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   qputenv("QT_QPA_PLATFORMTHEME", "");
   for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION"}) unsetenv(desktop);
   QApplication app(argc, argv);
-  // Forms are made at the screen's detail, as the program makes its own.
-  UsePrimaryScreenDetail();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/Exception.h"
-#include "gui/Refusal.h"
-#include "gui/ScreenDetail.h"
+#include "gui/raster/Exception.h"
+#include "gui/services/Refusal.h"
+#include "gui/services/ScreenDetail.h"
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
@@ -24,6 +24,9 @@ namespace {
 
 using Colour = std::array<BYTE, 4>;  // blue, green, red, alpha
 constexpr Colour kRed{0, 0, 255, 255}, kGreen{0, 200, 0, 255}, kBlue{255, 0, 0, 255};
+
+// The detail of the screen the tests run on, which pictures are read at.
+int SystemDetail() { return DetailForRatio(GetDpiForSystem() / 96.0); }
 
 std::vector<BYTE> ReadAll(const std::wstring& path) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -120,14 +123,14 @@ class Win32Pictures : public ::testing::Test {
 };
 
 TEST_F(Win32Pictures, ASquareOfTheBoardsPixelsIsTakenPixelForPixel) {
-  const int side = 360 * ScreenDetail();
+  const int side = 360 * SystemDetail();
   Write(L"square.png", side, side, [](int x, int y) { return Colour{BYTE(x), BYTE(y), 0x80, 255}; });
   TBitmap read;
-  pictures->Read(File(L"square.png"), 360, read);
+  pictures->Read(File(L"square.png"), 360, SystemDetail(), read);
   ASSERT_EQ(read.DeviceWidth(), side);
   ASSERT_EQ(read.Width(), 360);
   TBitmap expected;
-  expected.SetDetail(ScreenDetail());
+  expected.SetDetail(SystemDetail());
   expected.SetSize(360, 360);
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x) {
@@ -141,7 +144,7 @@ TEST_F(Win32Pictures, ALandscapeIsCutToItsCentreAndScaled) {
   // Red in the outer quarters, which the centre square leaves out.
   Write(L"wide.png", 800, 400, [](int x, int) { return x < 200 || x >= 600 ? kRed : kBlue; });
   TBitmap read;
-  pictures->Read(File(L"wide.png"), 360, read);
+  pictures->Read(File(L"wide.png"), 360, SystemDetail(), read);
   EXPECT_EQ(read.Width(), 360);
   for (auto [x, y] : {std::pair{0, 0}, {359, 180}, {180, 359}}) EXPECT_EQ(read.Pixel(x, y), RGB(0, 0, 255));
 }
@@ -185,7 +188,7 @@ TEST_F(Win32Pictures, APhotoIsTurnedUprightAsItsOrientationSays) {
     turned.insert(turned.end(), jpeg.begin() + 2, jpeg.end());
     WriteAll(Path(L"turned.jpg"), turned);
     TBitmap read;
-    pictures->Read(File(L"turned.jpg"), 360, read);
+    pictures->Read(File(L"turned.jpg"), 360, SystemDetail(), read);
     const std::string sides{ColourOf(read.Pixel(10, 180)), ColourOf(read.Pixel(180, 10)),
                             ColourOf(read.Pixel(350, 180)), ColourOf(read.Pixel(180, 350))};
     EXPECT_EQ(sides, c.sides);
@@ -196,7 +199,7 @@ TEST_F(Win32Pictures, ATransparentPictureIsLaidOnWhite) {
   // Hidden black under the clear left half, opaque blue on the right.
   Write(L"clear.png", 40, 40, [](int x, int) { return x < 20 ? Colour{0, 0, 0, 0} : kBlue; });
   TBitmap read;
-  pictures->Read(File(L"clear.png"), 360, read);
+  pictures->Read(File(L"clear.png"), 360, SystemDetail(), read);
   EXPECT_EQ(read.Pixel(10, 180), clWhite);
   EXPECT_EQ(read.Pixel(350, 180), RGB(0, 0, 255));
 }
@@ -204,7 +207,7 @@ TEST_F(Win32Pictures, ATransparentPictureIsLaidOnWhite) {
 TEST_F(Win32Pictures, ANameInAnyScriptOpens) {
   Write(L"拼圖-café-Ελλάδα.png", 40, 40, [](int, int) { return kGreen; });
   TBitmap read;
-  pictures->Read(File(L"拼圖-café-Ελλάδα.png"), 360, read);
+  pictures->Read(File(L"拼圖-café-Ελλάδα.png"), 360, SystemDetail(), read);
   EXPECT_EQ(read.Pixel(180, 180), RGB(0, 200, 0));
 }
 

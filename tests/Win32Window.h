@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/Exception.h"
+#include "gui/raster/AreaScale.h"
+#include "gui/raster/Exception.h"
+#include "gui/services/ScreenDetail.h"
 #include "gui/win32/FormWindow.h"
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Windows.h"
@@ -23,8 +25,7 @@ inline void Pump() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) continue;
-    if (FormShortCut(message)) continue;
-    if (FormWindow() && IsDialogMessageW(FormWindow(), &message)) continue;
+    if (FormMessage(FormWindow(), message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -100,6 +101,14 @@ class Annotations : public IAccPropServices {
   }
 };
 
+// What owns the window, as the application object would: it knows the
+// system's scale, which forms are made at.
+inline TComponent SystemScreen() {
+  TComponent owner;
+  owner.SetScreenDetail(DetailForRatio(GetDpiForSystem() / 96.0));
+  return owner;
+}
+
 class Win32Window : public ::testing::Test {
  protected:
   Win32Window() : model(form.Image2->Picture.Bitmap()) {
@@ -129,10 +138,14 @@ class Win32Window : public ::testing::Test {
 
   UINT Dpi() const { return GetDpiForWindow(window); }
   int Device(int logical) const { return MulDiv(logical, static_cast<int>(Dpi()), 96); }
+  // The first device pixel that lies wholly in logical pixel |logical|.
+  int FirstDevicePixel(int logical) const { return (logical * static_cast<int>(Dpi()) + 95) / 96; }
+  // Whether the screen's scale is a fraction, not a whole one.
+  bool Fractional() const { return Dpi() % 96 != 0; }
 
   // A press at the board's pixel (x, y), as the mouse sends it.
   void Press(int x, int y, UINT message = WM_LBUTTONDOWN, WPARAM held = MK_LBUTTON) {
-    SendMessageW(board, message, held, MAKELPARAM(Device(x) + Device(1) / 2, Device(y) + Device(1) / 2));
+    SendMessageW(board, message, held, MAKELPARAM(FirstDevicePixel(x), FirstDevicePixel(y)));
     SendMessageW(board, message == WM_RBUTTONDOWN ? WM_RBUTTONUP : WM_LBUTTONUP, 0, 0);
     Pump();
   }
@@ -183,16 +196,32 @@ class Win32Window : public ::testing::Test {
     ReleaseDC(nullptr, screen);
   }
 
+  // What |bitmap| looks like on this screen: its own device pixels where
+  // the scale is its detail; at any other, scaled by area to the device
+  // pixels its control covers, as a bitmap of those pixels.
+  void OnScreen(const TBitmap& bitmap, TBitmap& out) const {
+    if (Dpi() == 96u * static_cast<UINT>(bitmap.Detail())) {
+      out.Assign(bitmap);
+      return;
+    }
+    out.SetSize(0, 0);
+    out.SetDetail(1);
+    out.SetSize(Device(bitmap.Width()), Device(bitmap.Height()));
+    ScaleArea(bitmap, out.Width(), out.Height(), {0, 0, out.Width(), out.Height()}, out.Scanline(0), out.Pitch());
+  }
+
   void ExpectBoardLikeModel() {
-    TBitmap shown;
-    Shown(board, model.Board(), shown);
-    EXPECT_TRUE(shown == model.Board()) << "the board on the screen differs from the model";
+    TBitmap shown, expected;
+    OnScreen(model.Board(), expected);
+    Shown(board, expected, shown);
+    EXPECT_TRUE(shown == expected) << "the board on the screen differs from the model";
     EXPECT_TRUE(form.Image1->Picture.Bitmap() == model.Board()) << "the board's bitmap differs from the model";
   }
 
   Annotations annotations;
   std::unique_ptr<PictureFiles> pictures = MakeWin32PictureFiles();
-  TForm1 form{nullptr};
+  TComponent owner = SystemScreen();
+  TForm1 form{&owner};
   BoardModel model;
   std::vector<std::string> errors;
   HWND window = nullptr, board = nullptr, tile = nullptr, list = nullptr, start = nullptr;

@@ -7,8 +7,9 @@
 #include <cstring>
 #include <functional>
 
-#include "gui/Refusal.h"
+#include "gui/services/Refusal.h"
 #include "gui/win32/ErrorBox.h"
+#include "gui/win32/ShortCuts.h"
 #include "gui/win32/Text.h"
 #include "tests/Win32Window.h"
 
@@ -116,14 +117,80 @@ TEST_F(Win32Window, PressesKeysAndSizePicksShowWhatTheModelSays) {
   for (int y = 0; y < tileModel.Height(); ++y)
     for (int x = 0; x < tileModel.Width(); ++x) differing += tileBitmap.Pixel(x, y) != tileModel.Pixel(x, y);
   EXPECT_EQ(differing, 0);
-  Shown(tile, tileBitmap, tileShown);
-  EXPECT_TRUE(tileShown == tileBitmap) << "the tile on the screen differs from its bitmap";
+  TBitmap tileExpected;
+  OnScreen(tileBitmap, tileExpected);
+  Shown(tile, tileExpected, tileShown);
+  EXPECT_TRUE(tileShown == tileExpected) << "the tile on the screen differs from its bitmap";
 
   // Picking the size already shown puts the whole picture back too.
   PickSize(4);
   model.PickSize(4);
   ExpectBoardLikeModel();
   EXPECT_TRUE(errors.empty());
+}
+
+// A picture of |k| device pixels to a logical one that tells its device
+// pixels apart: no two neighbours alike.
+void Speckled(int k, TBitmap& out) {
+  out.SetSize(0, 0);
+  out.SetDetail(k);
+  out.SetSize(360, 360);
+  for (int y = 0; y < out.DeviceHeight(); ++y)
+    for (int x = 0; x < out.DeviceWidth(); ++x) {
+      std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u;
+      h = (h ^ (h >> 13)) * 1274126177u;
+      std::uint8_t* p = out.Scanline(y) + std::size_t(x) * 3;
+      p[0] = std::uint8_t(h), p[1] = std::uint8_t(h >> 8), p[2] = std::uint8_t(h >> 16);
+    }
+}
+
+// On a black picture the frame is all the white there is: across every
+// line, the screen holds the same white, the outer edges (one logical
+// pixel) and the seams between cells (two) alike, for every size.
+TEST_F(Win32Window, AtAFractionalScaleEveryFrameLineCarriesTheSameWhite) {
+  if (!Fractional()) GTEST_SKIP() << "a whole scale, " << Dpi() << " dpi";
+  const double ratio = Dpi() / 96.0;
+  TBitmap black;
+  black.SetDetail(form.ScreenDetail());
+  black.SetSize(360, 360);
+  form.UsePicture(black);
+  for (int item = 0; item < 7; ++item) {
+    PickSize(item);
+    SCOPED_TRACE(form.ComboBox1->Items[std::size_t(item)]);
+    TBitmap like, shown;
+    OnScreen(form.Image1->Picture.Bitmap(), like);
+    Shown(board, like, shown);
+    const int cell = 360 / form.GridSize;
+    const int y = static_cast<int>((cell / 2) * ratio);  // a row through the first row of cells
+    std::vector<std::pair<int, int>> lines = {{0, 1}};   // first logical pixel, width
+    for (int c = 1; c < form.GridSize; ++c) lines.push_back({c * cell - 1, 2});
+    lines.push_back({359, 1});
+    for (const auto& [x, n] : lines) {
+      int white = 0;
+      for (int d = static_cast<int>(x * ratio) - 1; d <= static_cast<int>((x + n) * ratio) + 1; ++d)
+        if (d >= 0 && d < shown.Width()) white += RedOf(shown.Pixel(d, y));
+      EXPECT_NEAR(white, 255 * n * ratio, 255 * n * ratio * 0.03) << "the line at " << x;
+    }
+  }
+}
+
+// A picture with detail of its own keeps it: neighbouring device pixels
+// differ, where a magnified 360 x 360 picture, or one scaled by blocks,
+// repeats its pixels.
+TEST_F(Win32Window, AtAFractionalScaleThePictureIsNotMadeOfBlocks) {
+  if (!Fractional()) GTEST_SKIP() << "a whole scale, " << Dpi() << " dpi";
+  TBitmap picture;
+  Speckled(form.ScreenDetail(), picture);
+  form.UsePicture(picture);
+  Pump();
+  TBitmap like, shown;
+  OnScreen(form.Image1->Picture.Bitmap(), like);
+  Shown(board, like, shown);
+  int same = 0, pairs = 0;
+  // Inside the first cell, clear of its frame.
+  for (int y = 10; y < 100; ++y)
+    for (int x = 10; x < 100; ++x, ++pairs) same += shown.Pixel(x, y) == shown.Pixel(x + 1, y);
+  EXPECT_LT(same, pairs / 20) << same << " of " << pairs << " neighbours alike";
 }
 
 std::vector<HWND> g_descriptionChanges;
@@ -295,14 +362,14 @@ TEST_F(Win32Window, CtrlOOpensTheOpenDialogAndCtrlQCloses) {
   ASSERT_LT(GetKeyState(VK_CONTROL), 0);
   const MSG o{board, WM_KEYDOWN, 'O', 0, 0, {}}, q{board, WM_KEYDOWN, 'Q', 0, 0, {}};
   const DialogSeen dialog = WhenADialogOpens([&] {
-    EXPECT_TRUE(FormShortCut(o));
+    EXPECT_TRUE(FormShortCut(window, o));
     Pump();
   });
   EXPECT_EQ(dialog.title, L"Open a picture");
   EXPECT_EQ(dialog.owner, window);
   EXPECT_TRUE(IsWindow(window)) << "cancelling the dialog closed the game";
   HoldControl(true);  // the dialog took the keyboard, and what it held
-  EXPECT_TRUE(FormShortCut(q));
+  EXPECT_TRUE(FormShortCut(window, q));
   Pump();
   HoldControl(false);
   EXPECT_FALSE(IsWindow(window)) << "Ctrl+Q left the window open";

@@ -14,9 +14,10 @@
 #include <functional>
 #include <memory>
 
-#include "gui/Application.h"
+#include "gui/form/Application.h"
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/PictureFile.h"
+#include "gui/qt/ScreenFollower.h"
 #include "tests/BoardModel.h"
 #include "tests/Pixels.h"
 #include "window/Source.h"
@@ -45,6 +46,14 @@ inline void WhenModalOpens(std::function<void(QWidget*)> inspect) {
 }
 
 class ErrorsShown;
+
+// What owns the window, as the application object would: it knows the
+// primary screen's detail, which forms are made at.
+inline TComponent PrimaryScreen() {
+  TComponent owner;
+  owner.SetScreenDetail(PrimaryScreenDetail());
+  return owner;
+}
 
 class Window : public ::testing::Test {
   friend class ErrorsShown;
@@ -85,7 +94,8 @@ class Window : public ::testing::Test {
   TApplication application{nullptr};
   TApplication* delivering = &application;  // where the window sends its events
   std::unique_ptr<PictureFiles> pictures = MakeQtPictureFiles();
-  TForm1 form{nullptr};
+  TComponent owner = PrimaryScreen();
+  TForm1 form{&owner};
   BoardModel model;
   std::unique_ptr<QWidget> window;
   QWidget* board = nullptr;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "assets/Embedded.h"
-#include "gui/Bmp.h"
+#include "gui/raster/Bmp.h"
 #include "tests/BoardModel.h"
 #include "tests/Pixels.h"
 

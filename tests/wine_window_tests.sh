@@ -10,7 +10,7 @@ here=$(dirname "$0")
 source "$here/../scripts/scratch.sh"
 scratch xvfb_pid
 unset DISPLAY WAYLAND_DISPLAY
-scale=$((dpi / 96))
+scale=$(((dpi + 95) / 96))  # a screen of as many more pixels, rounded up
 source "$here/../scripts/xvfb.sh"
 start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
 source "$here/wine.sh"

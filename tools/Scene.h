@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Bitmap.h"
+#include "gui/raster/Bitmap.h"
 
 // Paints the built-in puzzle picture on a square bitmap, on its device
 // pixels, at whatever detail it has: a valley at sunset,

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "gui/Bitmap.h"
-#include "gui/Bmp.h"
-#include "gui/Canvas.h"
+#include "gui/raster/Bitmap.h"
+#include "gui/raster/Bmp.h"
+#include "gui/raster/Canvas.h"
 #include "tools/Crc32.h"
 #include "tools/Scene.h"
 

@@ -28,7 +28,7 @@ void TForm1::UsePictureFiles(const PictureFiles& files) {
 void TForm1::FormOpenFiles(TObject*, const std::vector<std::string>& Files) {
   if (!Pictures || Files.empty()) return;
   TBitmap picture;
-  Pictures->Read(Files.front(), Image2->Picture.Bitmap().Width(), picture);
+  Pictures->Read(Files.front(), Image2->Picture.Bitmap().Width(), ScreenDetail(), picture);
   UsePicture(picture);
 }
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "board/Rules.h"
-#include "gui/Button.h"
-#include "gui/ComboBox.h"
-#include "gui/Form.h"
-#include "gui/FormBuilder.h"
-#include "gui/Image.h"
-#include "gui/PictureFiles.h"
+#include "gui/form/Button.h"
+#include "gui/form/ComboBox.h"
+#include "gui/form/Form.h"
+#include "gui/form/FormBuilder.h"
+#include "gui/form/Image.h"
+#include "gui/services/PictureFiles.h"
 
 // The puzzle's window. Its controls come from the window's description; the
 // board state follows them. The picture on Image1 is the only record of

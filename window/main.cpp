@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "gui/Application.h"
-#include "gui/CommandLine.h"
-#include "gui/Platform.h"
+#include "gui/form/Application.h"
+#include "gui/services/CommandLine.h"
+#include "gui/services/Platform.h"
 #include "window/Source.h"
 
 int main(int argc, char** argv) {

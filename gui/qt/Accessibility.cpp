@@ -33,13 +33,10 @@ bool IsFormWindow(const QWidget& widget) { return widget.isWindow() && widget.pr
 
 void AccessibleControls::Watch(const TControl& control, QWidget* widget) {
   if (!control.AccessibleName.empty()) widget->setAccessibleName(Text(control.AccessibleName));
-  if (control.AccessibleDescription) described_.emplace_back(&control, widget);
+  described_.Follow(control, widget);
 }
 
 void AccessibleControls::Describe() {
-  for (auto [control, widget] : described_) {
-    const QString now = Text(control->AccessibleDescription());
-    // Setting a description sends its own change notice.
-    if (now != widget->accessibleDescription()) widget->setAccessibleDescription(now);
-  }
+  // Setting a description sends its own change notice.
+  described_.Tell([](QWidget* widget, const std::string& now) { widget->setAccessibleDescription(Text(now)); });
 }

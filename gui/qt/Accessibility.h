@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QWidget>
-#include <utility>
-#include <vector>
 
-#include "gui/Control.h"
+#include "gui/form/Control.h"
+#include "gui/services/DescriptionChanges.h"
 
 // Gives our widgets the roles that say what they are, where Qt's defaults
 // say otherwise: the top-level window is a window (a frame, to AT-SPI), not
@@ -26,5 +25,5 @@ class AccessibleControls {
   void Describe();
 
  private:
-  std::vector<std::pair<const TControl*, QWidget*>> described_;
+  DescriptionChanges<QWidget*> described_;
 };

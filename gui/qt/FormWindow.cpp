@@ -5,14 +5,14 @@
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
-#include <algorithm>
-#include <vector>
+#include <map>
 
 #include "gui/qt/Accessibility.h"
 #include "gui/qt/ScreenFollower.h"
 #include "gui/qt/Text.h"
 #include "gui/qt/Widgets.h"
 #include "gui/qt/WindowBehaviours.h"
+#include "gui/services/TabOrder.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& applic
   AddWindowBehaviours(*window, form, deliver);
   FollowScreenDetail(*window, form, deliver);
 
-  std::vector<std::pair<int, QWidget*>> tabOrder;
+  std::map<const TControl*, QWidget*> widgets;
   for (const auto& control : form.Controls()) {
     QWidget* widget = MakeWidget(*control, deliver, window.get());
     if (!widget) continue;
@@ -88,10 +88,14 @@ std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& applic
     widget->setVisible(control->Visible);
     widget->setObjectName(Text(control->Name));
     accessible->Watch(*control, widget);
-    if (control->TabOrder >= 0) tabOrder.emplace_back(control->TabOrder, widget);
+    widgets[control.get()] = widget;
   }
-  std::stable_sort(tabOrder.begin(), tabOrder.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+  QWidget* previous = nullptr;
+  for (const TControl* control : InTabOrder(form)) {
+    if (control->TabOrder < 0 || !widgets.contains(control)) continue;
+    if (previous) QWidget::setTabOrder(previous, widgets[control]);
+    previous = widgets[control];
+  }
   applicationDelivery([&accessible] { accessible->Describe(); });
   return window;
 }

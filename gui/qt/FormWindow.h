@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "gui/Backend.h"
-#include "gui/Form.h"
+#include "gui/form/Backend.h"
+#include "gui/form/Form.h"
 
 // A top-level window for a form, with a real widget for each control, kept
 // in step with them; every event's handler runs through |deliver|.

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "gui/Form.h"
+#include "gui/form/Form.h"
 
 // The form's Width and Height are the window's outer size, frame and title
 // bar included, but the frame is known only once a window manager has put

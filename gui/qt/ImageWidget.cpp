@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "gui/AreaScale.h"
+#include "gui/services/Input.h"
 
 namespace {
 
@@ -34,13 +34,13 @@ class FocusFrame : public QFocusFrame {
   }
 };
 
-// The modifier keys held, as our shift state's bits.
-TShiftState ShiftStateOf(Qt::KeyboardModifiers keys) {
-  TShiftState shift = 0;
-  if (keys & Qt::ShiftModifier) shift |= ssShift;
-  if (keys & Qt::ControlModifier) shift |= ssCtrl;
-  if (keys & Qt::AltModifier) shift |= ssAlt;
-  return shift;
+// The modifier keys held.
+HeldKeys Held(Qt::KeyboardModifiers keys) {
+  HeldKeys held;
+  held.shift = keys & Qt::ShiftModifier;
+  held.ctrl = keys & Qt::ControlModifier;
+  held.alt = keys & Qt::AltModifier;
+  return held;
 }
 
 }  // namespace
@@ -55,7 +55,10 @@ ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
     focusFrame_->hide();
     image.OnFocus = [this] { setFocus(Qt::OtherFocusReason); };
   }
-  image.OnInvalidate = [this](const TRect& r) { Invalidate(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top)); };
+  image.OnInvalidate = [this](const TRect& r) {
+    scaled_.Changed(r);
+    Invalidate(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+  };
   image.OnResize = [this] { resize(image_.Width, image_.Height); };
 }
 
@@ -80,7 +83,7 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  const TShiftState shift = ShiftStateOf(event->modifiers());
+  const TShiftState shift = ShiftStateOf(Held(event->modifiers()));
   deliver_([this, &key, shift] { image_.OnKeyDown(&image_, key, shift); });
   // A handler takes a key by setting it to 0; any other goes on to Qt, for
   // focus moves and shortcuts.
@@ -121,7 +124,6 @@ void ImageWidget::PlaceFocusFrame() {
 }
 
 void ImageWidget::Invalidate(const QRect& area) {
-  scaledStale_ |= area;
   const bool scheduled = !pending_.isNull();
   pending_ |= area;
   if (scheduled) return;
@@ -153,29 +155,12 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   }
   // Any other scale: the bitmap scaled by area to the device pixels the
   // widget covers, so that every frame line keeps its amount of white.
-  painter.drawImage(QPointF(0, 0), Scaled(bitmap, ratio));
-}
-
-const QImage& ImageWidget::Scaled(const TBitmap& bitmap, qreal ratio) {
-  const QSize size(static_cast<int>(std::ceil(bitmap.Width() * ratio - 1e-6)),
-                   static_cast<int>(std::ceil(bitmap.Height() * ratio - 1e-6)));
-  QRect stale = scaledStale_;
-  if (scaled_.size() != size || scaled_.devicePixelRatio() != ratio) {
-    scaled_ = QImage(size, QImage::Format_BGR888);
-    scaled_.setDevicePixelRatio(ratio);
-    stale = QRect(0, 0, bitmap.Width(), bitmap.Height());
-  }
-  scaledStale_ = QRect();
-  if (!stale.isEmpty() && !scaled_.isNull()) {
-    // A result pixel mixes the bitmap pixels under it: one more all round.
-    const TRect device{static_cast<int>(std::floor(stale.left() * ratio)) - 1,
-                       static_cast<int>(std::floor(stale.top() * ratio)) - 1,
-                       static_cast<int>(std::ceil((stale.right() + 1) * ratio)) + 1,
-                       static_cast<int>(std::ceil((stale.bottom() + 1) * ratio)) + 1};
-    ScaleArea(bitmap, size.width(), size.height(), device, scaled_.bits(),
-              static_cast<std::size_t>(scaled_.bytesPerLine()));
-  }
-  return scaled_;
+  const TBitmap& scaled = scaled_.Of(bitmap, static_cast<int>(std::ceil(bitmap.Width() * ratio - 1e-6)),
+                                     static_cast<int>(std::ceil(bitmap.Height() * ratio - 1e-6)));
+  QImage view(scaled.Bits(), scaled.Width(), scaled.Height(), static_cast<qsizetype>(scaled.Pitch()),
+              QImage::Format_BGR888);
+  view.setDevicePixelRatio(ratio);
+  painter.drawImage(QPointF(0, 0), view);
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) { Press(event, false); }
@@ -186,13 +171,14 @@ void ImageWidget::Press(QMouseEvent* event, bool doubleClick) {
   TMouseButton button = TMouseButton::mbLeft;
   if (event->button() == Qt::RightButton) button = TMouseButton::mbRight;
   if (event->button() == Qt::MiddleButton) button = TMouseButton::mbMiddle;
-  TShiftState shift = ShiftStateOf(event->modifiers());
-  if (doubleClick) shift |= ssDouble;
-  if (event->buttons() & Qt::LeftButton) shift |= ssLeft;
-  if (event->buttons() & Qt::RightButton) shift |= ssRight;
-  if (event->buttons() & Qt::MiddleButton) shift |= ssMiddle;
-  const int x = static_cast<int>(std::floor(event->position().x()));
-  const int y = static_cast<int>(std::floor(event->position().y()));
+  HeldKeys held = Held(event->modifiers());
+  held.left = event->buttons() & Qt::LeftButton;
+  held.right = event->buttons() & Qt::RightButton;
+  held.middle = event->buttons() & Qt::MiddleButton;
+  held.doubleClick = doubleClick;
+  const TShiftState shift = ShiftStateOf(held);
+  const int x = LogicalPixel(event->position().x());
+  const int y = LogicalPixel(event->position().y());
   if (image_.OnMouseDown) deliver_([this, button, shift, x, y] { image_.OnMouseDown(&image_, button, shift, x, y); });
   event->accept();
 }

@@ -4,8 +4,9 @@
 #include <QRect>
 #include <QWidget>
 
-#include "gui/Backend.h"
-#include "gui/Image.h"
+#include "gui/form/Backend.h"
+#include "gui/form/Image.h"
+#include "gui/services/ScaledPicture.h"
 
 // Shows a picture control's bitmap at its top-left corner, at its logical
 // size: one to one where the screen has the bitmap's detail, else scaled by
@@ -32,14 +33,9 @@ class ImageWidget : public QWidget {
   // Changes arrive a pixel at a time at worst; gather them into one update.
   void Invalidate(const QRect& area);
   void PlaceFocusFrame();
-  // The bitmap scaled by area to |ratio| device pixels a logical one, redone
-  // where it changed since.
-  const QImage& Scaled(const TBitmap& bitmap, qreal ratio);
-
   TImage& image_;
   EventDelivery deliver_;
   QRect pending_;
-  QImage scaled_;
-  QRect scaledStale_;              // logical pixels changed since |scaled_| was made
+  ScaledPicture scaled_;
   QWidget* focusFrame_ = nullptr;  // a sibling behind this widget, a little larger
 };

@@ -9,16 +9,15 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
-#include "gui/Exception.h"
-#include "gui/Refusal.h"
-#include "gui/ScreenDetail.h"
+#include "gui/raster/Exception.h"
+#include "gui/services/PictureSquare.h"
+#include "gui/services/Refusal.h"
 
 namespace {
 
@@ -85,9 +84,8 @@ QImage Checked(QImage image, const std::string& path) {
 // The centre square of |image|: a view of its pixels where a byte starts
 // every pixel and no colour table goes with them, else a copy. A view lives
 // no longer than |image|.
-QImage CentreSquare(const QImage& image, const std::string& path) {
-  const int side = std::min(image.width(), image.height());
-  const int x = (image.width() - side) / 2, y = (image.height() - side) / 2;
+QImage Square(const QImage& image, const std::string& path) {
+  const auto [x, y, side] = CentreSquare(image.width(), image.height());
   if (side == image.width() && side == image.height()) return image;
   if (image.depth() < 8 || image.format() == QImage::Format_Indexed8)
     return Checked(image.copy(x, y, side, side), path);
@@ -113,16 +111,6 @@ bool OtherGamut(const QColorSpace& colours) {
   return false;
 }
 
-// Transparent parts show white, not whatever colour their hidden pixels
-// hold, which is often black and would look like the blank.
-QImage OnWhite(const QImage& image, const std::string& path) {
-  if (!image.hasAlphaChannel()) return image;
-  QImage flat = Checked(QImage(image.size(), QImage::Format_RGB32), path);
-  flat.fill(Qt::white);
-  QPainter(&flat).drawImage(0, 0, image);
-  return flat;
-}
-
 // Qt's decoding limit is one for the whole process: each reader holds it
 // at its own while it reads, one reader at a time.
 std::mutex g_reading;
@@ -131,10 +119,7 @@ class QtPictureFiles : public PictureFiles {
  public:
   explicit QtPictureFiles(PictureLimits limits) : limits_(limits) {}
 
-  void Read(const std::string& path, int logicalSide, TBitmap& out) const override {
-    // Read at the screen's detail, so that a high-DPI screen shows the
-    // picture's own pixels.
-    const int detail = ScreenDetail();
+  void Read(const std::string& path, int logicalSide, int detail, TBitmap& out) const override {
     const int side = logicalSide * detail;
     const std::lock_guard reading(g_reading);
     const int previousLimit = QImageReader::allocationLimit();
@@ -159,9 +144,8 @@ class QtPictureFiles : public PictureFiles {
     if (!reader.canRead()) Refuse(path, refusal::kNotAPicture);
     const QSize stored = reader.size();
     if (stored.isValid()) {
-      if (stored.isEmpty()) Refuse(path, refusal::kEmptyPicture);
-      if (qint64{stored.width()} * stored.height() > limits_.maxPixels)
-        Refuse(path, refusal::TooManyPixels(stored.width(), stored.height(), limits_.maxPixels));
+      if (const std::string why = SizeRefusal(stored.width(), stored.height(), limits_); !why.empty())
+        Refuse(path, why);
       // Decode at the smallest size whose shorter side still covers the
       // square; formats that can (JPEG) then never decode at full size.
       const int shorter = std::min(stored.width(), stored.height());
@@ -182,20 +166,19 @@ class QtPictureFiles : public PictureFiles {
     // Cut and scaled first, so that the later steps work on the small
     // square, and the cut is a view, so that no second copy of a large
     // picture is made; each step may fail for want of memory.
-    const QImage square = CentreSquare(image, path);
+    const QImage square = Square(image, path);
     image = Checked(square.width() == side ? square.copy()
                                            : square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                     path);
     // Colours as the picture's profile means them (a phone's Display P3,
     // say), in the sRGB the board shows.
     if (OtherGamut(image.colorSpace())) image = Checked(image.convertedToColorSpace(QColorSpace::SRgb), path);
-    image = Checked(OnWhite(image, path).convertToFormat(QImage::Format_BGR888), path);
-
-    TBitmap read;
-    read.SetDetail(detail);
-    read.SetSize(logicalSide, logicalSide);
-    for (int y = 0; y < side; ++y) std::memcpy(read.Scanline(y), image.constScanLine(y), std::size_t(side) * 3);
-    out.Assign(std::move(read));
+    // Bytes of red, green, blue and alpha, premultiplied, on any machine.
+    image = Checked(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
+                                                                  : QImage::Format_RGBX8888),
+                    path);
+    TakeSquare(image.constBits(), static_cast<std::size_t>(image.bytesPerLine()), DecodedPixels::kPremultipliedRgba,
+               side, detail, 1, out);
   }
 
   std::vector<std::string> Patterns() const override {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gui/PictureFiles.h"
+#include "gui/services/PictureFiles.h"
 
 // Pictures from files, read with Qt's image readers: PNG, JPEG, BMP, GIF,
 // or whatever else the installed readers know. This header is free of Qt,

@@ -1,6 +1,6 @@
 // The Qt back end as the program's platform.
 
-#include "gui/Platform.h"
+#include "gui/services/Platform.h"
 
 #include "gui/qt/PictureFile.h"
 #include "gui/qt/QtBackend.h"

@@ -9,13 +9,13 @@
 #include <mutex>
 #include <string>
 
-#include "gui/Exception.h"
-#include "gui/Form.h"
+#include "gui/form/Form.h"
 #include "gui/qt/DisplayChoice.h"
 #include "gui/qt/ErrorBox.h"
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/FrameFit.h"
 #include "gui/qt/ScreenFollower.h"
+#include "gui/raster/Exception.h"
 
 namespace {
 
@@ -104,12 +104,13 @@ class QtBackend : public Backend {
     // The menu entry's id: on Wayland the app id, by which a dock finds the
     // entry's name and icon and groups the window under it.
     QGuiApplication::setDesktopFileName(PINTU_DESKTOP_ID);
-    // The window is made at the detail of the screen it most likely opens
-    // on; it follows its real screen once shown.
-    UsePrimaryScreenDetail();
     const std::lock_guard lock(g_messages.lock);
     g_messages.platformUp = true;
   }
+
+  // The window is made at the detail of the screen it most likely opens
+  // on; it follows its real screen once shown.
+  int ScreenDetail() const override { return app_ ? PrimaryScreenDetail() : 1; }
 
   void Run(TForm& mainForm, const EventDelivery& deliver) override {
     if (!app_) return;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <span>
 
-#include "gui/Backend.h"
-#include "gui/CommandLine.h"
+#include "gui/form/Backend.h"
+#include "gui/services/CommandLine.h"
 
 // The Qt 6 Widgets back end. This header is free of Qt, so the program's
 // entry can choose it without including Qt.

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "gui/ScreenDetail.h"
+#include "gui/services/ScreenDetail.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class ScreenFollower : public QObject {
  private:
   void Follow() {
     const int detail = DetailForRatio(window_.devicePixelRatioF());
-    if (detail != ScreenDetail()) deliver_([this, detail] { UseScreenDetail(form_, detail); });
+    if (detail != form_.ScreenDetail()) deliver_([this, detail] { form_.SetScreenDetail(detail); });
   }
 
   QWidget& window_;
@@ -51,7 +51,7 @@ void FollowScreenDetail(QWidget& window, TForm& form, const EventDelivery& deliv
   new ScreenFollower(window, form, deliver);  // owned by the window
 }
 
-void UsePrimaryScreenDetail() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    SetScreenDetail(DetailForRatio(screen->devicePixelRatio()));
+int PrimaryScreenDetail() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? DetailForRatio(screen->devicePixelRatio()) : 1;
 }

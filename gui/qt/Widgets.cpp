@@ -10,9 +10,9 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "gui/Button.h"
-#include "gui/ComboBox.h"
-#include "gui/Image.h"
+#include "gui/form/Button.h"
+#include "gui/form/ComboBox.h"
+#include "gui/form/Image.h"
 #include "gui/qt/ImageWidget.h"
 #include "gui/qt/Text.h"
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "gui/Backend.h"
-#include "gui/Control.h"
+#include "gui/form/Backend.h"
+#include "gui/form/Control.h"
 
 // A real widget for |control| inside |parent|, kept in step with it; every
 // event's handler runs through |deliver|. Null for a control with no

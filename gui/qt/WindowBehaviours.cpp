@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "gui/qt/Text.h"
+#include "gui/services/OpenDialogFilters.h"
 
 namespace {
 
@@ -75,13 +76,15 @@ class WindowBehaviours : public QObject {
   }
 
   void Choose() {
-    const TOpenDialogOptions& dialog = form_.OpenDialog;
-    QStringList patterns;
-    if (dialog.Patterns)
-      for (const std::string& pattern : dialog.Patterns()) patterns << Text(pattern);
-    QString filter = "All files (*)";
-    if (!patterns.isEmpty()) filter.prepend(Text(dialog.FilterName) + " (" + patterns.join(' ') + ");;");
-    const QString path = QFileDialog::getOpenFileName(&window_, Text(dialog.Title), QString(), filter);
+    QStringList filters;
+    for (const FileFilter& filter : OpenDialogFilters(form_.OpenDialog)) {
+      QStringList patterns;
+      for (const std::string& pattern : filter.patterns) patterns << Text(pattern);
+      if (patterns.isEmpty()) patterns << "*";
+      filters << Text(filter.name) + " (" + patterns.join(' ') + ")";
+    }
+    const QString path =
+        QFileDialog::getOpenFileName(&window_, Text(form_.OpenDialog.Title), QString(), filters.join(";;"));
     if (!path.isEmpty()) form_.OpenFiles({QFile::encodeName(path).toStdString()});
   }
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "gui/Backend.h"
-#include "gui/Form.h"
+#include "gui/form/Backend.h"
+#include "gui/form/Form.h"
 
 // What a form asks of its window beyond its controls: taking dropped
 // files, its shortcuts and the open dialog. The files go to the form's

@@ -38,20 +38,16 @@ void AccessibleControls::Watch(const TControl& control, HWND window, long role) 
     annotated |=
         SUCCEEDED(services_->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kRole, value));
   }
-  if (control.AccessibleDescription) described_.push_back({&control, window, {}});
+  described_.Follow(control, window);
   if (annotated || control.AccessibleDescription) annotated_.push_back(window);
 }
 
 void AccessibleControls::Describe() {
   if (!services_) return;
-  for (Described& described : described_) {
-    std::string now = described.control->AccessibleDescription();
-    if (now == described.said) continue;
-    services_->SetHwndPropStr(described.window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kDescription,
-                              Wide(now).c_str());
-    described.said = std::move(now);
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, described.window, OBJID_CLIENT, CHILDID_SELF);
-  }
+  described_.Tell([this](HWND window, const std::string& now) {
+    services_->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kDescription, Wide(now).c_str());
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+  });
 }
 
 void AccessibleControls::Forget() {
@@ -60,5 +56,5 @@ void AccessibleControls::Forget() {
   for (HWND window : annotated_)
     services_->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, all, 3);
   annotated_.clear();
-  described_.clear();
+  described_.Clear();
 }

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/Control.h"
+#include "gui/form/Control.h"
+#include "gui/services/DescriptionChanges.h"
 #include "gui/win32/Windows.h"
 
 // Keeps what assistive technology hears of each control in step with it,
@@ -27,12 +28,7 @@ class AccessibleControls {
   void Forget();
 
  private:
-  struct Described {
-    const TControl* control;
-    HWND window;
-    std::string said;
-  };
   IAccPropServices* services_ = nullptr;
   std::vector<HWND> annotated_;
-  std::vector<Described> described_;
+  DescriptionChanges<HWND> described_;
 };

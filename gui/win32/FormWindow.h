@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Backend.h"
-#include "gui/Form.h"
+#include "gui/form/Backend.h"
+#include "gui/form/Form.h"
 #include "gui/win32/Windows.h"
 
 // The form's top-level window and a window for each of its controls, laid
@@ -12,12 +12,14 @@
 // service when null.
 HWND MakeFormWindow(TForm& form, const EventDelivery& deliver, IAccPropServices* annotations = nullptr);
 
-// The game's window, owner of its error boxes; null before it is made.
+// The game's window on this thread, owner of its error boxes; null when
+// there is none.
 HWND FormWindow();
 
 // The window that shows |control| on the game's window; null if none does.
 HWND ControlWindow(const TControl& control);
 
-// Handles the form's shortcuts (Ctrl and a letter) wherever the keyboard
-// is; true when |message| was one.
-bool FormShortCut(const MSG& message);
+// Takes what the game's |window| does with |message| before it is
+// dispatched: its shortcuts wherever the keyboard is, and Tab, Shift+Tab
+// and the controls' keys as in any dialog. True when it was taken.
+bool FormMessage(HWND window, MSG& message);

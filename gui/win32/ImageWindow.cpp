@@ -1,7 +1,9 @@
 #include "gui/win32/ImageWindow.h"
 
-#include <cmath>
+#include <cwchar>
 
+#include "gui/services/Input.h"
+#include "gui/services/ScaledPicture.h"
 #include "gui/win32/Dpi.h"
 
 namespace {
@@ -11,6 +13,7 @@ constexpr wchar_t kClassName[] = L"PintuImage";
 struct ImageState {
   TImage& image;
   EventDelivery deliver;
+  ScaledPicture scaled;  // what a screen of a scale other than the bitmap's detail shows
 };
 
 ImageState* StateOf(HWND window) { return reinterpret_cast<ImageState*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
@@ -35,19 +38,16 @@ void Paint(HWND window, ImageState& state) {
   HDC dc = BeginPaint(window, &paint);
   if (state.image.Picture.HasGraphic()) {
     const TBitmap& bitmap = state.image.Picture.Bitmap();
-    const BITMAPINFO info = DescribeBitmap(bitmap);
     const UINT dpi = DpiOf(window);
     if (bitmap.DeviceWidth() > 0 && bitmap.DeviceHeight() > 0) {
-      if (static_cast<UINT>(bitmap.Detail()) * 96 == dpi) {
-        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(bitmap.DeviceWidth()), static_cast<DWORD>(bitmap.DeviceHeight()),
-                          0, 0, 0, static_cast<UINT>(bitmap.DeviceHeight()), bitmap.Bits(), &info, DIB_RGB_COLORS);
-      } else {
-        // Another scale: smoothly, so that every frame line keeps its white.
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchDIBits(dc, 0, 0, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi), 0, 0, bitmap.DeviceWidth(),
-                      bitmap.DeviceHeight(), bitmap.Bits(), &info, DIB_RGB_COLORS, SRCCOPY);
-      }
+      // At the bitmap's own detail its device pixels one to one; at any
+      // other scale scaled by area, so that every frame line keeps its white.
+      const TBitmap& shown = static_cast<UINT>(bitmap.Detail()) * 96 == dpi
+                                 ? bitmap
+                                 : state.scaled.Of(bitmap, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi));
+      const BITMAPINFO info = DescribeBitmap(shown);
+      SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(shown.DeviceWidth()), static_cast<DWORD>(shown.DeviceHeight()), 0,
+                        0, 0, static_cast<UINT>(shown.DeviceHeight()), shown.Bits(), &info, DIB_RGB_COLORS);
     }
     ExcludeClipRect(dc, 0, 0, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi));
   }
@@ -56,25 +56,25 @@ void Paint(HWND window, ImageState& state) {
   EndPaint(window, &paint);
 }
 
-TShiftState KeysHeld() {
-  TShiftState shift = 0;
-  if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
-  if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
-  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
-  return shift;
+HeldKeys KeysHeld() {
+  HeldKeys held;
+  held.shift = GetKeyState(VK_SHIFT) < 0;
+  held.ctrl = GetKeyState(VK_CONTROL) < 0;
+  held.alt = GetKeyState(VK_MENU) < 0;
+  return held;
 }
 
 void Press(HWND window, ImageState& state, TMouseButton button, WPARAM held, LPARAM at, bool doubleClick) {
   if (state.image.OnKeyDown) SetFocus(window);  // a click gives the board the keyboard
-  TShiftState shift = KeysHeld();
-  if (doubleClick) shift |= ssDouble;
-  if (held & MK_LBUTTON) shift |= ssLeft;
-  if (held & MK_RBUTTON) shift |= ssRight;
-  if (held & MK_MBUTTON) shift |= ssMiddle;
-  const UINT dpi = DpiOf(window);
-  // Device pixels to the control's own, rounding down.
-  const int x = static_cast<int>(std::floor(static_cast<short>(LOWORD(at)) * 96.0 / dpi));
-  const int y = static_cast<int>(std::floor(static_cast<short>(HIWORD(at)) * 96.0 / dpi));
+  HeldKeys keys = KeysHeld();
+  keys.left = held & MK_LBUTTON;
+  keys.right = held & MK_RBUTTON;
+  keys.middle = held & MK_MBUTTON;
+  keys.doubleClick = doubleClick;
+  const TShiftState shift = ShiftStateOf(keys);
+  const int dpi = static_cast<int>(DpiOf(window));
+  const int x = LogicalPixel(static_cast<short>(LOWORD(at)), dpi);
+  const int y = LogicalPixel(static_cast<short>(HIWORD(at)), dpi);
   TImage& image = state.image;
   if (image.OnMouseDown)
     state.deliver([&image, button, shift, x, y] { image.OnMouseDown(&image, button, shift, x, y); });
@@ -100,7 +100,7 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
       if (state->image.OnKeyDown && ArrowKey(w) && GetKeyState(VK_LWIN) >= 0 && GetKeyState(VK_RWIN) >= 0) {
         std::uint16_t key = static_cast<std::uint16_t>(w);
-        const TShiftState shift = KeysHeld();
+        const TShiftState shift = ShiftStateOf(KeysHeld());
         TImage& image = state->image;
         state->deliver([&image, &key, shift] { image.OnKeyDown(&image, key, shift); });
         if (key == 0) return 0;
@@ -151,8 +151,10 @@ HWND MakeImageWindow(TImage& image, const EventDelivery& deliver, HWND parent, U
                                 Scaled(image.Width, dpi), Scaled(image.Height, dpi), parent, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ImageState{image, deliver}));
-  image.OnInvalidate = [window](const TRect& r) {
+  auto* state = new ImageState{image, deliver, {}};
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+  image.OnInvalidate = [window, state](const TRect& r) {
+    state->scaled.Changed(r);
     const UINT dpi = GetDpiForWindow(window);
     // Rounded outwards, so that a scaled picture's mixed edge pixels are
     // drawn again too.
@@ -167,4 +169,9 @@ HWND MakeImageWindow(TImage& image, const EventDelivery& deliver, HWND parent, U
   };
   if (image.OnKeyDown) image.OnFocus = [window] { SetFocus(window); };
   return window;
+}
+
+bool IsImageWindow(HWND window) {
+  wchar_t name[16];
+  return GetClassNameW(window, name, 16) && wcscmp(name, kClassName) == 0;
 }

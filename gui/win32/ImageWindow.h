@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Backend.h"
-#include "gui/Image.h"
+#include "gui/form/Backend.h"
+#include "gui/form/Image.h"
 #include "gui/win32/Windows.h"
 
 // A window of ours that shows a picture control's bitmap at its top-left
@@ -10,3 +10,6 @@
 // clicks too) and, for a control with a key handler, the arrow keys go to
 // the control through |deliver|.
 HWND MakeImageWindow(TImage& image, const EventDelivery& deliver, HWND parent, UINT dpi);
+
+// Whether |window| is one that MakeImageWindow made.
+bool IsImageWindow(HWND window);

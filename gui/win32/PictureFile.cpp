@@ -6,11 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "gui/Exception.h"
-#include "gui/JpegOrientation.h"
-#include "gui/Orientation.h"
-#include "gui/Refusal.h"
-#include "gui/ScreenDetail.h"
+#include "gui/raster/Exception.h"
+#include "gui/services/JpegOrientation.h"
+#include "gui/services/PictureSquare.h"
+#include "gui/services/Refusal.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
 
@@ -113,8 +112,7 @@ class Win32PictureFiles : public PictureFiles {
  public:
   explicit Win32PictureFiles(PictureLimits limits) : limits_(limits) {}
 
-  void Read(const std::string& path, int logicalSide, TBitmap& out) const override {
-    const int detail = ScreenDetail();
+  void Read(const std::string& path, int logicalSide, int detail, TBitmap& out) const override {
     const int side = logicalSide * detail;
     HANDLE file = OpenRegularFile(path);
     struct Close {
@@ -136,22 +134,17 @@ class Win32PictureFiles : public PictureFiles {
     UINT width = 0, height = 0;
     if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)))
       Refuse(path, refusal::Damaged("its header cannot be read"));
-    if (width == 0 || height == 0) Refuse(path, refusal::kEmptyPicture);
-    if (std::int64_t{width} * height > limits_.maxPixels)
-      Refuse(path, refusal::TooManyPixels(width, height, limits_.maxPixels));
+    if (const std::string why = SizeRefusal(width, height, limits_); !why.empty()) Refuse(path, why);
     // Decoders may hold the whole picture, at up to four bytes a pixel.
-    const std::int64_t needed = (std::int64_t{width} * height * 4 + (1 << 20) - 1) >> 20;
-    if (needed > limits_.allocationMegabytes) Refuse(path, refusal::TooLarge(needed, limits_.allocationMegabytes));
+    if (const std::string why = MemoryRefusal(width, height, limits_); !why.empty()) Refuse(path, why);
 
     // The centre square of the upright picture, cut from the stored one,
     // scaled with the high-quality scaler, made premultiplied so that what
     // is clear lies on white; turned upright last, as a square.
     const int orientation = StoredOrientation(*frame.p, head);
-    const UINT square = std::min(width, height);
-    const UINT spareX = width - square, spareY = height - square;
-    const WICRect centre{static_cast<INT>(StoredColumnsReversed(orientation) ? spareX - spareX / 2 : spareX / 2),
-                         static_cast<INT>(StoredRowsReversed(orientation) ? spareY - spareY / 2 : spareY / 2),
-                         static_cast<INT>(square), static_cast<INT>(square)};
+    const SquareCut cut = CentreSquare(static_cast<int>(width), static_cast<int>(height), orientation);
+    const UINT square = static_cast<UINT>(cut.side);
+    const WICRect centre{cut.left, cut.top, cut.side, cut.side};
     Com<IWICBitmapClipper> clipper;
     Com<IWICBitmapScaler> scaler;
     Com<IWICFormatConverter> converter;
@@ -168,18 +161,7 @@ class Win32PictureFiles : public PictureFiles {
     if (FAILED(converter->CopyPixels(nullptr, stride, static_cast<UINT>(pixels.size()), pixels.data())))
       Refuse(path, refusal::Damaged("it could not be decoded"));
 
-    TBitmap read;
-    read.SetDetail(detail);
-    read.SetSize(logicalSide, logicalSide);
-    for (int y = 0; y < side; ++y) {
-      const BYTE* in = pixels.data() + std::size_t{stride} * static_cast<std::size_t>(y);
-      for (int x = 0; x < side; ++x, in += 4) {
-        const UprightPlace to = UprightAt(orientation, side, x, y);
-        std::uint8_t* pixel = read.Scanline(to.y) + static_cast<std::size_t>(to.x) * 3;
-        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>(in[c] + (255 - in[3]));  // over white
-      }
-    }
-    out.Assign(std::move(read));
+    TakeSquare(pixels.data(), stride, DecodedPixels::kPremultipliedBgra, side, detail, orientation, out);
   }
 
   std::vector<std::string> Patterns() const override {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gui/PictureFiles.h"
+#include "gui/services/PictureFiles.h"
 
 // Pictures from files, read with the system's imaging component (WIC): PNG,
 // JPEG, BMP, GIF and TIFF, and whatever codecs Windows has besides.

@@ -1,6 +1,6 @@
 // The Windows API as the program's platform.
 
-#include "gui/Platform.h"
+#include "gui/services/Platform.h"
 
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"

@@ -1,8 +1,8 @@
 #include "gui/win32/Win32Backend.h"
 
-#include "gui/Exception.h"
-#include "gui/Form.h"
-#include "gui/ScreenDetail.h"
+#include "gui/form/Form.h"
+#include "gui/raster/Exception.h"
+#include "gui/services/ScreenDetail.h"
 #include "gui/win32/ErrorBox.h"
 #include "gui/win32/FormWindow.h"
 #include "gui/win32/Windows.h"
@@ -20,9 +20,10 @@ class Win32Backend : public Backend {
     com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     if (!InitCommonControlsEx(&controls)) throw Exception("cannot start the system's controls");
-    // The window is made at the system's scale; it follows its screen's.
-    SetScreenDetail(DetailForRatio(GetDpiForSystem() / 96.0));
   }
+
+  // The window is made at the system's scale; it follows its screen's.
+  int ScreenDetail() const override { return DetailForRatio(GetDpiForSystem() / 96.0); }
 
   void Run(TForm& mainForm, const EventDelivery& deliver) override {
     HWND window = MakeFormWindow(mainForm, deliver);
@@ -30,9 +31,7 @@ class Win32Backend : public Backend {
     ShowWindow(window, SW_SHOWNORMAL);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-      if (FormShortCut(message)) continue;
-      // Tab, Shift+Tab and the controls' own keys, as in any dialog.
-      if (FormWindow() && IsDialogMessageW(FormWindow(), &message)) continue;
+      if (FormMessage(window, message)) continue;
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gui/Backend.h"
+#include "gui/form/Backend.h"
 
 // The back end on the Windows API itself: a window of the system's own
 // controls, its message loop, and error boxes.

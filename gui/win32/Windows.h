@@ -2,8 +2,8 @@
 
 // The Windows API's headers, after ours: they define macros named as some
 // of our own (RGB, VK_LEFT, ...), which must not rewrite our declarations.
-#include "gui/Color.h"
-#include "gui/Image.h"
+#include "gui/form/Image.h"
+#include "gui/raster/Color.h"
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>

@@ -1,5 +1,0 @@
-#include "gui/Form.h"
-
-TForm::TForm(TComponent*) {}
-
-TForm::~TForm() = default;

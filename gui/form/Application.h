@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "gui/form/Backend.h"
+#include "gui/form/Component.h"
+#include "gui/form/Form.h"
+#include "gui/raster/Exception.h"
+
+// The application object: creates the forms, runs the event loop and shows
+// failures. Its screen detail is the back end's guess of the screen a new
+// window opens on, which the forms it creates start at.
+class TApplication : public TComponent {
+ public:
+  explicit TApplication(std::unique_ptr<Backend> backend);
+  ~TApplication() override;
+
+  void Initialize();
+
+  // Creates a form, owned by this object; the first one created becomes the
+  // main form.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>(this);
+    reference = form.get();
+    forms_.push_back(std::move(form));
+  }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+  // Runs the event loop until the main form is closed.
+  void Run();
+
+  // Shows the error box with the exception's message.
+  void ShowException(const Exception& e);
+  // Shows the exception in flight; for use inside a catch block. Event
+  // handlers are run through this, so the loop survives a failing handler.
+  void HandleException();
+
+  // Runs |handler| and shows anything it throws.
+  void Deliver(const std::function<void()>& handler);
+
+ private:
+  std::unique_ptr<Backend> backend_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+// The one application object of a run, set up by the program's entry.
+extern TApplication* Application;

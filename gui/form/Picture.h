@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "gui/raster/Bitmap.h"
+
+// What a picture control holds: no graphic until one is loaded or asked for.
+class TPicture {
+ public:
+  bool HasGraphic() const { return bitmap_ != nullptr; }
+
+  // The picture's bitmap; a picture with none gets an empty one, at the
+  // detail the picture is set to.
+  TBitmap& Bitmap();
+
+  // The detail of the screen the picture is shown on: its bitmap is brought
+  // to it, keeping what it shows, and a new one is made at it.
+  int Detail() const { return detail_; }
+  void SetDetail(int detail);
+
+  // Told the changed area of the bitmap (half-open, bitmap pixels).
+  std::function<void(const TRect&)> OnChange;
+
+ private:
+  std::unique_ptr<TBitmap> bitmap_;
+  int detail_ = 1;
+};

@@ -1,0 +1,157 @@
+// Block copies for TCanvas::CopyRect.
+//
+// Both rectangles are taken to device pixels, each at its own bitmap's
+// detail, and everything below works on device pixels. The destination area
+// is clipped to the destination bitmap once. An
+// unscaled copy then splits every row into at most three spans: source
+// columns left of the source bitmap (black), inside it (one memmove) and
+// right of it (black). A scaled copy maps each destination column and row to
+// the run of source pixels that land on it.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "gui/raster/Bitmap.h"
+#include "gui/raster/Canvas.h"
+#include "gui/raster/PixelRows.h"
+#include "gui/raster/WideMath.h"
+
+namespace {
+
+// A rectangle of device pixels, whose sides a logical one times the detail
+// may take past 32 bits.
+struct TRect64 {
+  std::int64_t Left, Top, Right, Bottom;
+};
+
+void CopyUnscaled(TBitmap& dst, const TBitmap& src, const TRect64& d, const TRect64& s, const PixelArea& area) {
+  // Source coordinate = destination coordinate + offset.
+  const std::int64_t off_x = std::int64_t(s.Left) - d.Left, off_y = std::int64_t(s.Top) - d.Top;
+  // Destination columns whose source column lies inside the source bitmap;
+  // the rest of each row copies as black.
+  const int in_left = static_cast<int>(std::clamp<std::int64_t>(-off_x, area.left, area.right));
+  const int in_right = static_cast<int>(std::clamp<std::int64_t>(src.DeviceWidth() - off_x, in_left, area.right));
+  const std::size_t inside_bytes = static_cast<std::size_t>(in_right - in_left) * 3;
+  const std::size_t left_black = static_cast<std::size_t>(in_left - area.left) * 3;
+  const std::size_t right_black = static_cast<std::size_t>(area.right - in_right) * 3;
+  const std::size_t row_bytes = static_cast<std::size_t>(area.right - area.left) * 3;
+  // Destination rows whose source row lies inside the source bitmap.
+  const int rows_from = static_cast<int>(std::clamp<std::int64_t>(-off_y, area.top, area.bottom));
+  const int rows_to = static_cast<int>(std::clamp<std::int64_t>(src.DeviceHeight() - off_y, rows_from, area.bottom));
+
+  // Walk rows away from the direction of travel, so an overlapping copy
+  // within one bitmap reads every source row before overwriting it. Rows
+  // copied as black lie outside the source, so their order does not matter.
+  // Each row's pointers come from its own scanline, so none ever leaves its
+  // bitmap; the source pointer exists only when some columns are inside.
+  const bool bottom_up = &dst == &src && off_y < 0;
+  for (int i = 0; i < rows_to - rows_from; ++i) {
+    const int y = bottom_up ? rows_to - 1 - i : rows_from + i;
+    std::uint8_t* out = dst.Scanline(y) + area.left * 3;
+    // memmove first: the black spans never cover columns it still has to read.
+    if (inside_bytes)
+      std::memmove(out + left_black, src.Scanline(int(y + off_y)) + (in_left + off_x) * 3, inside_bytes);
+    if (left_black) std::memset(out, 0, left_black);
+    if (right_black) std::memset(out + left_black + inside_bytes, 0, right_black);
+  }
+  for (int y = area.top; y < rows_from; ++y) std::memset(dst.Scanline(y) + area.left * 3, 0, row_bytes);
+  for (int y = rows_to; y < area.bottom; ++y) std::memset(dst.Scanline(y) + area.left * 3, 0, row_bytes);
+}
+
+// For one axis: the inclusive run of source indices (block-relative) that
+// land on destination index j of a block scaled from |src_len| to |dst_len|.
+// Enlarging, j takes source pixel ceil((2j+1)S / 2D) - 1; shrinking, source
+// pixel k lands on ceil((2k+1)D / 2S) - 1.
+struct Run {
+  Wide first, last;
+};
+Run SourceRun(Wide j, Wide src_len, Wide dst_len) {
+  if (dst_len >= src_len) {
+    const Wide k = CeilDiv((2 * j + 1) * src_len, 2 * dst_len) - 1;
+    return {k, k};
+  }
+  return {FloorDiv(2 * j * src_len - dst_len, 2 * dst_len) + 1, FloorDiv(2 * (j + 1) * src_len - dst_len, 2 * dst_len)};
+}
+
+// Per visible destination index: the absolute source run, or black when the
+// run reaches outside the source bitmap (black ANDed in gives black).
+struct AxisMap {
+  std::vector<int> first, last;  // last < 0 marks black
+};
+AxisMap MapAxis(int dst_from, int dst_to, std::int64_t dst_origin, std::int64_t src_origin, Wide dst_len, Wide src_len,
+                int src_size) {
+  AxisMap map;
+  for (int d = dst_from; d < dst_to; ++d) {
+    const Run r = SourceRun(d - dst_origin, src_len, dst_len);
+    const Wide a = src_origin + r.first, b = src_origin + r.last;
+    const bool inside = a >= 0 && b < src_size;
+    map.first.push_back(inside ? int(a) : 0);
+    map.last.push_back(inside ? int(b) : -1);
+  }
+  return map;
+}
+
+void CopyScaled(TBitmap& dst, const TBitmap& src, const TRect64& d, const TRect64& s, const PixelArea& area) {
+  if (src.DeviceWidth() == 0 || src.DeviceHeight() == 0) {  // every source pixel lies outside: all black
+    FillDeviceArea(dst.Rows(), area, clBlack);
+    return;
+  }
+  const AxisMap xs =
+      MapAxis(area.left, area.right, d.Left, s.Left, Wide(d.Right) - d.Left, Wide(s.Right) - s.Left, src.DeviceWidth());
+  const AxisMap ys =
+      MapAxis(area.top, area.bottom, d.Top, s.Top, Wide(d.Bottom) - d.Top, Wide(s.Bottom) - s.Top, src.DeviceHeight());
+  std::vector<std::uint8_t> column_and(static_cast<std::size_t>(src.DeviceWidth()) * 3);
+  for (int row = 0; row < area.bottom - area.top; ++row) {
+    std::uint8_t* out = dst.Scanline(area.top + row) + area.left * 3;
+    if (ys.last[row] < 0) {
+      std::memset(out, 0, static_cast<std::size_t>(area.right - area.left) * 3);
+      continue;
+    }
+    // AND the source rows that land on this row, then the columns.
+    std::memcpy(column_and.data(), src.Scanline(ys.first[row]), column_and.size());
+    for (int sy = ys.first[row] + 1; sy <= ys.last[row]; ++sy) {
+      const std::uint8_t* in = src.Scanline(sy);
+      for (std::size_t i = 0; i < column_and.size(); ++i) column_and[i] &= in[i];
+    }
+    for (int col = 0; col < area.right - area.left; ++col, out += 3) {
+      std::uint8_t px[3] = {0, 0, 0};
+      if (xs.last[col] >= 0) {
+        std::memcpy(px, &column_and[xs.first[col] * 3], 3);
+        for (int sx = xs.first[col] + 1; sx <= xs.last[col]; ++sx)
+          for (int c = 0; c < 3; ++c) px[c] &= column_and[sx * 3 + c];
+      }
+      std::memcpy(out, px, 3);
+    }
+  }
+}
+
+// A logical rectangle in device pixels; its sides stay within 64 bits.
+TRect64 OnDevice(const TRect& r, int k) {
+  return {std::int64_t(r.Left) * k, std::int64_t(r.Top) * k, std::int64_t(r.Right) * k, std::int64_t(r.Bottom) * k};
+}
+
+}  // namespace
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+  TBitmap& src = source.Target();
+  const TRect64 d = OnDevice(dest, target_.Detail()), s = OnDevice(sourceRect, src.Detail());
+  const std::int64_t dw = d.Right - d.Left, dh = d.Bottom - d.Top;
+  const std::int64_t sw = s.Right - s.Left, sh = s.Bottom - s.Top;
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  const PixelArea area = ClipDeviceArea(target_.Rows(), d.Left, d.Top, d.Right, d.Bottom);
+  if (area.Empty()) return;
+  if (dw == sw && dh == sh) {
+    CopyUnscaled(target_, src, d, s, area);
+  } else if (&src == &target_) {
+    // A scaled copy reads source pixels in no simple order: copy them first.
+    TBitmap snapshot;
+    snapshot.Assign(src);
+    CopyScaled(target_, snapshot, d, s, area);
+  } else {
+    CopyScaled(target_, src, d, s, area);
+  }
+  const int k = target_.Detail();
+  target_.Changed({area.left / k, area.top / k, (area.right + k - 1) / k, (area.bottom + k - 1) / k});
+}

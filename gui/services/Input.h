@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gui/form/Image.h"
+
+// What the front ends turn their platform's input into.
+
+// The keys and buttons held at a press or a key, as the platform says.
+struct HeldKeys {
+  bool shift = false, ctrl = false, alt = false;
+  bool left = false, right = false, middle = false;  // mouse buttons
+  bool doubleClick = false;
+};
+
+// The same as our shift state's bits.
+TShiftState ShiftStateOf(const HeldKeys& held);
+
+// The logical pixel that holds device pixel |device| of a control on a
+// screen of |dpi| dots an inch, 96 to a logical inch: every device pixel of
+// a logical one belongs to it, rounding down.
+int LogicalPixel(int device, int dpi);
+
+// The logical pixel that holds a position given in logical pixels, which
+// may lie inside one (239.5 lies in pixel 239).
+int LogicalPixel(double position);

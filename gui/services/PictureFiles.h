@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gui/raster/Bitmap.h"
+
+// A service of the platform: reading picture files the user hands the
+// program. The window asks for one through this, so the game never depends
+// on who decodes pictures.
+class PictureFiles {
+ public:
+  virtual ~PictureFiles() = default;
+
+  // Reads the picture at |path| (the file name's bytes, as given), turned
+  // upright, cut to its centre square and scaled to |side| x |side|
+  // logical pixels, held at |detail| (the screen's), so that a high-DPI
+  // screen shows the picture's own pixels. Throws Exception, naming the
+  // file and the reason, and leaves |out| as it was.
+  virtual void Read(const std::string& path, int side, int detail, TBitmap& out) const = 0;
+
+  // Name patterns of the files it reads ("*.png", "*.PNG", ...), for a file
+  // dialog's filter.
+  virtual std::vector<std::string> Patterns() const = 0;
+};
+
+// What reading one picture may cost, on every system.
+struct PictureLimits {
+  int allocationMegabytes = 256;                       // a picture of 8192 x 8192 at four bytes a pixel
+  std::int64_t maxPixels = std::int64_t{8192} * 8192;  // refused before anything is decoded
+};

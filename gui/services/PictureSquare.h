@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "gui/raster/Bitmap.h"
+#include "gui/services/PictureFiles.h"
+
+// The steps of fitting a player's picture to the board that every picture
+// reader takes alike, whoever decodes the picture.
+
+// Why a picture of |width| x |height| stored pixels is refused before it is
+// decoded, in the refusal's words: it is empty, or has more pixels than
+// |limits| allow. Empty when it may be decoded.
+std::string SizeRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits);
+// The same for a decoder that holds the whole picture at four bytes a
+// pixel: it would need more memory than |limits| allow.
+std::string MemoryRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits);
+
+// The centre square of a picture |width| x |height|, in its stored pixels.
+// A photo stored turned or mirrored (|orientation|, 1 to 8 as EXIF numbers
+// it) is cut where the square of the upright photo lies: where the upright
+// cut rounds down, on stored columns or rows that run backwards it rounds
+// up.
+struct SquareCut {
+  int left, top, side;
+};
+SquareCut CentreSquare(int width, int height, int orientation = 1);
+
+// How a decoder hands over its rows.
+enum class DecodedPixels {
+  kBgr,                // blue, green, red
+  kPremultipliedBgra,  // blue, green, red, alpha, the colours premultiplied by it
+  kPremultipliedRgba,  // red, green, blue, alpha, the same
+};
+
+// Makes |out| the square of |side| x |side| device pixels at |rows|
+// (|pitch| bytes apart), at |detail| device pixels to a logical one:
+// whatever is clear laid on white, so that a transparent part never looks
+// like the black blank, and a photo stored at |orientation| turned upright.
+// |side| must be a multiple of |detail|. |out| is left as it was if memory
+// runs out.
+void TakeSquare(const std::uint8_t* rows, std::size_t pitch, DecodedPixels kind, int side, int detail, int orientation,
+                TBitmap& out);

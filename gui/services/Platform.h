@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gui/form/Backend.h"
+#include "gui/services/CommandLine.h"
+#include "gui/services/PictureFiles.h"
+
+// What each system's front end gives the program's entry; one back end is
+// linked in.
+
+// The arguments after the program's name, as the system gives them: the
+// bytes on Linux, UTF-8 on Windows (whatever the console's code page).
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// The options the system's platform reads itself.
+std::span<const PlatformOption> PlatformOptions();
+
+// Says what --help, --version or a mistake on the command line call for,
+// where the player will see it, and gives the exit status.
+int AnswerOnPlatform(const CommandLine& command);
+
+std::unique_ptr<Backend> MakeBackend(int& argc, char** argv, const CommandLine& command);
+
+std::unique_ptr<PictureFiles> MakePictureFiles();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gui/raster/Bitmap.h"
+#include "gui/raster/Rect.h"
+
+// A picture control's bitmap as a screen of a scale other than its detail
+// shows it: scaled by area to the device pixels the control covers, so
+// that every frame line keeps its amount of white wherever it falls. Made
+// once, then redone only where the bitmap changed.
+class ScaledPicture {
+ public:
+  // The bitmap's logical area |area| (half-open) changed.
+  void Changed(const TRect& area);
+
+  // |bitmap| scaled to |width| x |height| device pixels: a bitmap of detail
+  // 1 whose pixels are those device pixels. Allocates only when the size
+  // changes.
+  const TBitmap& Of(const TBitmap& bitmap, int width, int height);
+
+ private:
+  TBitmap scaled_;
+  TRect stale_{};  // logical pixels changed since |scaled_| was made; empty when none
+};

@@ -1,0 +1,13 @@
+#include "gui/services/TabOrder.h"
+
+#include <algorithm>
+#include <climits>
+
+std::vector<TControl*> InTabOrder(const TForm& form) {
+  std::vector<TControl*> order;
+  for (const auto& control : form.Controls()) order.push_back(control.get());
+  const auto place = [](const TControl* c) { return c->TabOrder < 0 ? INT_MAX : c->TabOrder; };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](const TControl* a, const TControl* b) { return place(a) < place(b); });
+  return order;
+}

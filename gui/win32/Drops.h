@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gui/win32/Windows.h"
+
+// The names of the files in a drop, in UTF-8; the drop is finished.
+std::vector<std::string> DroppedFiles(HDROP drop);

@@ -1,0 +1,29 @@
+#include "gui/win32/Layout.h"
+
+#include "gui/services/ScreenDetail.h"
+#include "gui/win32/Controls.h"
+#include "gui/win32/Dpi.h"
+#include "gui/win32/Text.h"
+
+HFONT MakeFont(const TForm& form, UINT dpi) {
+  const int height = form.Font.Height < 0 ? form.Font.Height : -form.Font.Height;
+  return CreateFontW(-Scaled(-height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                     Wide(form.Font.Name).c_str());
+}
+
+void Relayout(FormState& state, UINT dpi) {
+  HFONT font = MakeFont(state.form, dpi);
+  for (auto& [window, control] : state.controls) {
+    const ControlKind* kind = KindOf(*control);
+    const int below = kind ? Scaled(kind->below, dpi) : 0;
+    SetWindowPos(window, nullptr, Scaled(control->Left, dpi), Scaled(control->Top, dpi), Scaled(control->Width, dpi),
+                 Scaled(control->Height, dpi) + below, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+  DeleteObject(state.font);
+  state.font = font;
+  TForm& form = state.form;
+  const int detail = DetailForRatio(dpi / 96.0);
+  state.deliver([&form, detail] { form.SetScreenDetail(detail); });
+}
