@@ -149,9 +149,4 @@ class Parser {
 
 }  // namespace
 
-DescriptionError::DescriptionError(int line, int column, const std::string& what)
-    : Exception("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what),
-      line_(line),
-      column_(column) {}
-
 DescriptionObject ParseDescription(std::string_view text) { return Parser(TokenizeDescription(text)).Document(); }

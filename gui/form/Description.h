@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/raster/Exception.h"
+#include "gui/form/DescriptionError.h"
 
 // A window's description, read into a tree. The text looks like this:
 //
@@ -40,17 +40,6 @@ struct DescriptionObject {
   std::vector<DescriptionProperty> properties;
   std::vector<DescriptionObject> children;
   int line = 0, column = 0;
-};
-
-// An error in a description, at the place it was found.
-class DescriptionError : public Exception {
- public:
-  DescriptionError(int line, int column, const std::string& what);
-  int Line() const { return line_; }
-  int Column() const { return column_; }
-
- private:
-  int line_, column_;
 };
 
 // Reads the text into a tree, token by token (gui/DescriptionTokens.h);

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <limits>
 
-#include "gui/form/Description.h"
+#include "gui/form/DescriptionError.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "gui/raster/Canvas.h"
 #include "gui/raster/Exception.h"
 
 namespace {
@@ -87,11 +86,6 @@ void TBitmap::Assign(TBitmap&& other) {
   std::swap(detail_, other.detail_);
   std::swap(pitch_, other.pitch_);
   ChangedAll();
-}
-
-TCanvas& TBitmap::Canvas() {
-  if (!canvas_) canvas_ = std::make_unique<TCanvas>(*this);
-  return *canvas_;
 }
 
 TColor TBitmap::Pixel(int x, int y) const {

@@ -51,7 +51,9 @@ class TBitmap {
   // bitmap's old ones.
   void Assign(TBitmap&& other);
 
-  // The drawing surface of this bitmap; it keeps its pen across calls.
+  // The drawing surface of this bitmap; it keeps its pen across calls. The
+  // canvas draws on the bitmap, so it is made (and ended) in Canvas.cpp,
+  // which knows both: the bitmap itself needs nothing of the canvas.
   TCanvas& Canvas();
 
   // Device rows and their pitch.
@@ -85,7 +87,10 @@ class TBitmap {
   int detail_ = 1;
   std::size_t pitch_ = 0;
   std::vector<std::uint8_t> pixels_;
-  std::unique_ptr<TCanvas> canvas_;
+  struct EndCanvas {
+    void operator()(TCanvas* canvas) const;
+  };
+  std::unique_ptr<TCanvas, EndCanvas> canvas_;
 };
 
 inline bool Contains(const TBitmap& b, std::int64_t x, std::int64_t y) {

@@ -4,6 +4,13 @@
 
 TCanvas::TCanvas(TBitmap& target) : Pixels(target), target_(target) {}
 
+TCanvas& TBitmap::Canvas() {
+  if (!canvas_) canvas_.reset(new TCanvas(*this));
+  return *canvas_;
+}
+
+void TBitmap::EndCanvas::operator()(TCanvas* canvas) const { delete canvas; }
+
 void TCanvas::MoveTo(int x, int y) {
   pen_x_ = x;
   pen_y_ = y;
