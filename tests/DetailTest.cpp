@@ -218,6 +218,55 @@ TEST(Detail, TheGameAtMoreDetailIsTheGameMagnified) {
   }
 }
 
+// A window moved to a screen of another scale and back finds the board
+// exactly as it left it: the pictures' detail is only ever raised, by a
+// whole factor, never lowered (painting scales down by area), so no round
+// trip magnifies the board into blocks or blurs its lines. Play goes on
+// at whatever detail the pictures then hold.
+TEST(Detail, AScreenRoundTripLeavesTheBoardAsItWas) {
+  const struct {
+    int line, from, via, held;  // screen details, and the detail held after
+  } trips[] = {
+      {__LINE__, 2, 1, 2},  // lowering to 1 would magnify the board into blocks
+      {__LINE__, 2, 3, 4},  // 2 to 3 would blur every line; the next whole multiple keeps them
+      {__LINE__, 1, 3, 3},
+      {__LINE__, 3, 4, 3},  // no whole multiple of 3 fits a bitmap: kept
+  };
+  for (const auto& t : trips) {
+    SCOPED_TRACE(t.line);
+    TComponent owner;
+    owner.SetScreenDetail(t.from);
+    TForm1 form(&owner);
+    TBitmap picture;
+    picture.Assign(form.Image2->Picture.Bitmap());
+    BoardModel model(picture);
+    form.Button1Click(form.Button1);
+    model.Start();
+    for (const auto& [x, y] : {std::pair{300, 200}, std::pair{200, 200}, std::pair{200, 300}}) {
+      form.Image1MouseDown(form.Image1, TMouseButton::mbLeft, 0, x, y);
+      model.Press(x, y);
+    }
+    ASSERT_TRUE(form.Image1->Picture.Bitmap() == model.Board());
+
+    form.SetScreenDetail(t.via);
+    form.SetScreenDetail(t.from);
+    EXPECT_EQ(form.ScreenDetail(), t.held);
+    for (TImage* image : {form.Image1, form.Image2, form.Image3})
+      EXPECT_EQ(image->Picture.Bitmap().Detail(), t.held) << image->Name;
+    TBitmap shown;
+    shown.Assign(form.Image1->Picture.Bitmap());
+    ChangeDetail(shown, t.from);  // as a screen of the first scale shows it
+    EXPECT_TRUE(shown == model.Board()) << "the round trip changed the board";
+
+    form.Image1MouseDown(form.Image1, TMouseButton::mbLeft, 0, 300, 300);
+    model.Press(300, 300);
+    TBitmap want;
+    want.Assign(model.Board());
+    ChangeDetail(want, t.held);
+    EXPECT_TRUE(form.Image1->Picture.Bitmap() == want) << "a press after the round trip";
+  }
+}
+
 // A change of detail keeps what a bitmap shows: a whole enlargement repeats
 // each pixel, and what is drawn on the logical grid stays exact between any
 // two details.

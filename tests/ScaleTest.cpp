@@ -148,24 +148,37 @@ TEST_F(Scale, AtAFractionalScaleThePictureIsNotMadeOfBlocks) {
 }
 
 // With two screens of different scales: moving the window between them
-// keeps every piece in its place, and play goes on at the new detail.
+// keeps every piece in its place, and play goes on. A screen of more
+// detail raises the pictures' detail; one of less lowers nothing, and
+// the board is painted scaled down by area.
 TEST_F(Scale, MovingToAScreenOfAnotherScaleLosesNoPiece) {
   QList<QScreen*> screens = QGuiApplication::screens();
   if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
     GTEST_SKIP() << "one scale of screen";
   // The plainer screen first, whatever order the platform lists them in.
   if (screens[0]->devicePixelRatio() > screens[1]->devicePixelRatio()) std::swap(screens[0], screens[1]);
-  // Moves the window and waits until its pictures have the detail of the
-  // scale the window now has, which it gives.
+  // Moves the window and waits until its pictures have at least the detail
+  // of the scale the window now has, which it gives.
   auto moveTo = [&](QScreen* screen) {
     window->windowHandle()->setScreen(screen);
     window->move(screen->geometry().topLeft() + QPoint(20, 20));
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     const int detail = static_cast<int>(std::ceil(window->devicePixelRatioF() - 1e-6));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Image1->Picture.Bitmap().Detail() == detail; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Image1->Picture.Bitmap().Detail() >= detail; }, 2000))
         << "the pictures did not follow the screen";
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     return detail;
+  };
+  // What a screen of |detail| shows of the model's board: its pixels
+  // scaled by area to that screen's.
+  auto expectShown = [&](int detail) {
+    QApplication::processEvents();
+    TBitmap shown, scaled, expected;
+    Shown(board, shown);
+    scaled.Assign(model.Board());
+    ChangeDetail(scaled, detail);
+    DevicePixels(scaled, expected);
+    EXPECT_TRUE(shown == expected) << "the board differs from the model";
   };
   const int first = moveTo(screens[0]);
   const int second = moveTo(screens[1]);
@@ -173,10 +186,9 @@ TEST_F(Scale, MovingToAScreenOfAnotherScaleLosesNoPiece) {
   // screen: nothing changes that this could check.
   if (second == first) GTEST_SKIP() << "the window keeps its scale on the other screen";
   moveTo(screens[0]);
-  // The window may have opened on the other screen: the model starts from
-  // the picture as it is now.
+  // The model starts from the picture as the window holds it now.
   picture.Assign(form.Image2->Picture.Bitmap());
-  ASSERT_EQ(picture.Detail(), first);
+  ASSERT_GE(picture.Detail(), first);
   model.UsePicture(picture);
   QTest::mouseClick(start, Qt::LeftButton);
   model.Start();
@@ -184,36 +196,41 @@ TEST_F(Scale, MovingToAScreenOfAnotherScaleLosesNoPiece) {
   Press(200, 200);
   {
     SCOPED_TRACE("on the first screen");
-    ExpectBoardLikeModel();
+    expectShown(first);
   }
 
   ASSERT_EQ(moveTo(screens[1]), second);
-  EXPECT_EQ(form.Image1->Picture.Bitmap().Detail(), second);
-  // The model plays the same moves again on the picture at the new detail,
-  // its logical pixels as blocks: the board must show just that.
-  ChangeDetail(picture, second);
+  const int held = form.Image1->Picture.Bitmap().Detail();
+  EXPECT_GE(held, second);
+  // The model plays the same moves again on the picture at the pictures'
+  // detail, its pixels repeated whole: the board must show just that.
+  ChangeDetail(picture, held);
   model.UsePicture(picture);
   model.Start();
   model.Press(200, 300);
   model.Press(200, 200);
   {
     SCOPED_TRACE("moved to the second screen");
-    ExpectBoardLikeModel();
+    expectShown(second);
   }
 
-  // Play goes on, and a size pick resets at the new detail.
+  // Play goes on, and a size pick resets there.
   Press(100, 200);
   {
     SCOPED_TRACE("a press there");
-    ExpectBoardLikeModel();
+    expectShown(second);
   }
   Pick(1);
   {
     SCOPED_TRACE("a size picked there");
-    ExpectBoardLikeModel();
+    expectShown(second);
   }
   moveTo(screens[0]);
-  EXPECT_EQ(form.Image1->Picture.Bitmap().Detail(), first);
+  EXPECT_EQ(form.Image1->Picture.Bitmap().Detail(), held) << "a screen of less detail lowered the pictures'";
+  {
+    SCOPED_TRACE("back on the first screen");
+    expectShown(first);
+  }
 }
 
 }  // namespace

@@ -43,13 +43,17 @@ class TForm : public TControl {
   explicit TForm(TComponent* Owner);
   ~TForm() override;
 
-  // The detail of the screen the window is on: device pixels to a logical
-  // one, the device pixel ratio rounded up. Its controls' pictures hold
-  // their pixels at it, and pictures read for it are read at it.
+  // The detail the window's pictures hold: device pixels to a logical one,
+  // at least the device pixel ratio of its screen rounded up, where a
+  // bitmap can hold that much. Pictures read for the window are read at it.
   int ScreenDetail() const { return screenDetail_; }
-  // The window is now on a screen of |detail| (clamped to what a bitmap
-  // holds): every control's pictures are brought to it, keeping what they
-  // show. Nothing changes when the detail is the same.
+  // The window is now on a screen of |detail|. A screen of more detail
+  // raises every control's pictures to the smallest whole multiple of
+  // theirs that reaches it, which repeats each pixel exactly; a screen of
+  // less lowers nothing, as painting scales down by area. So no move to
+  // another screen and back changes what the board shows. Throws, with the
+  // form's detail as it was, when memory runs out; called again, it
+  // finishes the pictures not yet raised.
   void SetScreenDetail(int detail);
 
   std::string Caption;

@@ -36,8 +36,11 @@ class ScreenFollower : public QObject {
 
  private:
   void Follow() {
+    // The form decides what the screen's detail changes, and changes
+    // nothing when it need not; one that failed for want of memory is
+    // tried again here.
     const int detail = DetailForRatio(window_.devicePixelRatioF());
-    if (detail != form_.ScreenDetail()) deliver_([this, detail] { form_.SetScreenDetail(detail); });
+    deliver_([this, detail] { form_.SetScreenDetail(detail); });
   }
 
   QWidget& window_;
