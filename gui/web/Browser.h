@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+// What C++ asks of the browser; each is a few lines of Browser.js that
+// hand the call to the page's glue (page/page.js). Controls are known by
+// the number the page gave them; texts are UTF-8.
+extern "C" {
+
+// The device pixels to a CSS pixel where the form is shown, browser zoom
+// and the fit to a narrow screen included.
+double pintu_web_device_ratio();
+
+// The form: its title, size in CSS pixels, colours and font as CSS values.
+void pintu_web_begin_form(const char* title, int width, int height, const char* background, const char* text,
+                          const char* font);
+// A control, placed in the form in Tab order.
+void pintu_web_add_canvas(int id, const char* name, int left, int top, int width, int height, bool visible,
+                          bool takesKeys, const char* label);
+void pintu_web_add_select(int id, const char* name, int left, int top, int width, int height, bool visible,
+                          const char* items, int itemIndex, const char* label);
+void pintu_web_add_button(int id, const char* name, int left, int top, int width, int height, bool visible,
+                          const char* caption);
+// The form is built: the page starts following the screen and taking
+// pictures (when |takesFiles|, of the |accept| kinds, comma-separated).
+void pintu_web_end_form(bool takesFiles, const char* accept);
+
+void pintu_web_resize_control(int id, int width, int height);
+// Puts |width| x |height| pixels of red, green, blue and alpha bytes at
+// |rgba| on control |id|'s canvas at device pixel (|x|, |y|).
+void pintu_web_put_pixels(int id, const std::uint8_t* rgba, int x, int y, int width, int height);
+// The control's description for assistive technology; |notice| says it
+// aloud, politely, as a change.
+void pintu_web_describe(int id, const char* description, bool notice);
+void pintu_web_focus(int id);
+void pintu_web_choose_files();
+void pintu_web_show_error(const char* message);
+}

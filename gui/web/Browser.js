@@ -1,0 +1,45 @@
+// The browser calls C++ makes (gui/web/Browser.h), handed to the page's
+// glue, window.pintuPage (page/page.js), with C++'s texts made strings.
+mergeInto(LibraryManager.library, {
+  pintu_web_device_ratio: function () {
+    return pintuPage.deviceRatio();
+  },
+  pintu_web_begin_form: function (title, width, height, background, text, font) {
+    pintuPage.beginForm(UTF8ToString(title), width, height, UTF8ToString(background), UTF8ToString(text),
+                        UTF8ToString(font));
+  },
+  pintu_web_add_canvas: function (id, name, left, top, width, height, visible, takesKeys, label) {
+    pintuPage.addCanvas(id, UTF8ToString(name), left, top, width, height, visible, takesKeys, UTF8ToString(label));
+  },
+  pintu_web_add_select: function (id, name, left, top, width, height, visible, items, itemIndex, label) {
+    pintuPage.addSelect(id, UTF8ToString(name), left, top, width, height, visible, UTF8ToString(items).split('\n'),
+                        itemIndex, UTF8ToString(label));
+  },
+  pintu_web_add_button: function (id, name, left, top, width, height, visible, caption) {
+    pintuPage.addButton(id, UTF8ToString(name), left, top, width, height, visible, UTF8ToString(caption));
+  },
+  pintu_web_end_form: function (takesFiles, accept) {
+    pintuPage.endForm(takesFiles, UTF8ToString(accept));
+  },
+  pintu_web_resize_control: function (id, width, height) {
+    pintuPage.resizeControl(id, width, height);
+  },
+  pintu_web_put_pixels: function (id, rgba, x, y, width, height) {
+    // A copy: the view would move if the memory grew before the browser
+    // read it.
+    const bytes = HEAPU8.slice(rgba, rgba + width * height * 4);
+    pintuPage.putPixels(id, new ImageData(new Uint8ClampedArray(bytes.buffer), width, height), x, y);
+  },
+  pintu_web_describe: function (id, description, notice) {
+    pintuPage.describe(id, UTF8ToString(description), notice);
+  },
+  pintu_web_focus: function (id) {
+    pintuPage.focus(id);
+  },
+  pintu_web_choose_files: function () {
+    pintuPage.chooseFiles();
+  },
+  pintu_web_show_error: function (message) {
+    pintuPage.showError(UTF8ToString(message));
+  },
+});

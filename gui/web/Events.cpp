@@ -1,0 +1,104 @@
+// The entry points the page's glue (page/page.js) calls, one a kind of
+// event, each handed to the page or the picture reader of the run.
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+
+#include "gui/services/PictureSquare.h"
+#include "gui/services/Refusal.h"
+#include "gui/web/FormPage.h"
+#include "gui/web/HandedPictures.h"
+
+namespace {
+
+// Why page.js could not read a picture, as it numbers the reasons.
+enum : int { kEmptyFile = 0, kNotAPicture = 1, kNoMemory = 2 };
+
+const char* ReasonFor(int why) {
+  switch (why) {
+    case kEmptyFile: return refusal::kEmptyFile;
+    case kNoMemory: return refusal::kNoMemory;
+    default: return refusal::kNotAPicture;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pintu_web_ratio(double ratio) {
+  if (FormPage* page = FormPage::Current()) page->UseRatio(ratio);
+}
+
+EMSCRIPTEN_KEEPALIVE void pintu_web_device_size(int id, int width, int height) {
+  if (FormPage* page = FormPage::Current()) page->UseDeviceSize(id, width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void pintu_web_press(int id, int button, int buttons, int keys, int x, int y) {
+  if (FormPage* page = FormPage::Current()) page->Press(id, button, buttons, keys, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE int pintu_web_key(int id, int key, int keys) {
+  FormPage* page = FormPage::Current();
+  return page && page->Key(id, static_cast<std::uint16_t>(key), keys);
+}
+
+EMSCRIPTEN_KEEPALIVE void pintu_web_pick(int id, int index) {
+  if (FormPage* page = FormPage::Current()) page->Pick(id, index);
+}
+
+EMSCRIPTEN_KEEPALIVE void pintu_web_click(int id) {
+  if (FormPage* page = FormPage::Current()) page->Click(id);
+}
+
+EMSCRIPTEN_KEEPALIVE int pintu_web_short_cut(int letter) {
+  FormPage* page = FormPage::Current();
+  return page && page->ShortCut(static_cast<char>(letter));
+}
+
+// The side in device pixels a handed picture's square is wanted at.
+EMSCRIPTEN_KEEPALIVE int pintu_web_picture_side() {
+  FormPage* page = FormPage::Current();
+  return page ? page->PictureSide() : 0;
+}
+
+// The centre square of a picture of |width| x |height|, upright: its left,
+// top and side, written at |cut|.
+EMSCRIPTEN_KEEPALIVE void pintu_web_centre_square(int width, int height, int* cut) {
+  const SquareCut square = CentreSquare(width, height);
+  cut[0] = square.left;
+  cut[1] = square.top;
+  cut[2] = square.side;
+}
+
+// A picture of |width| x |height| named |name| is about to be decoded:
+// whether it is refused first, in which case the form has been told.
+EMSCRIPTEN_KEEPALIVE int pintu_web_refused_before_decoding(const char* name, int width, int height) {
+  HandedPictures* pictures = HandedPictures::Current();
+  FormPage* page = FormPage::Current();
+  if (!pictures || !page) return 1;
+  const std::string why = pictures->RefusalBeforeDecoding(width, height);
+  if (why.empty()) return 0;
+  pictures->Refuse(name, why);
+  page->OpenFiles({name});
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void pintu_web_picture_refused(const char* name, int why) {
+  HandedPictures* pictures = HandedPictures::Current();
+  FormPage* page = FormPage::Current();
+  if (!pictures || !page) return;
+  pictures->Refuse(name, ReasonFor(why));
+  page->OpenFiles({name});
+}
+
+EMSCRIPTEN_KEEPALIVE void pintu_web_picture_handed(const char* name, const std::uint8_t* rgba, int side) {
+  HandedPictures* pictures = HandedPictures::Current();
+  FormPage* page = FormPage::Current();
+  if (!pictures || !page) return;
+  pictures->Hand(name, rgba, side);
+  page->OpenFiles({name});
+}
+}

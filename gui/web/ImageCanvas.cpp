@@ -1,0 +1,116 @@
+#include "gui/web/ImageCanvas.h"
+
+#include <algorithm>
+
+#include "gui/services/Input.h"
+#include "gui/web/Browser.h"
+#include "gui/web/Keys.h"
+
+namespace {
+
+TRect Joined(const TRect& a, const TRect& b) {
+  if (IsEmptyArea(a)) return b;
+  if (IsEmptyArea(b)) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+// Division of a non-negative |a| by |b| > 0, rounding down and up.
+int Down(std::int64_t a, std::int64_t b) { return static_cast<int>(a / b); }
+int Up(std::int64_t a, std::int64_t b) { return static_cast<int>((a + b - 1) / b); }
+
+}  // namespace
+
+ImageCanvas::ImageCanvas(int id, TImage& image, EventDelivery deliver)
+    : id_(id), image_(image), deliver_(std::move(deliver)) {
+  image.OnInvalidate = [this](const TRect& area) { Changed(area); };
+  image.OnResize = [this] { pintu_web_resize_control(id_, image_.Width, image_.Height); };
+  if (image.OnKeyDown) image.OnFocus = [this] { pintu_web_focus(id_); };
+}
+
+ImageCanvas::~ImageCanvas() {
+  image_.OnInvalidate = nullptr;
+  image_.OnResize = nullptr;
+  image_.OnFocus = nullptr;
+}
+
+void ImageCanvas::Changed(const TRect& area) {
+  scaled_.Changed(area);
+  pending_ = Joined(pending_, area);
+}
+
+void ImageCanvas::UseDeviceSize(int width, int height) {
+  deviceWidth_ = width;
+  deviceHeight_ = height;
+  Changed({0, 0, image_.Width, image_.Height});
+  Paint();
+}
+
+void ImageCanvas::Paint() {
+  const TRect logical = pending_;
+  pending_ = {};
+  if (IsEmptyArea(logical) || !image_.Picture.HasGraphic() || deviceWidth_ <= 0 || deviceHeight_ <= 0) return;
+  const TBitmap& bitmap = image_.Picture.Bitmap();
+  if (bitmap.Width() <= 0 || bitmap.Height() <= 0 || image_.Width <= 0 || image_.Height <= 0) return;
+  // The device pixels the picture covers: the canvas's, in the share of
+  // the control the picture fills.
+  const int width = Down(std::int64_t{bitmap.Width()} * deviceWidth_ + image_.Width / 2, image_.Width);
+  const int height = Down(std::int64_t{bitmap.Height()} * deviceHeight_ + image_.Height / 2, image_.Height);
+  if (bitmap.DeviceWidth() == width && bitmap.DeviceHeight() == height) {
+    const int k = bitmap.Detail();
+    Put(bitmap, {logical.Left * k, logical.Top * k, logical.Right * k, logical.Bottom * k});
+    return;
+  }
+  // A scaled pixel mixes the bitmap pixels under it: one more all round.
+  const std::int64_t w = bitmap.Width(), h = bitmap.Height();
+  const TRect device{Down(std::max(0, logical.Left) * std::int64_t{width}, w) - 1,
+                     Down(std::max(0, logical.Top) * std::int64_t{height}, h) - 1,
+                     Up(std::max(0, logical.Right) * std::int64_t{width}, w) + 1,
+                     Up(std::max(0, logical.Bottom) * std::int64_t{height}, h) + 1};
+  Put(scaled_.Of(bitmap, width, height), device);
+}
+
+void ImageCanvas::Put(const TBitmap& pixels, const TRect& area) {
+  const int left = std::max(0, area.Left), top = std::max(0, area.Top);
+  const int right = std::min({area.Right, pixels.DeviceWidth(), deviceWidth_});
+  const int bottom = std::min({area.Bottom, pixels.DeviceHeight(), deviceHeight_});
+  if (right <= left || bottom <= top) return;
+  const int width = right - left, height = bottom - top;
+  rgba_.resize(std::size_t(width) * std::size_t(height) * 4);
+  std::uint8_t* to = rgba_.data();
+  for (int y = top; y < bottom; ++y) {
+    const std::uint8_t* from = pixels.Scanline(y) + std::size_t(left) * 3;
+    for (int x = 0; x < width; ++x, from += 3, to += 4) {
+      to[0] = from[2];
+      to[1] = from[1];
+      to[2] = from[0];
+      to[3] = 255;
+    }
+  }
+  pintu_web_put_pixels(id_, rgba_.data(), left, top, width, height);
+}
+
+void ImageCanvas::Press(int button, int buttons, int keys, int x, int y) {
+  if (!image_.OnMouseDown || deviceWidth_ <= 0 || deviceHeight_ <= 0) return;
+  HeldKeys held = HeldOf(keys);
+  held.left = buttons & 1;
+  held.right = buttons & 2;
+  held.middle = buttons & 4;
+  const TMouseButton pressed = button == 2   ? TMouseButton::mbRight
+                               : button == 1 ? TMouseButton::mbMiddle
+                                             : TMouseButton::mbLeft;
+  const TShiftState shift = ShiftStateOf(held);
+  // Every device pixel of a logical one belongs to it, rounding down.
+  const int logicalX = Down(std::int64_t{std::max(0, x)} * image_.Width, deviceWidth_);
+  const int logicalY = Down(std::int64_t{std::max(0, y)} * image_.Height, deviceHeight_);
+  deliver_(
+      [this, pressed, shift, logicalX, logicalY] { image_.OnMouseDown(&image_, pressed, shift, logicalX, logicalY); });
+}
+
+bool ImageCanvas::Key(std::uint16_t key, int keys) {
+  // Our shift state has no bit for Meta: with it held, the key is the
+  // browser's.
+  if (!image_.OnKeyDown || (keys & kMetaKey)) return false;
+  const TShiftState shift = ShiftStateOf(HeldOf(keys));
+  deliver_([this, &key, shift] { image_.OnKeyDown(&image_, key, shift); });
+  return key == 0;
+}

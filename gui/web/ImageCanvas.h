@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gui/form/Backend.h"
+#include "gui/form/Image.h"
+#include "gui/services/ScaledPicture.h"
+
+// A picture control shown on a <canvas> whose backing store is the device
+// pixels it covers: the bitmap's own pixels where their sizes agree, else
+// the bitmap scaled by area to them. Changes are gathered and painted
+// together when the event that made them is over.
+class ImageCanvas {
+ public:
+  ImageCanvas(int id, TImage& image, EventDelivery deliver);
+  ~ImageCanvas();
+  ImageCanvas(const ImageCanvas&) = delete;
+  ImageCanvas& operator=(const ImageCanvas&) = delete;
+
+  // The canvas now holds |width| x |height| device pixels; all of it is
+  // painted again.
+  void UseDeviceSize(int width, int height);
+  // Paints what changed since the last time.
+  void Paint();
+
+  // A press at device pixel (|x|, |y|) of the canvas. |button| and |buttons|
+  // as a pointer event gives them; |keys| the modifier bits of page.js.
+  void Press(int button, int buttons, int keys, int x, int y);
+  // An arrow key, as our key code; whether the control took it.
+  bool Key(std::uint16_t key, int keys);
+
+ private:
+  void Changed(const TRect& area);
+  // Sends the device pixels |area| (half-open) of |pixels|, which is
+  // |width| device pixels wide at most, to the canvas.
+  void Put(const TBitmap& pixels, const TRect& area);
+
+  int id_;
+  TImage& image_;
+  EventDelivery deliver_;
+  int deviceWidth_ = 0, deviceHeight_ = 0;
+  TRect pending_{};  // logical pixels changed and not yet painted
+  ScaledPicture scaled_;
+  std::vector<std::uint8_t> rgba_;
+};

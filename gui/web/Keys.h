@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gui/services/Input.h"
+
+// The modifier keys as page.js hands them over, a bit each.
+enum : int { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4, kMetaKey = 8 };
+
+inline HeldKeys HeldOf(int keys) {
+  HeldKeys held;
+  held.shift = keys & kShiftKey;
+  held.ctrl = keys & kCtrlKey;
+  held.alt = keys & kAltKey;
+  return held;
+}

@@ -1,0 +1,33 @@
+#include "gui/web/WebBackend.h"
+
+#include <emscripten.h>
+
+#include "gui/services/ScreenDetail.h"
+#include "gui/web/Browser.h"
+#include "gui/web/FormPage.h"
+
+namespace {
+
+class WebBackend : public Backend {
+ public:
+  void Initialize() override {}
+
+  int ScreenDetail() const override { return DetailForRatio(pintu_web_device_ratio()); }
+
+  void Run(TForm& mainForm, const EventDelivery& deliver) override {
+    page_ = std::make_unique<FormPage>(mainForm, deliver);
+    // main must not return, or the application and its form would end:
+    // its frame is left as it is, and the page's events call in from now
+    // on.
+    emscripten_exit_with_live_runtime();
+  }
+
+  void ShowError(const std::string& message) override { pintu_web_show_error(message.c_str()); }
+
+ private:
+  std::unique_ptr<FormPage> page_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWebBackend() { return std::make_unique<WebBackend>(); }

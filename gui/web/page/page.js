@@ -1,0 +1,298 @@
+'use strict';
+// The page's glue: it makes the elements C++ asks for, hands the browser's
+// events to C++ by control number, follows the screen's device pixels, and
+// decodes the pictures a player hands the page. It knows nothing of the
+// game; C++ calls it through Browser.js.
+
+var Module = {};
+
+const pintuPage = (() => {
+  const fit = document.getElementById('fit');
+  const form = document.getElementById('form');
+  const fileInput = document.getElementById('picture-file');
+  const refusal = document.getElementById('refusal');
+  const notice = document.getElementById('notice');
+  const elements = new Map();  // control number -> element
+  const deviceBoxes = new Map();  // canvas -> its device pixels, as the browser measured them
+  let formWidth = 0, formHeight = 0;
+  let fitScale = 1;  // the form shrunk to a narrow screen, never enlarged
+  let ratioTold = 0;
+  let takesFiles = false;
+  let focusBeforeRefusal = null;
+
+  // The modifier keys, a bit each, as gui/web/Keys.h reads them.
+  const keysOf = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
+  // Our key codes for the keys the board reads.
+  const arrowCodes = {ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28};
+  // Why a picture could not be read, as gui/web/Events.cpp numbers it.
+  const EMPTY_FILE = 0, NOT_A_PICTURE = 1, NO_MEMORY = 2;
+
+  function deviceRatio() {
+    return window.devicePixelRatio * fitScale;
+  }
+
+  function place(element, left, top, width, height, visible) {
+    Object.assign(element.style, {left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px'});
+    if (!visible) element.style.display = 'none';
+  }
+
+  // The device pixels a canvas covers: as the browser measured them where
+  // it can, else its CSS size at the ratio.
+  function deviceSize(canvas) {
+    const box = deviceBoxes.get(canvas);
+    if (box && fitScale === 1) return box;
+    const ratio = deviceRatio();
+    return [Math.round(canvas.offsetWidth * ratio), Math.round(canvas.offsetHeight * ratio)];
+  }
+
+  function sizeCanvas(id, canvas) {
+    if (canvas.style.display === 'none') return;
+    const [width, height] = deviceSize(canvas);
+    if (canvas.width === width && canvas.height === height && canvas.dataset.sized) return;
+    canvas.width = width;
+    canvas.height = height;
+    canvas.dataset.sized = '1';
+    Module._pintu_web_device_size(id, width, height);
+  }
+
+  // The screen's device pixels, after a zoom, a move to another screen or
+  // a narrower window: the form's detail first, then each canvas's store.
+  function follow() {
+    const narrow = Math.min(1, document.documentElement.clientWidth / formWidth);
+    if (narrow !== fitScale) {
+      fitScale = narrow;
+      form.style.transform = fitScale < 1 ? `scale(${fitScale})` : '';
+      fit.style.height = formHeight * fitScale + 'px';
+    }
+    const ratio = deviceRatio();
+    if (ratio !== ratioTold) {
+      ratioTold = ratio;
+      Module._pintu_web_ratio(ratio);
+    }
+    for (const [id, element] of elements) if (element instanceof HTMLCanvasElement) sizeCanvas(id, element);
+  }
+
+  function watchRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      follow();
+      watchRatio();
+    }, {once: true});
+  }
+
+  const resizes = new ResizeObserver((entries) => {
+    for (const entry of entries)
+      if (entry.devicePixelContentBoxSize)
+        deviceBoxes.set(entry.target, [entry.devicePixelContentBoxSize[0].inlineSize,
+                                       entry.devicePixelContentBoxSize[0].blockSize]);
+    follow();
+  });
+
+  function addCanvas(id, name, left, top, width, height, visible, takesKeys, label) {
+    const canvas = document.createElement('canvas');
+    canvas.id = name;
+    canvas.width = canvas.height = 0;
+    place(canvas, left, top, width, height, visible);
+    canvas.setAttribute('role', 'img');
+    if (label) canvas.setAttribute('aria-label', label);
+    if (takesKeys) {
+      canvas.tabIndex = 0;
+      canvas.addEventListener('keydown', (e) => {
+        const code = arrowCodes[e.key];
+        if (code && Module._pintu_web_key(id, code, keysOf(e))) e.preventDefault();
+      });
+    }
+    canvas.addEventListener('pointerdown', (e) => {
+      // Any button, a pen or a finger: a press on the device pixel under it.
+      e.preventDefault();
+      if (takesKeys) canvas.focus();
+      const box = canvas.getBoundingClientRect();
+      const x = Math.floor((e.clientX - box.left) * canvas.width / box.width);
+      const y = Math.floor((e.clientY - box.top) * canvas.height / box.height);
+      if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+      Module._pintu_web_press(id, e.button, e.buttons, keysOf(e), x, y);
+    });
+    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    form.append(canvas);
+    elements.set(id, canvas);
+    try {
+      resizes.observe(canvas, {box: 'device-pixel-content-box'});
+    } catch {
+      resizes.observe(canvas);
+    }
+  }
+
+  function addSelect(id, name, left, top, width, height, visible, items, itemIndex, label) {
+    const select = document.createElement('select');
+    select.id = name;
+    for (const item of items) select.add(new Option(item));
+    select.selectedIndex = itemIndex;
+    if (label) select.setAttribute('aria-label', label);
+    place(select, left, top, width, height, visible);
+    select.addEventListener('change', () => Module._pintu_web_pick(id, select.selectedIndex));
+    form.append(select);
+    elements.set(id, select);
+  }
+
+  function addButton(id, name, left, top, width, height, visible, caption) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = name;
+    button.textContent = caption;
+    place(button, left, top, width, height, visible);
+    button.addEventListener('click', () => Module._pintu_web_click(id));
+    form.append(button);
+    elements.set(id, button);
+  }
+
+  function beginForm(title, width, height, background, text, font) {
+    document.title = title;
+    formWidth = width;
+    formHeight = height;
+    Object.assign(form.style, {width: width + 'px', height: height + 'px', background, color: text, font});
+    fit.style.height = height + 'px';
+  }
+
+  function endForm(files, accept) {
+    takesFiles = files;
+    if (accept) fileInput.accept = accept;
+    document.getElementById('beside').hidden = !takesFiles;
+    window.addEventListener('resize', follow);
+    watchRatio();
+    follow();
+    document.documentElement.dataset.ready = '1';
+  }
+
+  function resizeControl(id, width, height) {
+    const element = elements.get(id);
+    if (!element) return;
+    Object.assign(element.style, {width: width + 'px', height: height + 'px'});
+    if (element instanceof HTMLCanvasElement) sizeCanvas(id, element);
+  }
+
+  function putPixels(id, pixels, x, y) {
+    elements.get(id)?.getContext('2d').putImageData(pixels, x, y);
+  }
+
+  // What assistive technology reads for a control, and says as news.
+  function describe(id, description, news) {
+    const element = elements.get(id);
+    if (!element) return;
+    let said = document.getElementById(element.id + '-description');
+    if (!said) {
+      said = document.createElement('span');
+      said.id = element.id + '-description';
+      said.hidden = true;
+      document.body.append(said);
+      element.setAttribute('aria-describedby', said.id);
+    }
+    said.textContent = description;
+    if (news) notice.textContent = description;
+  }
+
+  function focus(id) {
+    elements.get(id)?.focus();
+  }
+
+  function chooseFiles() {
+    fileInput.value = '';
+    fileInput.click();
+  }
+
+  function showError(message) {
+    document.getElementById('refusal-title').textContent = document.title;
+    document.getElementById('refusal-message').textContent = message;
+    if (refusal.open) return;
+    focusBeforeRefusal = document.activeElement;
+    refusal.showModal();
+  }
+
+  refusal.addEventListener('close', () => {
+    if (focusBeforeRefusal && focusBeforeRefusal !== document.body) focusBeforeRefusal.focus();
+    focusBeforeRefusal = null;
+  });
+
+  // A picture handed to the page: decoded by the browser, upright and in
+  // sRGB, its centre square cut at the side C++ asks for, laid on white.
+  // The limits are checked on its size before it is decoded.
+  async function openPicture(file) {
+    const name = file.name || 'pasted picture';
+    const refuse = (why) => Module.ccall('pintu_web_picture_refused', null, ['string', 'number'], [name, why]);
+    if (file.size === 0) return refuse(EMPTY_FILE);
+    const url = URL.createObjectURL(file);
+    try {
+      const picture = new Image();
+      picture.src = url;
+      try {
+        await new Promise((loaded, failed) => {
+          picture.onload = loaded;
+          picture.onerror = failed;
+        });
+      } catch {
+        return refuse(NOT_A_PICTURE);
+      }
+      const width = picture.naturalWidth, height = picture.naturalHeight;
+      if (Module.ccall('pintu_web_refused_before_decoding', 'number', ['string', 'number', 'number'],
+                       [name, width, height]))
+        return;
+      try {
+        await picture.decode();
+      } catch {
+        return refuse(NOT_A_PICTURE);
+      }
+      const cut = Module._malloc(12);
+      Module._pintu_web_centre_square(width, height, cut);
+      const [left, top, side] = new Int32Array(Module.HEAPU8.buffer, cut, 3);
+      Module._free(cut);
+      const target = Module._pintu_web_picture_side();
+      let pixels;
+      try {
+        const canvas = document.createElement('canvas');
+        canvas.width = canvas.height = target;
+        const context = canvas.getContext('2d', {colorSpace: 'srgb', willReadFrequently: true});
+        context.fillStyle = 'white';
+        context.fillRect(0, 0, target, target);
+        context.imageSmoothingQuality = 'high';
+        context.drawImage(picture, left, top, side, side, 0, 0, target, target);
+        pixels = context.getImageData(0, 0, target, target, {colorSpace: 'srgb'}).data;
+      } catch {
+        return refuse(NO_MEMORY);
+      }
+      const at = Module._malloc(pixels.length);
+      if (!at) return refuse(NO_MEMORY);
+      Module.HEAPU8.set(pixels, at);
+      Module.ccall('pintu_web_picture_handed', null, ['string', 'number', 'number'], [name, at, target]);
+      Module._free(at);
+    } finally {
+      URL.revokeObjectURL(url);
+    }
+  }
+
+  fileInput.addEventListener('change', () => {
+    if (fileInput.files.length) openPicture(fileInput.files[0]);
+  });
+  document.getElementById('open-picture').addEventListener('click', chooseFiles);
+  document.addEventListener('dragover', (e) => {
+    if (takesFiles) e.preventDefault();
+  });
+  document.addEventListener('drop', (e) => {
+    if (!takesFiles) return;
+    e.preventDefault();
+    if (e.dataTransfer.files.length) openPicture(e.dataTransfer.files[0]);
+  });
+  document.addEventListener('paste', (e) => {
+    const file = takesFiles && [...e.clipboardData.files].find((f) => f.type.startsWith('image/'));
+    if (!file) return;
+    e.preventDefault();
+    openPicture(file);
+  });
+  // Ctrl and a letter, wherever the keyboard is, for the form's shortcuts.
+  document.addEventListener('keydown', (e) => {
+    if (!e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !Module._pintu_web_short_cut) return;
+    if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0))) e.preventDefault();
+  });
+
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');
+
+  return {deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm, resizeControl, putPixels, describe,
+          focus, chooseFiles, showError};
+})();

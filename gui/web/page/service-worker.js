@@ -1,0 +1,29 @@
+'use strict';
+// Keeps every file of the game, so that it plays with no network. A new
+// version of any file is a new cache, named for the build.
+const cacheName = 'pintu-1';
+const files = ['./', 'index.html', 'page.css', 'page.js', 'pintu.js', 'pintu.wasm', 'manifest.webmanifest',
+               'icons/pintu-48.png', 'icons/pintu-128.png', 'icons/pintu-256.png'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+                      .then((names) => Promise.all(names.filter((n) => n !== cacheName).map((n) => caches.delete(n))))
+                      .then(() => self.clients.claim()));
+});
+
+// The network first, so that a new build is seen at once; the kept copy
+// when there is none.
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(fetch(event.request)
+                        .then((response) => {
+                          const copy = response.clone();
+                          if (response.ok) caches.open(cacheName).then((cache) => cache.put(event.request, copy));
+                          return response;
+                        })
+                        .catch(() => caches.match(event.request, {ignoreSearch: true})));
+});
