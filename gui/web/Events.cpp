@@ -32,8 +32,8 @@ EMSCRIPTEN_KEEPALIVE void pintu_web_ratio(double ratio) {
   if (FormPage* page = FormPage::Current()) page->UseRatio(ratio);
 }
 
-EMSCRIPTEN_KEEPALIVE void pintu_web_device_size(int id, int width, int height) {
-  if (FormPage* page = FormPage::Current()) page->UseDeviceSize(id, width, height);
+EMSCRIPTEN_KEEPALIVE void pintu_web_device_size(int id, int width, int height, double ratio) {
+  if (FormPage* page = FormPage::Current()) page->UseDeviceSize(id, width, height, ratio);
 }
 
 EMSCRIPTEN_KEEPALIVE void pintu_web_press(int id, int button, int buttons, int keys, int x, int y) {

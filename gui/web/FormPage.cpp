@@ -80,8 +80,8 @@ void FormPage::UseRatio(double ratio) {
   deliver_([this, detail] { form_.SetScreenDetail(detail); });
 }
 
-void FormPage::UseDeviceSize(int id, int width, int height) {
-  if (const auto it = canvases_.find(id); it != canvases_.end()) it->second->UseDeviceSize(width, height);
+void FormPage::UseDeviceSize(int id, int width, int height, double ratio) {
+  if (const auto it = canvases_.find(id); it != canvases_.end()) it->second->UseDeviceSize(width, height, ratio);
 }
 
 void FormPage::Press(int id, int button, int buttons, int keys, int x, int y) {

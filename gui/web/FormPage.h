@@ -28,7 +28,7 @@ class FormPage {
 
   // The form is now shown at |ratio| device pixels to a CSS pixel.
   void UseRatio(double ratio);
-  void UseDeviceSize(int id, int width, int height);
+  void UseDeviceSize(int id, int width, int height, double ratio);
   void Press(int id, int button, int buttons, int keys, int x, int y);
   bool Key(int id, std::uint16_t key, int keys);
   void Pick(int id, int index);

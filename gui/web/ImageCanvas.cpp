@@ -1,6 +1,7 @@
 #include "gui/web/ImageCanvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gui/services/Input.h"
 #include "gui/web/Browser.h"
@@ -38,9 +39,10 @@ void ImageCanvas::Changed(const TRect& area) {
   pending_ = Joined(pending_, area);
 }
 
-void ImageCanvas::UseDeviceSize(int width, int height) {
+void ImageCanvas::UseDeviceSize(int width, int height, double ratio) {
   deviceWidth_ = width;
   deviceHeight_ = height;
+  ratio_ = ratio > 0 ? ratio : 1;
   Changed({0, 0, image_.Width, image_.Height});
   Paint();
 }
@@ -51,10 +53,10 @@ void ImageCanvas::Paint() {
   if (IsEmptyArea(logical) || !image_.Picture.HasGraphic() || deviceWidth_ <= 0 || deviceHeight_ <= 0) return;
   const TBitmap& bitmap = image_.Picture.Bitmap();
   if (bitmap.Width() <= 0 || bitmap.Height() <= 0 || image_.Width <= 0 || image_.Height <= 0) return;
-  // The device pixels the picture covers: the canvas's, in the share of
-  // the control the picture fills.
-  const int width = Down(std::int64_t{bitmap.Width()} * deviceWidth_ + image_.Width / 2, image_.Width);
-  const int height = Down(std::int64_t{bitmap.Height()} * deviceHeight_ + image_.Height / 2, image_.Height);
+  // The device pixels the picture covers, whatever part of them the
+  // canvas shows.
+  const int width = static_cast<int>(std::ceil(bitmap.Width() * ratio_ - 1e-6));
+  const int height = static_cast<int>(std::ceil(bitmap.Height() * ratio_ - 1e-6));
   if (bitmap.DeviceWidth() == width && bitmap.DeviceHeight() == height) {
     const int k = bitmap.Detail();
     Put(bitmap, {logical.Left * k, logical.Top * k, logical.Right * k, logical.Bottom * k});

@@ -18,9 +18,9 @@ class ImageCanvas {
   ImageCanvas(const ImageCanvas&) = delete;
   ImageCanvas& operator=(const ImageCanvas&) = delete;
 
-  // The canvas now holds |width| x |height| device pixels; all of it is
-  // painted again.
-  void UseDeviceSize(int width, int height);
+  // The canvas now holds |width| x |height| device pixels, on a screen of
+  // |ratio| of them to a logical pixel; all of it is painted again.
+  void UseDeviceSize(int width, int height, double ratio);
   // Paints what changed since the last time.
   void Paint();
 
@@ -40,6 +40,7 @@ class ImageCanvas {
   TImage& image_;
   EventDelivery deliver_;
   int deviceWidth_ = 0, deviceHeight_ = 0;
+  double ratio_ = 1;
   TRect pending_{};  // logical pixels changed and not yet painted
   ScaledPicture scaled_;
   std::vector<std::uint8_t> rgba_;

@@ -52,7 +52,7 @@ const pintuPage = (() => {
     canvas.width = width;
     canvas.height = height;
     canvas.dataset.sized = '1';
-    Module._pintu_web_device_size(id, width, height);
+    Module._pintu_web_device_size(id, width, height, deviceRatio());
   }
 
   // The screen's device pixels, after a zoom, a move to another screen or

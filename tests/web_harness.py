@@ -1,0 +1,179 @@
+"""What the browser tests share: a server of the built page on the loopback
+address, headless Chromium at a device pixel ratio, input at exact device
+pixels through the DevTools protocol, screenshots of one element, and the
+model's pictures of the board, scaled by area where the ratio is
+fractional, by a scaling of the test's own."""
+import functools
+import http.server
+import io
+import subprocess
+import tempfile
+import threading
+import time
+from fractions import Fraction
+
+import numpy
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+failures = 0
+
+
+def check(what, ok, got=""):
+    global failures
+    print(("ok - " if ok else "not ok - ") + what + ("" if ok else f" (got {got!r})"), flush=True)
+    failures += 0 if ok else 1
+    return ok
+
+
+class Server:
+    """The build folder over http, on a free port of 127.0.0.1, until stopped."""
+
+    def __init__(self, folder):
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                                     functools.partial(Quiet, directory=folder))
+        self.url = f"http://127.0.0.1:{self.httpd.server_port}/"
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def chromium(ratio, width=800, height=760, mobile=False, profile=None):
+    """Headless Chromium whose CSS pixel is |ratio| device pixels."""
+    options = webdriver.ChromeOptions()
+    for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                     f"--force-device-scale-factor={float(ratio)}", "--hide-scrollbars",
+                     f"--user-data-dir={profile or tempfile.mkdtemp(prefix='pintu-web-')}"]:
+        options.add_argument(argument)
+    options.binary_location = "/usr/bin/chromium"
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": float(ratio), "mobile": mobile})
+    return driver
+
+
+def open_page(driver, url):
+    """Loads the page and waits until it is built and its canvases hold the
+    device pixels of the ratio the browser settled on."""
+    driver.get(url)
+    for _ in range(200):
+        if driver.execute_script(
+                "return document.documentElement.dataset.ready === '1' &&"
+                " [...document.querySelectorAll('canvas')].every((c) => c.offsetWidth === 0 ||"
+                "  c.width === Math.round(c.getBoundingClientRect().width * devicePixelRatio))"):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def box(driver, element_id):
+    """The element's CSS box and its canvas's backing store, if it is one."""
+    return driver.execute_script(
+        "const e = document.getElementById(arguments[0]); const b = e.getBoundingClientRect();"
+        "return {left: b.left, top: b.top, width: b.width, height: b.height,"
+        " storeWidth: e.width || 0, storeHeight: e.height || 0};", element_id)
+
+
+def shot(driver, element_id, ratio):
+    """The device pixels the element covers on the screen, as RGB rows."""
+    b = box(driver, element_id)
+    page = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+    left, top = round(Fraction(b["left"]) * ratio), round(Fraction(b["top"]) * ratio)
+    width, height = b["storeWidth"] or round(b["width"] * ratio), b["storeHeight"] or round(b["height"] * ratio)
+    return numpy.asarray(page.crop((left, top, left + width, top + height)), dtype=numpy.int64)
+
+
+def at_device_pixel(driver, element_id, ratio, x, y):
+    """CSS coordinates of the middle of the element's device pixel (x, y)."""
+    b = box(driver, element_id)
+    return b["left"] + (x + 0.5) / float(ratio), b["top"] + (y + 0.5) / float(ratio)
+
+
+MOUSE_BUTTONS = {"left": 1, "right": 2, "middle": 4}
+
+
+def press(driver, element_id, ratio, x, y, button="left"):
+    cx, cy = at_device_pixel(driver, element_id, ratio, x, y)
+    for kind in ("mousePressed", "mouseReleased"):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": cx, "y": cy, "button": button, "clickCount": 1,
+            "buttons": MOUSE_BUTTONS[button] if kind == "mousePressed" else 0})
+
+
+def tap(driver, element_id, ratio, x, y):
+    cx, cy = at_device_pixel(driver, element_id, ratio, x, y)
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": cx, "y": cy}]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+KEY_CODES = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40}
+
+
+def key(driver, name):
+    for kind in ("rawKeyDown", "keyUp"):
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": kind, "key": name, "code": name, "windowsVirtualKeyCode": KEY_CODES[name]})
+
+
+class Model:
+    """tests/model_render, built with emscripten, run under node."""
+
+    def __init__(self, node, model_render):
+        self.command = [node, model_render]
+        self.work = tempfile.mkdtemp(prefix="pintu-model-")
+
+    def render(self, detail, actions):
+        """The board and the blank tile (None when it has no picture), as RGB
+        rows of their device pixels at |detail|."""
+        board, tile = f"{self.work}/board.bmp", f"{self.work}/tile.bmp"
+        subprocess.run(["rm", "-f", board, tile], check=True)
+        subprocess.run(self.command + [board, tile, "detail", str(detail)] + [str(a) for a in actions], check=True)
+        read = lambda path: numpy.asarray(Image.open(path).convert("RGB"), dtype=numpy.int64)
+        try:
+            return read(board), read(tile)
+        except FileNotFoundError:
+            return read(board), None
+
+
+def area_weights(source, result):
+    """How much of each source pixel falls under each result pixel along an
+    axis, in units of 1 / result of a source pixel."""
+    weights = numpy.zeros((result, source), dtype=numpy.int64)
+    for at in range(result):
+        begin, end = at * source, at * source + source
+        for i in range(begin // result, (end + result - 1) // result):
+            weights[at, i] = min((i + 1) * result, end) - max(i * result, begin)
+    return weights
+
+
+def scaled(pixels, width, height):
+    """|pixels| scaled by area to |width| x |height|: each result pixel the
+    mean of the source under it, rounded to the nearest."""
+    source_height, source_width = pixels.shape[:2]
+    if (source_width, source_height) == (width, height):
+        return pixels
+    rows, columns = area_weights(source_height, height), area_weights(source_width, width)
+    total = source_width * source_height
+    result = numpy.empty((height, width, 3), dtype=numpy.int64)
+    for c in range(3):
+        result[:, :, c] = (rows @ pixels[:, :, c] @ columns.T + total // 2) // total
+    return result
+
+
+def differences(shown, expected):
+    """Where two pictures differ: a count and the first place, or None."""
+    if shown.shape != expected.shape:
+        return f"size {shown.shape[1]} x {shown.shape[0]}, not {expected.shape[1]} x {expected.shape[0]}"
+    wrong = numpy.argwhere(numpy.any(shown != expected, axis=2))
+    if len(wrong) == 0:
+        return None
+    y, x = wrong[0]
+    return (f"{len(wrong)} pixels differ, the first at ({x}, {y}): shown {list(shown[y, x])}, "
+            f"model {list(expected[y, x])}")
