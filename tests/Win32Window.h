@@ -136,7 +136,9 @@ class Win32Window : public ::testing::Test {
     Pump();
   }
 
-  UINT Dpi() const { return GetDpiForWindow(window); }
+  // The scale the window is laid out at: its screen's, or the one a
+  // WM_DPICHANGED the test sent last gave it.
+  UINT Dpi() const { return movedTo ? movedTo : GetDpiForWindow(window); }
   int Device(int logical) const { return MulDiv(logical, static_cast<int>(Dpi()), 96); }
   // The first device pixel that lies wholly in logical pixel |logical|.
   int FirstDevicePixel(int logical) const { return (logical * static_cast<int>(Dpi()) + 95) / 96; }
@@ -159,6 +161,23 @@ class Win32Window : public ::testing::Test {
     SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
     Pump();
+  }
+  // What the system does when the window is dragged to a screen of |dpi|:
+  // it suggests the outer rectangle of the same client area at that scale,
+  // its top-left corner kept. Returns the suggestion.
+  RECT MoveToScreenOf(UINT dpi) {
+    RECT frame96{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frame96, WS_OVERLAPPEDWINDOW, FALSE, 0, 96);
+    RECT suggested{0, 0, MulDiv(form.Width - (frame96.right - frame96.left), static_cast<int>(dpi), 96),
+                   MulDiv(form.Height - (frame96.bottom - frame96.top), static_cast<int>(dpi), 96)};
+    AdjustWindowRectExForDpi(&suggested, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi);
+    RECT outer;
+    GetWindowRect(window, &outer);
+    OffsetRect(&suggested, outer.left - suggested.left, outer.top - suggested.top);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    movedTo = dpi;
+    Pump();
+    return suggested;
   }
   void Key(WPARAM key) {
     SendMessageW(board, WM_KEYDOWN, key, 1);
@@ -225,4 +244,5 @@ class Win32Window : public ::testing::Test {
   BoardModel model;
   std::vector<std::string> errors;
   HWND window = nullptr, board = nullptr, tile = nullptr, list = nullptr, start = nullptr;
+  UINT movedTo = 0;  // the scale of the last WM_DPICHANGED sent; 0 for none
 };

@@ -22,9 +22,54 @@ RECT RectIn(HWND parent, HWND child) {
   return r;
 }
 
-TEST_F(Win32Window, TheWindowIsLaidOutAtTheSystemsScale) {
-  const UINT dpi = Dpi();
-  ASSERT_EQ(dpi, GetDpiForSystem());
+// The face the system draws |control|'s text in, and whether it is an
+// outline font, which scales, as a bitmap font does not.
+struct DrawnFont {
+  std::wstring face;
+  bool outline = false;
+};
+DrawnFont DrawnFontOf(HWND control) {
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return {face, (metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0};
+}
+
+class Win32Layout : public Win32Window {
+ protected:
+  // The controls where the form puts them and with its font, at the scale
+  // the window is laid out at.
+  void ExpectLaidOut() {
+    for (const TControl* control : {static_cast<TControl*>(form.Image1), static_cast<TControl*>(form.Image3),
+                                    static_cast<TControl*>(form.ComboBox1), static_cast<TControl*>(form.Button1)}) {
+      SCOPED_TRACE(control->Name);
+      const RECT r = RectIn(window, ControlWindow(*control));
+      EXPECT_EQ(r.left, Device(control->Left));
+      EXPECT_EQ(r.top, Device(control->Top));
+      EXPECT_EQ(r.right - r.left, Device(control->Width));
+      // The system sets a closed list's height from its font.
+      if (control != form.ComboBox1) {
+        EXPECT_EQ(r.bottom - r.top, Device(control->Height));
+      }
+    }
+    // The form names a bitmap face, which would stay at one size; its
+    // outline successor of the same design is what the controls hold.
+    for (HWND control : {start, list}) {
+      LOGFONTW font{};
+      GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+      EXPECT_EQ(font.lfHeight, -Device(11));
+      EXPECT_EQ(std::wstring(font.lfFaceName), L"Microsoft Sans Serif");
+      EXPECT_TRUE(DrawnFontOf(control).outline) << "drawn in " << Utf8(DrawnFontOf(control).face);
+    }
+  }
+};
+
+TEST_F(Win32Layout, TheWindowIsLaidOutAtItsScreensScale) {
   wchar_t caption[16] = {};
   GetWindowTextW(window, caption, 16);
   EXPECT_EQ(std::wstring(caption), L"拼圖");
@@ -41,31 +86,164 @@ TEST_F(Win32Window, TheWindowIsLaidOutAtTheSystemsScale) {
   GetWindowRect(window, &outer);
   EXPECT_EQ(outer.left, form.Left);
   EXPECT_EQ(outer.top, form.Top);
-  if (dpi == 96) {
+  if (Dpi() == 96) {
     EXPECT_EQ(outer.right - outer.left, 765);
     EXPECT_EQ(outer.bottom - outer.top, 700);
   }
-
-  for (const TControl* control : {static_cast<TControl*>(form.Image1), static_cast<TControl*>(form.Image3),
-                                  static_cast<TControl*>(form.ComboBox1), static_cast<TControl*>(form.Button1)}) {
-    SCOPED_TRACE(control->Name);
-    const RECT r = RectIn(window, ControlWindow(*control));
-    EXPECT_EQ(r.left, Device(control->Left));
-    EXPECT_EQ(r.top, Device(control->Top));
-    EXPECT_EQ(r.right - r.left, Device(control->Width));
-    // The system sets a closed list's height from its font.
-    if (control != form.ComboBox1) {
-      EXPECT_EQ(r.bottom - r.top, Device(control->Height));
-    }
-  }
+  ExpectLaidOut();
   EXPECT_FALSE(IsWindowVisible(ControlWindow(*form.Image2))) << "the untouched picture shows";
-
-  LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(start, WM_GETFONT, 0, 0)), sizeof font, &font);
-  EXPECT_EQ(font.lfHeight, -Device(11));
   wchar_t label[16] = {};
   GetWindowTextW(start, label, 16);
   EXPECT_EQ(std::wstring(label), L"Start");
+}
+
+// Dragged from screen to screen, the window follows each one's scale with
+// the frame the system suggests; the play stays as it was, and the
+// pictures keep their detail, so that back where it began the screen
+// shows what it showed before, pixel for pixel.
+TEST_F(Win32Layout, TheWindowFollowsEachScreensScaleAndThePlayStays) {
+  // The model keeps the picture at the detail it had: raised, the game's
+  // pictures are magnified, so the model's board magnified is the game's.
+  TBitmap picture;
+  picture.Assign(form.Image2->Picture.Bitmap());
+  BoardModel kept(picture);
+  Click(start);
+  kept.Start();
+  const UINT own = Dpi();
+  int blankCol = form.BlankCol;
+  const int blankRow = form.BlankRow;
+  TBitmap before, like;
+  OnScreen(kept.Board(), like);
+  Shown(board, like, before);
+  const int detail = form.Image2->Picture.Bitmap().Detail();
+
+  const UINT scales[] = {96, 144, 192, 96, own};
+  for (std::size_t step = 0; step < std::size(scales); ++step) {
+    const UINT dpi = scales[step];
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    const RECT suggested = MoveToScreenOf(dpi);
+    RECT outer;
+    GetWindowRect(window, &outer);
+    EXPECT_TRUE(EqualRect(&outer, &suggested)) << "the window is not where the system suggested";
+    ExpectLaidOut();
+    EXPECT_EQ(form.BlankCol, blankCol);
+    EXPECT_EQ(form.BlankRow, blankRow);
+    // The board is the model's, at whatever detail it holds now.
+    TBitmap expected;
+    expected.Assign(kept.Board());
+    ChangeDetail(expected, form.Image1->Picture.Bitmap().Detail());
+    EXPECT_TRUE(form.Image1->Picture.Bitmap() == expected) << "a piece moved";
+    TBitmap shownLike, shown;
+    OnScreen(expected, shownLike);
+    Shown(board, shownLike, shown);
+    EXPECT_TRUE(shown == shownLike) << "the board on the screen differs from the model";
+    // A press finds its cell at this scale: the blank goes left at 144
+    // dots per inch, and back at 192.
+    if (step == 1 || step == 2) {
+      const int cell = form.CellSize(), along = step == 1 ? -1 : 1;
+      const int x = (blankCol + along) * cell + cell / 2, y = blankRow * cell + cell / 2;
+      Press(x, y);
+      kept.Press(x, y);
+      blankCol += along;
+      EXPECT_EQ(form.BlankCol, blankCol) << "the press missed its cell";
+    }
+  }
+  EXPECT_GE(form.Image2->Picture.Bitmap().Detail(), detail) << "the picture's detail was lowered";
+  TBitmap after;
+  Shown(board, like, after);
+  EXPECT_TRUE(after == before) << "back at " << own << " dpi the board is not as it was";
+  EXPECT_TRUE(errors.empty());
+}
+
+// The keyboard's mark around the board, from the screen: a pixel of its
+// outer edge, half-way down the board's left side.
+COLORREF RingEdge(HWND window, HWND board) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RECT r;
+  GetWindowRect(board, &r);
+  HDC screen = GetDC(nullptr);
+  const COLORREF edge =
+      GetPixel(screen, r.left - MulDiv(3, static_cast<int>(GetDpiForWindow(window)), 96), (r.top + r.bottom) / 2);
+  ReleaseDC(nullptr, screen);
+  return edge;
+}
+
+TEST_F(Win32Window, TheKeyboardsMarkGoesWhollyWhenTheBoardLosesIt) {
+  SetFocus(board);
+  Pump();
+  EXPECT_EQ(RingEdge(window, board), GetSysColor(COLOR_HIGHLIGHT));
+  SetFocus(list);
+  Pump();
+  EXPECT_EQ(RingEdge(window, board), GetSysColor(COLOR_BTNFACE)) << "a strip of the mark stayed behind";
+}
+
+// A key as the keyboard sends it: to the window that has the keyboard,
+// through the message loop.
+void Type(WPARAM key) {
+  HWND focused = GetFocus();
+  PostMessageW(focused, WM_KEYDOWN, key, 1);
+  PostMessageW(focused, WM_KEYUP, key, 0xC0000001);
+  Pump();
+}
+
+// Enter and Space press the focused button, as everywhere on Windows.
+TEST_F(Win32Window, EnterAndSpacePressTheFocusedStart) {
+  for (const WPARAM key : {VK_RETURN, VK_SPACE}) {
+    SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Space");
+    PickSize(1);
+    model.PickSize(1);
+    SetFocus(start);
+    Type(key);
+    model.Start();
+    ExpectBoardLikeModel();
+    EXPECT_EQ(GetFocus(), board) << "Start did not run";
+  }
+}
+
+// A window of another program's, to activate instead of the game's.
+HWND OtherWindow() {
+  return CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+// Whatever took the keyboard away, coming back gives it to the control
+// that had it, and the arrows play again.
+TEST_F(Win32Window, ComingBackTheBoardHasTheKeyboardAgain) {
+  const struct {
+    const char* away;
+    std::function<void(HWND)> leave;
+  } ways[] = {
+      {"another window activated",
+       [](HWND game) {
+         HWND other = OtherWindow();
+         SetActiveWindow(other);
+         Pump();
+         DestroyWindow(other);
+         SetActiveWindow(game);
+       }},
+      {"the game minimised and restored",
+       [](HWND game) {
+         ShowWindow(game, SW_MINIMIZE);
+         Pump();
+         ShowWindow(game, SW_RESTORE);
+         SetActiveWindow(game);
+       }},
+  };
+  Click(start);
+  model.Start();
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.away);
+    SetActiveWindow(window);
+    SetFocus(board);
+    Pump();
+    way.leave(window);
+    Pump();
+    EXPECT_EQ(GetActiveWindow(), window);
+    EXPECT_EQ(GetFocus(), board);
+    Type(VK_LEFT);
+    model.Arrow('L');
+    ExpectBoardLikeModel();
+  }
 }
 
 TEST_F(Win32Window, TabGoesFromTheListToStartToTheBoard) {

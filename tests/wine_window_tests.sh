@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows front end's tests under Wine, in an Xvfb of their own, in a
-# Wine prefix at DPI dots per inch (on a screen of as many more pixels).
+# Wine prefix at DPI dots per inch.
 #   wine_window_tests.sh DPI WIN32_TESTS.exe [ARGUMENTS...]
 set -Eeuo pipefail
 trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
@@ -10,7 +10,9 @@ here=$(dirname "$0")
 source "$here/../scripts/scratch.sh"
 scratch xvfb_pid
 unset DISPLAY WAYLAND_DISPLAY
-scale=$(((dpi + 95) / 96))  # a screen of as many more pixels, rounded up
+# A screen of as many more pixels, rounded up, and room for the window at
+# 192, where the tests move it.
+scale=$((((dpi > 192 ? dpi : 192) + 95) / 96))
 source "$here/../scripts/xvfb.sh"
 start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
 source "$here/wine.sh"

@@ -10,6 +10,5 @@ std::vector<std::string> DroppedFiles(HDROP drop) {
     name.resize(DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size())));
     files.push_back(Utf8(name));
   }
-  DragFinish(drop);
   return files;
 }

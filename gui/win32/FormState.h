@@ -18,6 +18,8 @@ struct FormState {
   EventDelivery deliver;  // the application's, then the descriptions brought up to date
   HFONT font = nullptr;
   std::vector<std::pair<HWND, TControl*>> controls;
+  UINT dpi = 96;           // the scale it is laid out at
+  HWND focused = nullptr;  // the control that had the keyboard when the window was left
 };
 
 // The state of a window of the game's class; null for any other window.

@@ -24,11 +24,38 @@ void Command(FormState& state, HWND from, WORD code) {
         kind->notice(*control, window, code, state.deliver);
 }
 
+// The control of |state|'s form that has the keyboard; null if none does.
+HWND FocusedControl(const FormState& state) {
+  HWND focused = GetFocus();
+  for (const auto& [window, control] : state.controls)
+    if (window == focused) return window;
+  return nullptr;
+}
+
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   FormState* state = StateOf(window);
   switch (message) {
     case WM_COMMAND:
-      if (state && l) Command(*state, reinterpret_cast<HWND>(l), HIWORD(w));
+      if (!state) return 0;
+      // Enter reaches a dialog as IDOK from no control: it presses the
+      // focused button, as Space does.
+      if (!l && LOWORD(w) == IDOK) {
+        if (HWND focused = FocusedControl(*state)) Command(*state, focused, BN_CLICKED);
+      } else if (l) {
+        Command(*state, reinterpret_cast<HWND>(l), HIWORD(w));
+      }
+      return 0;
+    case WM_ACTIVATE:
+      // As a dialog does: the control that had the keyboard when the window
+      // was left gets it back when the window gets it.
+      if (state && LOWORD(w) == WA_INACTIVE) state->focused = FocusedControl(*state);
+      break;
+    case WM_SETFOCUS:
+      if (state) {
+        HWND back =
+            state->focused && IsWindow(state->focused) ? state->focused : GetNextDlgTabItem(window, nullptr, FALSE);
+        if (back) SetFocus(back);
+      }
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -38,21 +65,30 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_DROPFILES: {
-      std::vector<std::string> files = DroppedFiles(reinterpret_cast<HDROP>(w));
-      if (state && !files.empty()) {
+      // Read inside the delivery, which answers a failure: no exception
+      // may leave a window procedure.
+      auto drop = reinterpret_cast<HDROP>(w);
+      if (state) {
         TForm& form = state->form;
-        state->deliver([&form, files] { form.OpenFiles(files); });
+        state->deliver([&form, drop] {
+          const std::vector<std::string> files = DroppedFiles(drop);
+          if (!files.empty()) form.OpenFiles(files);
+        });
       }
+      DragFinish(drop);
       return 0;
     }
     case WM_DPICHANGED: {
       // Laid out again at the new scale, the pictures brought to its
       // detail; the system's suggestion keeps the window where the player
       // put it.
-      if (state) Relayout(*state, HIWORD(w));
       const RECT* suggested = reinterpret_cast<const RECT*>(l);
       SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                    suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      if (state) {
+        const UINT dpi = HIWORD(w);
+        state->deliver([state, dpi] { Relayout(*state, dpi); });
+      }
       return 0;
     }
     case WM_CLOSE: DestroyWindow(window); return 0;
@@ -101,19 +137,22 @@ FormState* StateOf(HWND window) {
 HWND MakeFormWindow(TForm& form, const EventDelivery& deliver, IAccPropServices* annotations) {
   RegisterOnce();
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  HWND window = CreateWindowExW(0, kClassName, Wide(form.Caption).c_str(), style, form.Left, form.Top, CW_USEDEFAULT,
+                                CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!window) return nullptr;
+  // Made, the window has the scale of the screen it opened on, which may
+  // be another than the system's; no WM_DPICHANGED tells of it.
+  const UINT dpi = GetDpiForWindow(window);
   // The form's size is the outer one at 96 dots per inch: its client area
   // is laid out at the screen's scale, and the frame put round it again.
-  const UINT dpi = GetDpiForSystem();
   RECT frame96{0, 0, 0, 0};
   AdjustWindowRectExForDpi(&frame96, style, FALSE, 0, 96);
   RECT outer{0, 0, Scaled(form.Width - (frame96.right - frame96.left), dpi),
              Scaled(form.Height - (frame96.bottom - frame96.top), dpi)};
   AdjustWindowRectExForDpi(&outer, style, FALSE, 0, dpi);
-  HWND window =
-      CreateWindowExW(0, kClassName, Wide(form.Caption).c_str(), style, form.Left, form.Top, outer.right - outer.left,
-                      outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!window) return nullptr;
-  auto* state = new FormState{form, std::make_unique<AccessibleControls>(annotations), {}, MakeFont(form, dpi), {}};
+  SetWindowPos(window, nullptr, form.Left, form.Top, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  auto* state = new FormState{form, std::make_unique<AccessibleControls>(annotations), {}, nullptr, {}, dpi, nullptr};
   AccessibleControls& accessible = *state->accessible;
   state->deliver = DeliverThen(deliver, [&accessible] { accessible.Describe(); });
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
@@ -123,11 +162,12 @@ HWND MakeFormWindow(TForm& form, const EventDelivery& deliver, IAccPropServices*
     const ControlKind* kind = KindOf(*control);
     HWND child = kind ? kind->make(*control, state->deliver, window, dpi) : nullptr;
     if (!child) continue;
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(state->font), FALSE);
     if (control->Visible) ShowWindow(child, SW_SHOWNA);
     state->controls.emplace_back(child, control);
     accessible.Watch(*control, child, kind->role);
   }
+  // The font, and the pictures' detail, at the window's scale.
+  Relayout(*state, dpi);
   accessible.Describe();
   if (form.OnOpenFiles) DragAcceptFiles(window, TRUE);
   return window;

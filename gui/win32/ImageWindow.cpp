@@ -18,8 +18,6 @@ struct ImageState {
 
 ImageState* StateOf(HWND window) { return reinterpret_cast<ImageState*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
 
-UINT DpiOf(HWND window) { return GetDpiForWindow(window); }
-
 // The bitmap's rows as a top-down 24-bit device-independent bitmap: the
 // rows are already blue, green, red, padded to four bytes.
 BITMAPINFO DescribeBitmap(const TBitmap& bitmap) {
@@ -38,7 +36,7 @@ void Paint(HWND window, ImageState& state) {
   HDC dc = BeginPaint(window, &paint);
   if (state.image.Picture.HasGraphic()) {
     const TBitmap& bitmap = state.image.Picture.Bitmap();
-    const UINT dpi = DpiOf(window);
+    const UINT dpi = LaidOutDpi(window);
     if (bitmap.DeviceWidth() > 0 && bitmap.DeviceHeight() > 0) {
       // At the bitmap's own detail its device pixels one to one; at any
       // other scale scaled by area, so that every frame line keeps its white.
@@ -72,7 +70,7 @@ void Press(HWND window, ImageState& state, TMouseButton button, WPARAM held, LPA
   keys.middle = held & MK_MBUTTON;
   keys.doubleClick = doubleClick;
   const TShiftState shift = ShiftStateOf(keys);
-  const int dpi = static_cast<int>(DpiOf(window));
+  const int dpi = static_cast<int>(LaidOutDpi(window));
   const int x = LogicalPixel(static_cast<short>(LOWORD(at)), dpi);
   const int y = LogicalPixel(static_cast<short>(HIWORD(at)), dpi);
   TImage& image = state.image;
@@ -109,11 +107,8 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
       // The keyboard's mark: a ring around the board, drawn by the parent.
-      RECT around;
-      GetWindowRect(window, &around);
-      MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&around), 2);
-      InflateRect(&around, 3, 3);
-      InvalidateRect(GetParent(window), &around, TRUE);
+      const RECT ring = FocusRingArea(window);
+      InvalidateRect(GetParent(window), &ring, TRUE);
       break;
     }
     case WM_NCDESTROY:
@@ -155,7 +150,7 @@ HWND MakeImageWindow(TImage& image, const EventDelivery& deliver, HWND parent, U
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
   image.OnInvalidate = [window, state](const TRect& r) {
     state->scaled.Changed(r);
-    const UINT dpi = GetDpiForWindow(window);
+    const UINT dpi = LaidOutDpi(window);
     // Rounded outwards, so that a scaled picture's mixed edge pixels are
     // drawn again too.
     RECT area{MulDiv(r.Left, static_cast<int>(dpi), 96) - 1, MulDiv(r.Top, static_cast<int>(dpi), 96) - 1,
@@ -163,12 +158,21 @@ HWND MakeImageWindow(TImage& image, const EventDelivery& deliver, HWND parent, U
     InvalidateRect(window, &area, FALSE);
   };
   image.OnResize = [window, &image] {
-    const UINT dpi = GetDpiForWindow(window);
+    const UINT dpi = LaidOutDpi(window);
     SetWindowPos(window, nullptr, 0, 0, Scaled(image.Width, dpi), Scaled(image.Height, dpi),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   };
   if (image.OnKeyDown) image.OnFocus = [window] { SetFocus(window); };
   return window;
+}
+
+RECT FocusRingArea(HWND window) {
+  RECT area;
+  GetWindowRect(window, &area);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&area), 2);
+  const int width = Scaled(3, LaidOutDpi(window));
+  InflateRect(&area, width, width);
+  return area;
 }
 
 bool IsImageWindow(HWND window) {

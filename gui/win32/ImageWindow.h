@@ -13,3 +13,7 @@ HWND MakeImageWindow(TImage& image, const EventDelivery& deliver, HWND parent, U
 
 // Whether |window| is one that MakeImageWindow made.
 bool IsImageWindow(HWND window);
+
+// What the keyboard's mark around picture window |window| covers, in its
+// parent's coordinates: the window, and a ring three logical pixels wide.
+RECT FocusRingArea(HWND window);
