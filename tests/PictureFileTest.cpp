@@ -155,6 +155,30 @@ TEST_F(Pictures, ATransparentPictureIsLaidOnWhite) {
   EXPECT_EQ(read.Pixel(350, 180), RGB(0, 0, 255));
 }
 
+// What is partly clear lets as much of the white through as a painter
+// laying it on white would, in 8 bits a channel and in 16.
+TEST_F(Pictures, APartlyClearPictureIsLaidOnWhiteAsAPainterWould) {
+  for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGBA64}) {
+    SCOPED_TRACE(format);
+    QImage image(360, 360, format);  // the board's size: nothing scaled
+    image.fill(QColor(200, 40, 0, 128));
+    QPainter(&image).fillRect(180, 0, 180, 360, QColor(0, 90, 250, 30));
+    ASSERT_TRUE(image.save(Path("partly.png")));
+    QImage onWhite(image.size(), QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    QPainter(&onWhite).drawImage(0, 0, QImage(Path("partly.png")));
+    TBitmap read;
+    pictures->Read(File("partly.png"), 360, 1, read);
+    for (const int x : {90, 270}) {
+      const QRgb want = onWhite.pixel(x, 100);
+      const TColor got = read.Pixel(x, 100);
+      EXPECT_NEAR(RedOf(got), qRed(want), 1) << x;
+      EXPECT_NEAR(GreenOf(got), qGreen(want), 1) << x;
+      EXPECT_NEAR(BlueOf(got), qBlue(want), 1) << x;
+    }
+  }
+}
+
 TEST_F(Pictures, ANameThatIsNotUtf8Opens) {
   ASSERT_TRUE(Tagged(40, 40).save(Path("plain.png")));
   // "café.png" as a system with a Latin-1 encoding writes it.

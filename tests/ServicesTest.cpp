@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/form/Application.h"
 #include "gui/form/Button.h"
 #include "gui/form/Form.h"
 #include "gui/form/Image.h"
@@ -23,6 +24,12 @@
 #include "tests/Pixels.h"
 
 namespace {
+
+// A form as the application object creates them.
+class ThreeImagesForm : public TForm {
+ public:
+  explicit ThreeImagesForm(TComponent* Owner) : TForm(Owner) {}
+};
 
 // A form with three picture controls, as a description would give it.
 struct ThreeImages {
@@ -46,6 +53,22 @@ TEST(ScreenDetail, AFormStartsAtItsOwnersDetailAndHandsItToItsPictures) {
   EXPECT_EQ(ThreeImages().form.ScreenDetail(), 1) << "without an owner";
   owner.SetScreenDetail(9);
   EXPECT_EQ(owner.ScreenDetail(), TBitmap::kMaxDetail);
+}
+
+// The program's own way: the application object asks its back end for
+// the screen a window opens on, and creates its forms at that detail.
+TEST(ScreenDetail, TheApplicationCreatesFormsAtItsBackEndsDetail) {
+  struct OnAFineScreen : Backend {
+    void Initialize() override {}
+    int ScreenDetail() const override { return 3; }
+    void Run(TForm&, const EventDelivery&) override {}
+    void ShowError(const std::string&) override {}
+  };
+  TApplication application(std::make_unique<OnAFineScreen>());
+  application.Initialize();
+  ThreeImagesForm* form = nullptr;
+  application.CreateForm(form);
+  EXPECT_EQ(form->ScreenDetail(), 3);
 }
 
 TEST(ScreenDetail, AChangeBringsEveryPictureToItKeepingWhatItShows) {

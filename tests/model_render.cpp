@@ -1,11 +1,15 @@
 // Renders what the model says the board and the blank tile show after a
 // sequence of actions, for the end-to-end test to compare screenshots with:
-//   model_render BOARD.bmp TILE.bmp [detail K] [size ITEM | start | press X Y | key L|R|U|D | picture FILE.bmp]...
+//   model_render BOARD.bmp TILE.bmp [detail K [screen RATIO]] [size ITEM | start | press X Y | key L|R|U|D | picture
+//   FILE.bmp]...
 // TILE.bmp is written only when the tile control has a picture. At detail
 // K the board is that of a screen of K device pixels to a logical one: the
 // built-in picture drawn for it, pictures of K times the size, and the
-// files written at their device pixels.
+// files written at their device pixels. On a screen of a fractional RATIO
+// (1.5), the board is written as that screen shows it: scaled by area to
+// the device pixels it covers.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "assets/Embedded.h"
+#include "gui/raster/AreaScale.h"
 #include "gui/raster/Bmp.h"
 #include "tests/BoardModel.h"
 #include "tests/Pixels.h"
@@ -32,14 +37,20 @@ bool Save(const TBitmap& bitmap, const char* path) {
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: model_render BOARD.bmp TILE.bmp [detail K] [size ITEM | start | press X Y | key L|R|U|D | "
+                 "usage: model_render BOARD.bmp TILE.bmp [detail K [screen RATIO]] [size ITEM | start | press X Y | "
+                 "key L|R|U|D | "
                  "picture FILE.bmp]...\n");
     return 2;
   }
   int first = 3, detail = 1;
+  double ratio = 0;  // none: the board's own device pixels
   if (argc > 4 && std::string(argv[3]) == "detail") {
     detail = std::atoi(argv[4]);
     first = 5;
+  }
+  if (argc > first + 1 && std::string(argv[first]) == "screen") {
+    ratio = std::atof(argv[first + 1]);
+    first += 2;
   }
   const auto puzzles = embedded::PuzzlePicture();
   if (detail < 1 || detail > static_cast<int>(puzzles.size())) {
@@ -73,6 +84,12 @@ int main(int argc, char** argv) {
   }
   TBitmap board, tile, logicalTile;
   model.Render(board);
+  if (ratio > 0) {
+    const int side = static_cast<int>(std::ceil(board.Width() * ratio - 1e-6));
+    TBitmap shown(side, side);
+    ScaleArea(board, side, side, {0, 0, side, side}, shown.Scanline(0), shown.Pitch());
+    board.Assign(std::move(shown));
+  }
   model.RenderTile(logicalTile);
   Magnified(logicalTile, detail, tile);
   if (!Save(board, argv[1])) return 1;

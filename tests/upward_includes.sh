@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each layer compiles with its own include folder and those of the layers
-# it links: a header of its own layer or one below is found, a header of a
-# layer above it is not, and such an include fails to build.
+# it links: a header of its own or of a layer it links is found; a header
+# of a layer above it, or beside it, is not, and such an include fails to
+# build.
 #   upward_includes.sh CXX LAYERS_FOLDER
 set -euo pipefail
 cxx=$1
@@ -10,27 +11,34 @@ folder=$(realpath "$2")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
-# From the bottom up: each layer's library and one of its headers.
-layers=(pintu_raster:gui/raster/Bitmap.h pintu_form:gui/form/Form.h pintu_services:gui/services/PictureFiles.h
-        pintu_game:window/Source.h)
+# Each layer: its library, one of its headers, and the libraries it sees
+# (itself and those it links).
+layers=(
+  "pintu_raster gui/raster/Bitmap.h pintu_raster"
+  "pintu_rules board/Rules.h pintu_rules pintu_raster"
+  "pintu_form gui/form/Form.h pintu_form pintu_raster"
+  "pintu_services gui/services/PictureFiles.h pintu_services pintu_form pintu_raster"
+  "pintu_game window/Source.h pintu_game pintu_rules pintu_services pintu_form pintu_raster"
+)
 failed=0
-for ((i = 0; i < ${#layers[@]}; ++i)); do
+total=0
+for layer in "${layers[@]}"; do
+  read -r -a row <<<"$layer"
   seen=()
-  for ((k = 0; k <= i; ++k)); do seen+=(-I "$folder/${layers[k]%%:*}"); done
-  for ((j = 0; j < ${#layers[@]}; ++j)); do
-    header=${layers[j]#*:}
-    if echo "#include \"$header\"" | "$cxx" -std=c++20 -fsyntax-only "${seen[@]}" -x c++ - 2>/dev/null; then
-      found=yes
-    else
-      found=no
-    fi
-    expected=$([ "$j" -le "$i" ] && echo yes || echo no)
+  for library in "${row[@]:2}"; do seen+=(-I "$folder/$library"); done
+  for other in "${layers[@]}"; do
+    read -r -a target <<<"$other"
+    header=${target[1]}
+    found=no
+    echo "#include \"$header\"" | "$cxx" -std=c++20 -fsyntax-only "${seen[@]}" -x c++ - 2>/dev/null && found=yes
+    expected=no
+    [[ " ${row[*]:2} " == *" ${target[0]} "* ]] && expected=yes
+    total=$((total + 1))
     if [ "$found" != "$expected" ]; then
-      echo "FAILED: ${layers[i]%%:*} including $header: built $found, expected $expected"
+      echo "FAILED: ${row[0]} including $header: built $found, expected $expected"
       failed=$((failed + 1))
     fi
   done
 done
-total=$((${#layers[@]} * ${#layers[@]}))
 echo "$((total - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]

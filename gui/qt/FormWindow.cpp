@@ -92,7 +92,7 @@ std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& applic
   }
   QWidget* previous = nullptr;
   for (const TControl* control : InTabOrder(form)) {
-    if (control->TabOrder < 0 || !widgets.contains(control)) continue;
+    if (!TakesTab(*control) || !widgets.contains(control)) continue;
     if (previous) QWidget::setTabOrder(previous, widgets[control]);
     previous = widgets[control];
   }

@@ -60,6 +60,10 @@ ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
     Invalidate(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
   };
   image.OnResize = [this] { resize(image_.Width, image_.Height); };
+  // Qt finds the widget under a press at its position rounded to a logical
+  // pixel: a press on the last device row or column of this widget, half
+  // a logical pixel from its edge, goes to the parent.
+  if (parent) parent->installEventFilter(this);
 }
 
 ImageWidget::~ImageWidget() {
@@ -163,11 +167,33 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   painter.drawImage(QPointF(0, 0), view);
 }
 
-void ImageWidget::mousePressEvent(QMouseEvent* event) { Press(event, false); }
+QPointF ImageWidget::Unrounded(const QMouseEvent& event, const QWidget& receiver) const {
+  // Its place in the window, which Qt leaves as the window system gave it,
+  // from this widget's corner: not its place in this widget, which Qt
+  // rounds (239.5 to 240). An event sent straight to the widget (by a test,
+  // say) carries its place in the widget there instead, which then lies
+  // far from the rounded one and is taken as it is.
+  const QPointF unrounded = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+  const QPointF rounded = &receiver == this ? event.position() : mapFrom(&receiver, event.position());
+  if (std::abs(unrounded.x() - rounded.x()) <= 1 && std::abs(unrounded.y() - rounded.y()) <= 1) return unrounded;
+  return rounded;
+}
 
-void ImageWidget::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true); }
+bool ImageWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != parentWidget() || !isVisible()) return false;
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+  auto* press = static_cast<QMouseEvent*>(event);
+  if (!QRectF(QPointF(0, 0), QSizeF(size())).contains(Unrounded(*press, *parentWidget()))) return false;
+  if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);  // as a press on the widget gives it
+  Press(press, event->type() == QEvent::MouseButtonDblClick, *parentWidget());
+  return true;
+}
 
-void ImageWidget::Press(QMouseEvent* event, bool doubleClick) {
+void ImageWidget::mousePressEvent(QMouseEvent* event) { Press(event, false, *this); }
+
+void ImageWidget::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true, *this); }
+
+void ImageWidget::Press(QMouseEvent* event, bool doubleClick, const QWidget& receiver) {
   TMouseButton button = TMouseButton::mbLeft;
   if (event->button() == Qt::RightButton) button = TMouseButton::mbRight;
   if (event->button() == Qt::MiddleButton) button = TMouseButton::mbMiddle;
@@ -177,8 +203,9 @@ void ImageWidget::Press(QMouseEvent* event, bool doubleClick) {
   held.middle = event->buttons() & Qt::MiddleButton;
   held.doubleClick = doubleClick;
   const TShiftState shift = ShiftStateOf(held);
-  const int x = LogicalPixel(event->position().x());
-  const int y = LogicalPixel(event->position().y());
+  const QPointF at = Unrounded(*event, receiver);
+  const int x = LogicalPixel(at.x());
+  const int y = LogicalPixel(at.y());
   if (image_.OnMouseDown) deliver_([this, button, shift, x, y] { image_.OnMouseDown(&image_, button, shift, x, y); });
   event->accept();
 }

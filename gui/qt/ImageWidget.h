@@ -10,7 +10,8 @@
 
 // Shows a picture control's bitmap at its top-left corner, at its logical
 // size: one to one where the screen has the bitmap's detail, else scaled by
-// area. Passes presses on as the control's OnMouseDown, in picture pixels. A
+// area. Passes presses on as the control's OnMouseDown, in picture pixels,
+// every device pixel of a picture pixel to that pixel, at any scale. A
 // control with a key handler takes the keyboard, by Tab or a click, and
 // shows that it has it with a frame around it, outside its picture.
 class ImageWidget : public QWidget {
@@ -27,9 +28,15 @@ class ImageWidget : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Presses its parent gets on the widget's last device row or column.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Press(QMouseEvent* event, bool doubleClick);
+  // A press that |receiver| (this widget, or its parent) got.
+  void Press(QMouseEvent* event, bool doubleClick, const QWidget& receiver);
+  // Where a press that |receiver| got lies in this widget, in logical
+  // pixels, unrounded.
+  QPointF Unrounded(const QMouseEvent& event, const QWidget& receiver) const;
   // Changes arrive a pixel at a time at worst; gather them into one update.
   void Invalidate(const QRect& area);
   void PlaceFocusFrame();

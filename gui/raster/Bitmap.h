@@ -51,9 +51,10 @@ class TBitmap {
   // bitmap's old ones.
   void Assign(TBitmap&& other);
 
-  // The drawing surface of this bitmap; it keeps its pen across calls. The
-  // canvas draws on the bitmap, so it is made (and ended) in Canvas.cpp,
-  // which knows both: the bitmap itself needs nothing of the canvas.
+  // The drawing surface of this bitmap; it keeps its pen across calls. It
+  // is made and ended in Canvas.cpp, where the canvas is defined, so that
+  // the bitmap's own file, which the canvas draws on, includes nothing of
+  // it.
   TCanvas& Canvas();
 
   // Device rows and their pitch.

@@ -16,6 +16,7 @@ TShiftState ShiftStateOf(const HeldKeys& held) {
 }
 
 int LogicalPixel(int device, int dpi) {
+  if (dpi <= 0) dpi = 96;  // a window the system knows no scale for is at 100 %
   // In integers, so that no rounding of 96 / dpi moves a pixel's edge.
   const std::int64_t scaled = std::int64_t{device} * 96;
   std::int64_t q = scaled / dpi;
