@@ -37,12 +37,13 @@ const pintuPage = (() => {
   }
 
   // The device pixels a canvas covers: as the browser measured them where
-  // it can, else its CSS size at the ratio.
+  // it can, else its CSS size at the ratio, rounded up as C++ rounds a
+  // picture's.
   function deviceSize(canvas) {
     const box = deviceBoxes.get(canvas);
     if (box && fitScale === 1) return box;
     const ratio = deviceRatio();
-    return [Math.round(canvas.offsetWidth * ratio), Math.round(canvas.offsetHeight * ratio)];
+    return [Math.ceil(canvas.offsetWidth * ratio - 1e-6), Math.ceil(canvas.offsetHeight * ratio - 1e-6)];
   }
 
   function sizeCanvas(id, canvas) {

@@ -1,0 +1,240 @@
+#!/usr/bin/python3
+"""The page around the game in headless Chromium at ratio 2: the form as
+described, the Tab order, what the browser's accessibility tree says,
+pictures given to the file input (a good one against the model, bad ones
+with the dialog's words), Ctrl+O, the dark scheme, a narrow phone's
+screen, and a reload through the service worker after the server stopped.
+
+    web_page.py BUILD_WEB NODE MODEL_RENDER_JS
+"""
+import os
+import sys
+import tempfile
+import time
+
+import numpy
+from PIL import Image
+
+import web_harness as h
+
+folder, node, model_render = sys.argv[1:4]
+ratio = 2
+server = h.Server(folder)
+model = h.Model(node, model_render)
+work = tempfile.mkdtemp(prefix="pintu-web-page-")
+driver = h.chromium(ratio)
+
+
+def board_is(what, actions, seconds=0):
+    """Whether the board shows what the model draws after |actions|, waiting
+    up to |seconds| for it (a picture is decoded while the page goes on)."""
+    board, _ = model.render(ratio, actions)
+    deadline = time.monotonic() + seconds
+    while True:
+        wrong = h.differences(h.shot(driver, "Image1", ratio), board)
+        if wrong is None or time.monotonic() >= deadline:
+            return h.check(f"{what}: the board as the model draws it", wrong is None, wrong)
+        time.sleep(0.1)
+
+
+def click(element_id):
+    b = h.box(driver, element_id)
+    h.press(driver, element_id, ratio, int(b["width"] * ratio) // 2, int(b["height"] * ratio) // 2)
+
+
+def active():
+    return driver.execute_script("return document.activeElement.id")
+
+
+def ax_nodes():
+    driver.execute_cdp_cmd("Accessibility.enable", {})
+    nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    value = lambda node, field: node.get(field, {}).get("value", "")
+    return [(value(n, "role"), value(n, "name"), value(n, "description")) for n in nodes if not n.get("ignored")]
+
+
+def named(name):
+    return [(role, description) for role, n, description in ax_nodes() if n == name]
+
+
+def send_key(name, code, modifiers=0, text=None):
+    for kind in ("rawKeyDown", "keyUp"):
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": kind, "key": name, "code": code, "windowsVirtualKeyCode": ord(name.upper()) if len(name) == 1
+            else {"Tab": 9}[name], "modifiers": modifiers})
+
+
+def refusal_shown():
+    return driver.execute_script(
+        "const d = document.getElementById('refusal');"
+        "return d.open ? document.getElementById('refusal-message').textContent : null")
+
+
+def give_file(path):
+    driver.find_element("id", "picture-file").send_keys(path)
+
+
+try:
+    h.check("the page is ready", h.open_page(driver, server.url))
+    h.check("the page's title is the form's caption", driver.title == "拼圖", driver.title)
+
+    # The form and its controls, placed and sized as described, in CSS pixels.
+    for element_id, want in [("form", (0, 0, 765, 700)), ("Image1", (24, 24, 360, 360)),
+                             ("ComboBox1", (32, 400, 145, 21)), ("Button1", (200, 400, 75, 25)),
+                             ("Image3", (408, 136, 105, 105))]:
+        b = h.box(driver, element_id)
+        got = (b["left"], b["top"], b["width"], b["height"])
+        h.check(f"{element_id} is placed as described", got == want, got)
+    h.check("Image2 stays hidden", h.box(driver, "Image2")["width"] == 0)
+    h.check("the size list is a real select, the first size chosen", driver.execute_script(
+        "const s = document.getElementById('ComboBox1');"
+        "return s.tagName === 'SELECT' && s.options.length === 7 && s.value === '3 x 3'"))
+
+    # Tab from the page's start: as on the desktop, then the control beside the form.
+    driver.execute_script("document.activeElement.blur()")
+    order = []
+    for _ in range(4):
+        send_key("Tab", "Tab")
+        order.append(active())
+        if order[-1] == "Image1":
+            h.check("the board shows that it has the keyboard", driver.execute_script(
+                "const s = getComputedStyle(document.getElementById('Image1'));"
+                "return s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) >= 2"), "no outline")
+    h.check("the Tab order", order == ["ComboBox1", "Button1", "Image1", "open-picture"], order)
+
+    # What a screen reader is given.
+    h.check("the board is an image named Puzzle board, described by the game",
+            named("Puzzle board") == [("image", "3 x 3, press Start to begin")], named("Puzzle board"))
+    h.check("the blank tile is an image named Blank tile", [r for r, _ in named("Blank tile")] == ["image"],
+            named("Blank tile"))
+    h.check("the list is labelled Grid size", [r for r, _ in named("Grid size")] == ["combobox"], named("Grid size"))
+    h.check("Start is a button", "button" in [r for r, _ in named("Start")], named("Start"))
+
+    actions = []
+    click("Button1")
+    actions += ["start"]
+    h.press(driver, "Image1", ratio, 2 * 300, 2 * 200, "left")  # the cell above the blank
+    actions += ["press", 300, 200]
+    board_is("after Start and a press", actions)
+    h.check("the description follows the game",
+            named("Puzzle board") == [("image", "3 x 3, blank at column 3, row 2")], named("Puzzle board"))
+    h.check("a polite notice says the change", driver.execute_script(
+        "const n = document.getElementById('notice');"
+        "return [n.getAttribute('aria-live'), n.textContent]") == ["polite", "3 x 3, blank at column 3, row 2"])
+
+    # Ctrl+O and the control beside the form open the browser's file chooser.
+    driver.execute_script(
+        "window.chooserOpened = 0; document.getElementById('picture-file').addEventListener('click', (e) => {"
+        " window.chooserOpened++; e.preventDefault(); });")
+    send_key("o", "KeyO", modifiers=2)
+    h.check("Ctrl+O opens the file chooser", driver.execute_script("return window.chooserOpened") == 1)
+    click("open-picture")
+    h.check("Open a picture… opens the file chooser", driver.execute_script("return window.chooserOpened") == 2)
+
+    # A good picture: wider than high, its centre square exactly the board's
+    # device pixels, a clear band in it laid on white.
+    side = 360 * ratio
+    rng = numpy.random.default_rng(30)
+    rgba = rng.integers(0, 256, size=(side, side + 41, 4), dtype=numpy.uint8)
+    rgba[:, :, 3] = 255
+    rgba[100:140, :, 3] = 0
+    Image.fromarray(rgba, "RGBA").save(f"{work}/wide.png")
+    square = rgba[:, 20:20 + side, :3].copy()
+    square[100:140] = 255
+    Image.fromarray(square, "RGB").save(f"{work}/square.bmp")
+    driver.execute_script("document.getElementById('Image1').focus()")
+    give_file(f"{work}/wide.png")
+    actions += ["picture", f"{work}/square.bmp"]
+    board_is("a picture given to the file input, cut to its centre square", actions, seconds=10)
+    click("Button1")
+    actions += ["start"]
+    board_is("the new picture played", actions)
+
+    # Pictures that cannot be used: the same words as on the desktop, in a
+    # modal dialog; the game keeps its picture and the keyboard comes back.
+    with open(f"{work}/not-a-picture.png", "wb") as f:
+        f.write(b"these are words, not pixels\n" * 20)
+    open(f"{work}/empty.png", "wb").close()
+    Image.new("1", (9000, 8000)).save(f"{work}/huge.png")
+    bad = [
+        ("not-a-picture.png", "it is not a picture this program can read"),
+        ("empty.png", "the file is empty"),
+        # Refused on its size, before it is decoded.
+        ("huge.png", "it is 9000 x 8000 pixels, more than can be read safely (67 megapixels at most)"),
+    ]
+    for name, reason in bad:
+        driver.execute_script("document.getElementById('Image1').focus()")
+        give_file(f"{work}/{name}")
+        shown = None
+        for _ in range(100):
+            shown = refusal_shown()
+            if shown:
+                break
+            time.sleep(0.1)
+        h.check(f"{name}: the dialog's words", shown == f"Cannot use '{name}' as the puzzle: {reason}.", shown)
+        h.check(f"{name}: the dialog is modal", driver.execute_script(
+            "return document.getElementById('refusal').matches(':modal')"))
+        click("refusal-ok")
+        h.check(f"{name}: the dialog closes", refusal_shown() is None)
+        h.check(f"{name}: the keyboard is back on the board", active() == "Image1", active())
+        board_is(f"after {name}", actions)
+
+    # The dark scheme: the form's colours follow it, live; the board keeps its own.
+    colours = lambda: driver.execute_script(
+        "const s = getComputedStyle(document.getElementById('form')); return [s.backgroundColor, s.color]")
+    light = colours()
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                           {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+    dark = colours()
+    brightness = lambda css: sum(int(v) for v in css[css.index("(") + 1:css.index(")")].split(",")[:3]) / 3
+    h.check("light: a light face and dark text", brightness(light[0]) > 128 > brightness(light[1]), light)
+    h.check("dark: a dark face and light text", brightness(dark[0]) < 128 < brightness(dark[1]), dark)
+    board_is("in the dark scheme", actions)
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    # Offline: the service worker kept every file.
+    controlled = False
+    for attempt in range(2):
+        driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        if driver.execute_script("return !!navigator.serviceWorker.controller"):
+            controlled = True
+            break
+        h.open_page(driver, server.url)
+    h.check("a service worker controls the page", controlled)
+    server.stop()
+    server = None
+    driver.refresh()
+    ready = h.open_page(driver, driver.current_url)
+    h.check("with the server stopped, the page loads again", ready)
+    board_is("with the server stopped", [])
+finally:
+    driver.quit()
+    if server:
+        server.stop()
+
+# A phone's narrow screen: the form shrinks to fit, its canvases still hold
+# the device pixels they cover, and the board's pixels are the model's
+# scaled by area to them.
+server = h.Server(folder)
+driver = h.chromium(3, width=390, height=844, mobile=True)
+try:
+    h.check("phone: the page is ready", h.open_page(driver, server.url))
+    form = h.box(driver, "form")
+    h.check("phone: the form fits the screen's width", round(form["width"]) == 390, form)
+    b = h.box(driver, "Image1")
+    h.check("phone: the board's canvas holds the device pixels it covers",
+            abs(b["storeWidth"] - b["width"] * 3) < 1 and b["storeWidth"] == b["storeHeight"], b)
+    data = driver.execute_script(
+        "const c = document.getElementById('Image1');"
+        "return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)")
+    shown = numpy.array(data, dtype=numpy.int64).reshape(b["storeHeight"], b["storeWidth"], 4)[:, :, :3]
+    # The form starts at the screen's own detail, 3; shrinking it to fit
+    # lowers no picture's detail.
+    board, _ = model.render(3, [])
+    wrong = h.differences(shown, h.scaled(board, b["storeWidth"], b["storeHeight"]))
+    h.check("phone: the board's pixels are the model's, scaled by area", wrong is None, wrong)
+finally:
+    driver.quit()
+    server.stop()
+sys.exit(1 if h.failures else 0)
