@@ -19,6 +19,10 @@
 #include "tests/BoardModel.h"
 #include "window/Source.h"
 
+// While not 0, every allocation of at least this many bytes fails
+// (Win32Main.cpp), as when memory runs out.
+extern std::size_t g_refuseAllocationsFrom;
+
 // Runs the messages waiting on this thread; a quit posted by a window
 // closing is taken too, so it never ends a later loop.
 inline void Pump() {
@@ -120,6 +124,8 @@ class Win32Window : public ::testing::Test {
             handler();
           } catch (const Exception& e) {
             errors.push_back(e.Message());
+          } catch (const std::exception& e) {
+            errors.push_back(std::string("unexpected: ") + e.what());
           }
         },
         &annotations);

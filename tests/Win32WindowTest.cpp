@@ -420,7 +420,7 @@ TEST_F(Win32Window, TheWheelTurnsTheListOnlyWhenItHasTheKeyboard) {
 }
 
 // A drop of |names| as the shell makes it.
-void Drop(HWND window, const std::vector<std::wstring>& names) {
+HGLOBAL DropOf(const std::vector<std::wstring>& names) {
   std::wstring list;
   for (const std::wstring& name : names) list += name + L'\0';
   list += L'\0';
@@ -431,7 +431,11 @@ void Drop(HWND window, const std::vector<std::wstring>& names) {
   files->fWide = TRUE;
   std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
   GlobalUnlock(memory);
-  SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+  return memory;
+}
+
+void Drop(HWND window, const std::vector<std::wstring>& names) {
+  SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(names)), 0);
   Pump();
 }
 
@@ -476,6 +480,24 @@ TEST_F(Win32Window, ADroppedPictureBecomesThePuzzleAndARefusedOneChangesNothing)
   model.UsePicture(form.Image2->Picture.Bitmap());
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
   ExpectBoardLikeModel();
+}
+
+// Memory running out while a drop is read reaches the delivery, which
+// answers it, not the system's frames under the window procedure.
+TEST_F(Win32Window, MemoryRunningOutInADropIsAnsweredInsideTheDelivery) {
+  const std::wstring name = TempName(L"") + std::wstring(20000, L'x') + L".png";
+  HGLOBAL drop = DropOf({name});
+  {
+    g_refuseAllocationsFrom = 30000;
+    struct Again {
+      ~Again() { g_refuseAllocationsFrom = 0; }
+    } again;
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+  }
+  Pump();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("unexpected: ", 0), 0u) << errors[0];
+  EXPECT_TRUE(IsWindow(window));
 }
 
 // Reads the dialog this thread shows next (a message box, the open
