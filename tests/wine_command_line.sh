@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Windows program's answers to --help, --version and a mistake go to
+# The Windows program's answers to --help (and /?), --version and a mistake go to
 # the output it was given, as on Linux, with the same exit statuses; no
 # window or box is needed for them.
 #   wine_command_line.sh PINTU.exe EMULATOR...
@@ -21,6 +21,8 @@ versioned() { [ "$status" = 0 ] && grep -qx 'pintu [0-9.]*' "$work/out"; }
 refused() { [ "$status" = 2 ] && grep -q "^pintu: unknown option '--bogus'" "$work/err" && [ ! -s "$work/out" ]; }
 answer --help
 expect "--help prints the usage and exits 0" helped
+answer '/?'
+expect "/? prints the usage and exits 0, as Windows programs do" helped
 answer --version
 expect "--version prints the version and exits 0" versioned
 answer --bogus

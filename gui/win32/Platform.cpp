@@ -14,7 +14,14 @@ std::vector<std::string> ProgramArguments(int, char**) {
   int count = 0;
   LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
   if (!words) return arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(Utf8(words[i]));
+  // "/?" asks for the help, as it does of any Windows program; no file can
+  // be named so.
+  bool options = true;
+  for (int i = 1; i < count; ++i) {
+    const std::wstring word = words[i];
+    options = options && word != L"--";
+    arguments.push_back(options && word == L"/?" ? "--help" : Utf8(word));
+  }
   LocalFree(words);
   return arguments;
 }
