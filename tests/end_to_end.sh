@@ -11,7 +11,7 @@ model_render=("$2")
 scale=${3:-1}
 here=$(dirname "$0")
 source "$here/../scripts/scratch.sh"
-scratch pintu_pid wm_pid xvfb_pid
+scratch pintu_pid wm_pid xvfb_pid weston_pid
 
 # The developer's desktop stays out: no display, platform or session of
 # theirs, and a runtime folder of our own.
@@ -154,6 +154,31 @@ check "start-up beside a Wayland socket nobody answers"
 expect "nothing is said of the Wayland socket" [ ! -s "$work/pintu.log" ]
 stop_pintu
 rm -f "$work/wayland-0"
+
+# -display names the X display, with DISPLAY unset (for the game alone:
+# the checks need it).
+start_pintu env -u DISPLAY "$pintu" -display "$DISPLAY"
+actions=()
+check "start-up with -display and no DISPLAY"
+stop_pintu
+
+# An X11 session with a compositor nested in it, listening on the default
+# Wayland socket, which nothing names: the game opens on X11, not inside
+# the compositor.
+x11_display=$DISPLAY
+source "$here/../scripts/weston.sh"
+start_weston "$work"
+ln -s "$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/wayland-0"
+unset WAYLAND_DISPLAY
+export DISPLAY=$x11_display XDG_SESSION_TYPE=x11
+start_pintu "$pintu"
+check "start-up in an X11 session with a nested compositor"
+stop_pintu
+kill "$weston_pid" 2>/dev/null || true
+wait "$weston_pid" 2>/dev/null || true
+weston_pid=""
+unset XDG_SESSION_TYPE
+export XDG_RUNTIME_DIR=$work
 
 # A file that cannot be used: an error box names it and why, then the game
 # opens with the built-in picture. A named pipe is refused at once; reading

@@ -24,10 +24,11 @@ std::string Joined(const std::vector<std::string>& words) {
 
 }  // namespace
 
-DisplayChoice ChooseDisplay(const std::string& asked, const std::function<std::string(const char*)>& variable,
+DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Asked,
+                            const std::function<std::string(const char*)>& variable,
                             const std::function<bool(const char*)>& isSet,
                             const std::function<bool(const std::string&)>& socketExists) {
-  const std::string x11 = variable("DISPLAY");
+  const std::string x11 = x11Asked.empty() ? variable("DISPLAY") : x11Asked;
   const std::string x11Words = "the display " + (x11.empty() ? "(none)" : x11);
 
   // Wayland as libwayland finds it: a descriptor a compositor handed over,
@@ -61,11 +62,15 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::function<std::s
     return {"", Joined(words), false};
   }
 
-  // Wayland first, natively; X11 (XWayland, say) when Wayland does not
-  // answer or Qt's Wayland plugin is not installed.
+  // In a Wayland session, Wayland first, natively; X11 (XWayland, say) when
+  // Wayland does not answer or Qt's Wayland plugin is not installed. In
+  // any other, X11 first: a Wayland socket there may be a nested
+  // compositor's.
+  const bool waylandSession = handedOver || isSet("WAYLAND_DISPLAY") || variable("XDG_SESSION_TYPE") == "wayland";
   std::vector<std::string> platforms, words;
-  if (waylandThere) platforms.push_back("wayland"), words.push_back(waylandWords);
+  if (waylandThere && waylandSession) platforms.push_back("wayland"), words.push_back(waylandWords);
   if (!x11.empty()) platforms.push_back("xcb"), words.push_back(x11Words);
+  if (waylandThere && !waylandSession) platforms.push_back("wayland"), words.push_back(waylandWords);
   if (platforms.empty() && isSet("WAYLAND_DISPLAY") && !wayland.empty()) return {"", waylandWords, true};
   if (platforms.empty()) return {"", "a display: neither DISPLAY nor WAYLAND_DISPLAY is set", true};
   std::string platform;

@@ -14,9 +14,16 @@ struct DisplayChoice {
 };
 
 // |asked| is the platform named by -platform or QT_QPA_PLATFORM, if any,
-// which is Qt's to try; |variable| reads the environment (empty for a
+// which is Qt's to try; |x11Asked| the X display named by -display, which
+// stands before DISPLAY; |variable| reads the environment (empty for a
 // variable that is not set, |isSet| tells the two apart), |socketExists|
 // tells whether a Wayland socket is there to connect to.
-DisplayChoice ChooseDisplay(const std::string& asked, const std::function<std::string(const char*)>& variable,
+//
+// As Qt does, it defers to the session: Wayland first when the
+// environment names a Wayland display (WAYLAND_DISPLAY, WAYLAND_SOCKET) or
+// the session is a Wayland one, else X11 first, then Wayland, so that an
+// X11 session with a nested compositor running keeps the game on X11.
+DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Asked,
+                            const std::function<std::string(const char*)>& variable,
                             const std::function<bool(const char*)>& isSet,
                             const std::function<bool(const std::string&)>& socketExists);

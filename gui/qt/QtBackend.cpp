@@ -74,6 +74,12 @@ std::string PlatformAsked(const CommandLine& command) {
   return platform ? platform : "";
 }
 
+// The X display named by -display, which Qt reads itself; empty when none is.
+std::string DisplayAsked(const CommandLine& command) {
+  const auto named = command.platformValues.find("display");
+  return named == command.platformValues.end() ? "" : named->second;
+}
+
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -89,10 +95,10 @@ bool SocketExists(const std::string& path) {
 class QtBackend : public Backend {
  public:
   QtBackend(int& argc, char** argv, const CommandLine& command)
-      : argc_(argc), argv_(argv), platformAsked_(PlatformAsked(command)) {}
+      : argc_(argc), argv_(argv), platformAsked_(PlatformAsked(command)), displayAsked_(DisplayAsked(command)) {}
 
   void Initialize() override {
-    const DisplayChoice choice = ChooseDisplay(platformAsked_, Variable, IsSet, SocketExists);
+    const DisplayChoice choice = ChooseDisplay(platformAsked_, displayAsked_, Variable, IsSet, SocketExists);
     if (choice.none) throw Exception("cannot open " + choice.display + "; " + kNoDisplayHint);
     if (!choice.platform.empty()) qputenv("QT_QPA_PLATFORM", choice.platform.c_str());
     {
@@ -129,6 +135,7 @@ class QtBackend : public Backend {
   int& argc_;
   char** argv_;
   std::string platformAsked_;
+  std::string displayAsked_;
   std::unique_ptr<QApplication> app_;
 };
 
