@@ -308,18 +308,36 @@ TEST_F(Pictures, WhatIsNotAFileIsNeverOpened) {
   close(watch);
 }
 
-// A picture with a colour profile (a phone's Display P3) shows the colours
-// the profile means, in sRGB.
+// A picture with a colour profile shows the colours the profile means, in
+// sRGB: one of another gamut (a phone's Display P3), and one of sRGB's
+// primaries with another tone curve, which changes every colour as much.
+// Only sRGB's own curve, or the plain gamma 2.2 many tools write for it,
+// is sRGB as it is.
 TEST_F(Pictures, ColoursAreShownAsTheirProfileMeansThem) {
-  QImage image(40, 40, QImage::Format_RGB32);
-  image.fill(qRgb(200, 100, 50));
-  image.setColorSpace(QColorSpace::DisplayP3);
-  ASSERT_TRUE(image.save(Path("p3.png")));
-  const QImage meant = image.convertedToColorSpace(QColorSpace::SRgb);
-  ASSERT_NE(At(meant, 0, 0), RGB(200, 100, 50));
-  TBitmap read;
-  pictures->Read(File("p3.png"), 360, 1, read);
-  EXPECT_EQ(read.Pixel(180, 180), At(meant, 0, 0));
+  const struct {
+    const char* name;
+    QColorSpace colours;
+    bool asItIs;
+  } profiles[] = {
+      {"p3.png", QColorSpace::DisplayP3, false},
+      {"linear.png", QColorSpace(QColorSpace::Primaries::SRgb, QColorSpace::TransferFunction::Linear), false},
+      {"gamma18.png", QColorSpace(QColorSpace::Primaries::SRgb, 1.8f), false},
+      {"gamma22.png", QColorSpace(QColorSpace::Primaries::SRgb, 2.2f), true},
+      {"srgb.png", QColorSpace::SRgb, true},
+  };
+  for (const auto& p : profiles) {
+    SCOPED_TRACE(p.name);
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(qRgb(200, 100, 50));
+    image.setColorSpace(p.colours);
+    ASSERT_TRUE(image.save(Path(p.name)));
+    ASSERT_EQ(QImage(Path(p.name)).colorSpace(), p.colours) << "the profile did not survive saving";
+    const QImage meant = p.asItIs ? image : image.convertedToColorSpace(QColorSpace::SRgb);
+    ASSERT_TRUE(p.asItIs || At(meant, 0, 0) != RGB(200, 100, 50));
+    TBitmap read;
+    pictures->Read(File(p.name), 360, 1, read);
+    EXPECT_EQ(read.Pixel(180, 180), At(meant, 0, 0));
+  }
 }
 
 TEST_F(Pictures, ADroppedPictureBecomesThePuzzleOnceTheDropIsOver) {

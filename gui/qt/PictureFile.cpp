@@ -95,11 +95,18 @@ QImage Square(const QImage& image, const std::string& path) {
   return view;
 }
 
-// Whether |colours| are other colours than sRGB's, not just another tone
-// curve: a gamma tag on sRGB's own primaries, give or take their rounding,
-// is how many tools write plain sRGB, and is taken as such.
-bool OtherGamut(const QColorSpace& colours) {
-  if (!colours.isValid() || colours.primaries() == QColorSpace::Primaries::SRgb) return false;
+// Whether |colours| are other colours than sRGB's. Only sRGB's own tone
+// curve, or the plain gamma 2.2 tag many tools write for it, on sRGB's
+// primaries (give or take their rounding) is sRGB as it is: another curve
+// on the same primaries (linear, gamma 1.8) changes every colour as much
+// as another gamut does.
+bool OtherThanSrgb(const QColorSpace& colours) {
+  if (!colours.isValid()) return false;
+  const QColorSpace::TransferFunction curve = colours.transferFunction();
+  const bool srgbCurve = curve == QColorSpace::TransferFunction::SRgb ||
+                         (curve == QColorSpace::TransferFunction::Gamma && std::abs(colours.gamma() - 2.2f) < 0.01f);
+  if (!srgbCurve) return true;
+  if (colours.primaries() == QColorSpace::Primaries::SRgb) return false;
   const QColorTransform toSrgb =
       colours.withTransferFunction(QColorSpace::TransferFunction::SRgb).transformationToColorSpace(QColorSpace::SRgb);
   for (const QRgb probe : {qRgb(204, 102, 51), qRgb(51, 204, 102), qRgb(102, 51, 204)}) {
@@ -172,7 +179,7 @@ class QtPictureFiles : public PictureFiles {
                     path);
     // Colours as the picture's profile means them (a phone's Display P3,
     // say), in the sRGB the board shows.
-    if (OtherGamut(image.colorSpace())) image = Checked(image.convertedToColorSpace(QColorSpace::SRgb), path);
+    if (OtherThanSrgb(image.colorSpace())) image = Checked(image.convertedToColorSpace(QColorSpace::SRgb), path);
     // Bytes of red, green, blue and alpha, premultiplied, on any machine.
     image = Checked(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
                                                                   : QImage::Format_RGBX8888),
