@@ -5,6 +5,8 @@
 #   scripts/deps.sh test    all the Build-Depends, and the developers' tools below
 #   scripts/deps.sh windows what cross-building the Windows program and running
 #                           its tests under Wine needs
+#   scripts/deps.sh web     what building the web page with emscripten and testing
+#                           it in headless Chromium needs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail() { echo "scripts/deps.sh: $*" >&2; exit 1; }
@@ -14,6 +16,13 @@ fail() { echo "scripts/deps.sh: $*" >&2; exit 1; }
 windows_tools=(
   cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools googletest wine wine64
   wixl msitools faketime zip  # the installer and the zip
+)
+# The web page: built with emscripten (which runs on node), GoogleTest
+# built from its source, the page tested in headless Chromium through
+# WebDriver.
+web_tools=(
+  cmake make emscripten nodejs googletest
+  chromium chromium-driver python3-selenium python3-numpy python3-pil
 )
 # The developers' tools: what only our scripts use, listed here alone.
 # debian/control lists what building the package and its quick tests need.
@@ -26,20 +35,23 @@ developer_tools=(
   git lintian autopkgtest                             # the package test
   desktop-file-utils appstream man-db                 # which autopkgtest would install anyway
   "${windows_tools[@]}"
+  "${web_tools[@]}"
 )
 case "${1:-}" in
   build) profile=(-P nocheck); extra=(); what="building and running the game" ;;
   test) profile=(); extra=("${developer_tools[@]}"); what="building and testing everything" ;;
   windows) profile=(); extra=("${windows_tools[@]}"); what="the Windows program" ;;
-  *) echo "usage: scripts/deps.sh build|test|windows" >&2; exit 2 ;;
+  web) profile=(); extra=("${web_tools[@]}"); what="the web page" ;;
+  *) echo "usage: scripts/deps.sh build|test|windows|web" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${extra[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# The Windows program needs none of debian/control's Build-Depends.
+# The Windows program and the web page need none of debian/control's
+# Build-Depends.
 builddeps=yes
-[ "$1" = windows ] && builddeps=no
+[ "$1" = windows ] || [ "$1" = web ] && builddeps=no
 if [ ${#missing[@]} -eq 0 ] && { [ $builddeps = no ] ||
   { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "${profile[@]}" 2>/dev/null; }; }; then
   exit 0

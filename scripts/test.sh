@@ -7,12 +7,14 @@
 #   package   the Debian package built, installed, started and purged
 #   windows   the Windows program cross-built with mingw-w64, its tests run
 #             under Wine
+#   web       the web page built with emscripten: the core's tests under
+#             node, the page in headless Chromium against the model
 # With no STAGE, all of them. Every stage runs even when an earlier one
 # failed; a line per stage sums up, with its time.
 #   scripts/test.sh [STAGE...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
-all=(normal sanitize fuzz package windows)
+all=(normal sanitize fuzz package windows web)
 stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=("${all[@]}")
 for stage in "${stages[@]}"; do
@@ -49,6 +51,8 @@ package() {
 windows() {
   scripts/windows.sh && ctest --test-dir build-windows --output-on-failure --no-tests=error -j"$jobs" -LE soak
 }
+
+web() { scripts/web.sh test; }
 
 summary=()
 failed=0

@@ -162,8 +162,11 @@ def scaled(pixels, width, height):
     rows, columns = area_weights(source_height, height), area_weights(source_width, width)
     total = source_width * source_height
     result = numpy.empty((height, width, 3), dtype=numpy.int64)
+    # In doubles, for speed: every product and sum is a whole number far
+    # below 2**53, so exact.
     for c in range(3):
-        result[:, :, c] = (rows @ pixels[:, :, c] @ columns.T + total // 2) // total
+        sums = rows.astype(float) @ pixels[:, :, c].astype(float) @ columns.T.astype(float)
+        result[:, :, c] = (sums.astype(numpy.int64) + total // 2) // total
     return result
 
 
