@@ -15,54 +15,77 @@
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/FrameFit.h"
 #include "gui/qt/ScreenFollower.h"
+#include "gui/qt/StartMessages.h"
 #include "gui/raster/Exception.h"
 
 namespace {
 
 constexpr const char* kNoDisplayHint = "run pintu on a desktop, or under xvfb-run";
 
-// What Qt says while it starts is gathered, not printed: when no platform
-// starts, its warnings end our one line, which names every display tried;
-// when one does, they were only about the candidates before it. Qt logs
-// from other threads too (xcb's event reader), hence the lock.
-struct StartMessages {
+// What Qt says while it starts is held back (StartMessages). Qt logs from
+// other threads too (xcb's event reader), hence the lock.
+struct QtMessages {
   std::mutex lock;
   bool platformUp = false;
   std::string displayTried = "a display";
-  QString warnings;
+  StartMessages held;
   QtMessageHandler previous = nullptr;
 };
-StartMessages g_messages;
+QtMessages g_messages;
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   std::unique_lock lock(g_messages.lock);
-  // Qt ends the process with abort() when its platform cannot start, or
-  // on a fatal error later; say what happened in one line and leave
-  // without a core dump instead.
-  if (type == QtFatalMsg && g_messages.platformUp) {
-    std::fprintf(stderr, "pintu: %s\n", qPrintable(message));
-    std::_Exit(1);
-  }
-  if (type == QtFatalMsg) {
-    // Qt's own words go last, on the same line, for whoever must find out
-    // why: its warnings say more than its farewell.
-    QString why = (g_messages.warnings.isEmpty() ? message : g_messages.warnings).simplified();
+  if (type == QtFatalMsg && !g_messages.platformUp) {
+    // No platform could start, and Qt would end the process with abort():
+    // say so in one line, naming every display tried, and leave without a
+    // core dump. Qt's own words go last, for whoever must find out why: its
+    // warnings say more than its farewell.
+    const QString warnings = g_messages.held.Warnings();
+    QString why = (warnings.isEmpty() ? message : warnings).simplified();
     if (why.size() > 300) why = why.left(297) + "...";
     std::fprintf(stderr, "pintu: cannot open %s; %s (Qt: %s)\n", g_messages.displayTried.c_str(), kNoDisplayHint,
                  qPrintable(why));
     std::_Exit(1);
   }
-  if (!g_messages.platformUp && type != QtDebugMsg) {
-    // A locale Qt has mended is no reason for anything.
-    if (!message.startsWith("Detected locale"))
-      g_messages.warnings += (g_messages.warnings.isEmpty() ? "" : " / ") + message;
+  if (!g_messages.platformUp) {
+    g_messages.held.Hold(type, context.category, context.file, context.line, context.function, message);
     return;
   }
   // Everything else is Qt's to say as it always does, so that its logging
-  // rules and plugin debugging work as in any Qt program.
+  // rules and plugin debugging work as in any Qt program; a fatal error
+  // then ends the process as Qt ends it, with a core dump to debug.
   const QtMessageHandler previous = g_messages.previous;
   lock.unlock();
   if (previous) previous(type, context, message);
+  if (type == QtFatalMsg) std::abort();
+}
+
+// Where |chosen| stood among the platforms |tried| ("wayland;xcb"): 0 for
+// the first, or for a list that does not name it.
+int PositionTried(const std::string& tried, const QString& chosen) {
+  int position = 0;
+  for (const QString& entry : QString::fromStdString(tried).split(';', Qt::SkipEmptyParts)) {
+    if (entry.section(':', 0, 0).toLower().startsWith(chosen.toLower())) return position;
+    ++position;
+  }
+  return 0;
+}
+
+// The platform started: what it said while it started goes on as Qt
+// would have said it.
+void PlatformStarted(const std::string& tried) {
+  std::vector<StartMessages::Message> handed;
+  QtMessageHandler previous;
+  {
+    const std::lock_guard lock(g_messages.lock);
+    g_messages.platformUp = true;
+    const QString chosen = QGuiApplication::platformName();
+    handed = g_messages.held.Started(chosen, PositionTried(tried, chosen));
+    previous = g_messages.previous;
+  }
+  if (!previous) return;
+  for (const StartMessages::Message& m : handed)
+    previous(m.type, QMessageLogContext(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str()), m.text);
 }
 
 // The platform Qt is asked for: by -platform on the command line, which
@@ -110,8 +133,7 @@ class QtBackend : public Backend {
     // The menu entry's id: on Wayland the app id, by which a dock finds the
     // entry's name and icon and groups the window under it.
     QGuiApplication::setDesktopFileName(PINTU_DESKTOP_ID);
-    const std::lock_guard lock(g_messages.lock);
-    g_messages.platformUp = true;
+    PlatformStarted(platformAsked_.empty() ? Variable("QT_QPA_PLATFORM") : platformAsked_);
   }
 
   // The window is made at the detail of the screen it most likely opens
