@@ -3,6 +3,8 @@
 // from the screen; what assistive technology hears; the wheel; dropped
 // files; the error box.
 
+#include <gtest/gtest-spi.h>
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -501,13 +503,39 @@ TEST_F(Win32Window, MemoryRunningOutInADropIsAnsweredInsideTheDelivery) {
 }
 
 // Reads the dialog this thread shows next (a message box, the open
-// dialog), then cancels it.
+// dialog), then answers it, by default with Cancel. A dialog that never
+// shows (a window of another class) must not hang the test until ctest's
+// timeout: at the watch's deadline every window of the thread but the
+// game's is closed.
 struct DialogSeen {
   std::wstring title, text;
   HWND owner = nullptr;
-} g_dialog;
+};
+
+struct DialogWatch {
+  DialogSeen seen;
+  std::function<void(HWND)> answer;
+  int ticks = 0;  // of the watch's timer
+} g_watch;
+
+constexpr UINT kWatchTick = 50;  // milliseconds
+constexpr int kWatchDeadline = 10'000 / kWatchTick;
+
+void Cancel(HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); }
 
 void CALLBACK ReadTheDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (++g_watch.ticks > kWatchDeadline) {
+    KillTimer(nullptr, timer);
+    ADD_FAILURE() << "no dialog showed";
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND shown, LPARAM) -> BOOL {
+          if (IsWindowVisible(shown) && shown != FormWindow()) PostMessageW(shown, WM_CLOSE, 0, 0);
+          return TRUE;
+        },
+        0);
+    return;
+  }
   EnumThreadWindows(
       GetCurrentThreadId(),
       [](HWND dialog, LPARAM) -> BOOL {
@@ -516,25 +544,42 @@ void CALLBACK ReadTheDialog(HWND, UINT, UINT_PTR timer, DWORD) {
           return TRUE;
         wchar_t text[512] = {};
         GetWindowTextW(dialog, text, 512);
-        g_dialog.title = text;
+        g_watch.seen.title = text;
         text[0] = 0;
         GetDlgItemTextW(dialog, 0xFFFF, text, 512);  // a message box's own static text
-        g_dialog.text = text;
-        g_dialog.owner = GetWindow(dialog, GW_OWNER);
-        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        g_watch.seen.text = text;
+        g_watch.seen.owner = GetWindow(dialog, GW_OWNER);
+        g_watch.answer(dialog);
         return FALSE;
       },
       0);
-  if (!g_dialog.title.empty()) KillTimer(nullptr, timer);
+  if (!g_watch.seen.title.empty()) KillTimer(nullptr, timer);
 }
 
-// Runs |open|, which shows a dialog, and says what the dialog was.
-DialogSeen WhenADialogOpens(const std::function<void()>& open) {
-  g_dialog = {};
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadTheDialog);
+// Runs |open|, which shows a dialog, answers the dialog with |answer|, and
+// says what the dialog was.
+DialogSeen WhenADialogOpens(const std::function<void()>& open, std::function<void(HWND)> answer = Cancel) {
+  g_watch = {{}, std::move(answer), 0};
+  const UINT_PTR timer = SetTimer(nullptr, 0, kWatchTick, ReadTheDialog);
   open();
   KillTimer(nullptr, timer);
-  return g_dialog;
+  return g_watch.seen;
+}
+
+// A window of another class than a dialog's, shown modally, is no dialog
+// to the watch: at its deadline it closes it, so the test ends and says so.
+TEST_F(Win32Window, AWindowThatIsNoDialogEndsAtTheWatchsDeadline) {
+  HWND other = nullptr;
+  const auto showModally = [&] {
+    other = CreateWindowExW(0, L"STATIC", L"not a dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 0, 200,
+                            100, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    MSG message;
+    while (IsWindow(other) && GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  };
+  DialogSeen seen;
+  EXPECT_NONFATAL_FAILURE(seen = WhenADialogOpens(showModally), "no dialog showed");
+  EXPECT_FALSE(IsWindow(other));
+  EXPECT_TRUE(seen.title.empty());
 }
 
 TEST_F(Win32Window, AFailureIsShownInABoxOwnedByTheWindow) {
