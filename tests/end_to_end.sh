@@ -6,8 +6,8 @@
 # logical one (QT_SCALE_FACTOR), and the board is checked in device pixels.
 #   end_to_end.sh PINTU MODEL_RENDER [SCALE]
 set -euo pipefail
-pintu=$1
-model_render=("$2")
+pintu=$(realpath "$1")
+model_render=("$(realpath "$2")")
 scale=${3:-1}
 here=$(dirname "$0")
 source "$here/../scripts/scratch.sh"
@@ -120,6 +120,40 @@ for key in Left Up Up Right Down Down Left; do
 done
 check "arrow keys"
 stop_pintu
+
+# After "--" every argument is a picture's name, for Qt too: a picture
+# named -reverse is the puzzle, and Qt lays nothing out right to left (the
+# list's arrow stays on its right).
+if [ "$scale" = 1 ]; then
+  start_pintu "$pintu"
+  import -window root -crop "145x21+$((origin_x + 32))+$((origin_y + 400))" +repage "$work/list-default.png"
+  stop_pintu
+  side=360
+  convert -size "${side}x$side" gradient:'#204080-#f0c040' -swirl 200 -type truecolor "$work/-reverse.png"
+  mv "$work/-reverse.png" "$work/-reverse"
+  convert "$work/-reverse" -type truecolor "BMP3:$work/reverse.bmp"
+  (cd "$work" && exec "$pintu" -- -reverse) >"$work/pintu.log" 2>&1 &
+  pintu_pid=$!
+  window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --pid "$pintu_pid" --class pintu 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "FAIL: no window for 'pintu -- -reverse': $(cat "$work/pintu.log")"; exit 1; }
+  read -r origin_x origin_y < <(client_origin "$window")
+  actions=(picture "$work/reverse.bmp")
+  check "'pintu -- -reverse', a picture named -reverse"
+  list_same=""
+  for _ in $(seq 30); do
+    import -window root -crop "145x21+$((origin_x + 32))+$((origin_y + 400))" +repage "$work/list-reverse.png"
+    list_same=$(pixels_differing "$work/list-default.png" "$work/list-reverse.png")
+    [ "$list_same" = 0 ] && break
+    sleep 0.1
+  done
+  expect "after '--' Qt lays nothing out right to left (${list_same:-no} pixels of the list differ)" [ "$list_same" = 0 ]
+  stop_pintu
+fi
 
 # A picture of your own on the command line is the puzzle from the start.
 # At a larger scale, a picture of as many more pixels shows them all.

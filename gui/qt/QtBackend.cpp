@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "gui/form/Form.h"
 #include "gui/qt/DisplayChoice.h"
@@ -97,6 +98,14 @@ std::string PlatformAsked(const CommandLine& command) {
   return platform ? platform : "";
 }
 
+// How many of the |argc| arguments come before "--", the program's name
+// included.
+int OptionsEnd(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--") return i;
+  return argc;
+}
+
 // The X display named by -display, which Qt reads itself; empty when none is.
 std::string DisplayAsked(const CommandLine& command) {
   const auto named = command.platformValues.find("display");
@@ -118,7 +127,10 @@ bool SocketExists(const std::string& path) {
 class QtBackend : public Backend {
  public:
   QtBackend(int& argc, char** argv, const CommandLine& command)
-      : argc_(argc), argv_(argv), platformAsked_(PlatformAsked(command)), displayAsked_(DisplayAsked(command)) {}
+      : qtArgc_(OptionsEnd(argc, argv)),
+        argv_(argv),
+        platformAsked_(PlatformAsked(command)),
+        displayAsked_(DisplayAsked(command)) {}
 
   void Initialize() override {
     const DisplayChoice choice = ChooseDisplay(platformAsked_, displayAsked_, Variable, IsSet, SocketExists);
@@ -129,7 +141,7 @@ class QtBackend : public Backend {
       g_messages.displayTried = choice.display;
       g_messages.previous = qInstallMessageHandler(OnQtMessage);
     }
-    app_ = std::make_unique<QApplication>(argc_, argv_);
+    app_ = std::make_unique<QApplication>(qtArgc_, argv_);
     // The menu entry's id: on Wayland the app id, by which a dock finds the
     // entry's name and icon and groups the window under it.
     QGuiApplication::setDesktopFileName(PINTU_DESKTOP_ID);
@@ -154,7 +166,10 @@ class QtBackend : public Backend {
   }
 
  private:
-  int& argc_;
+  // The arguments Qt reads: those before "--", after which every one is a
+  // picture's name ("pintu -- -reverse" opens a file named -reverse). Qt
+  // keeps a reference to the count.
+  int qtArgc_;
   char** argv_;
   std::string platformAsked_;
   std::string displayAsked_;
