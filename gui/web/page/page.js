@@ -160,6 +160,8 @@ const pintuPage = (() => {
     window.addEventListener('resize', follow);
     watchRatio();
     follow();
+    // The board is painted: for tests to wait on, and benchmarks to time.
+    performance.mark('pintu-board-painted');
     document.documentElement.dataset.ready = '1';
   }
 
