@@ -447,6 +447,22 @@ std::wstring TempName(const wchar_t* leaf) {
   return std::wstring(folder) + leaf;
 }
 
+// Writes |bitmap|'s device pixels to a BMP file named |name|.
+bool WriteBmp(const std::wstring& name, const TBitmap& bitmap) {
+  HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  BITMAPINFOHEADER header{sizeof header, bitmap.DeviceWidth(), -bitmap.DeviceHeight(), 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  const DWORD pixels = static_cast<DWORD>(bitmap.Pitch()) * static_cast<DWORD>(bitmap.DeviceHeight());
+  BITMAPFILEHEADER head{0x4D42, static_cast<DWORD>(sizeof head + sizeof header) + pixels, 0, 0,
+                        static_cast<DWORD>(sizeof head + sizeof header)};
+  DWORD written = 0;
+  const bool wrote = WriteFile(file, &head, sizeof head, &written, nullptr) &&
+                     WriteFile(file, &header, sizeof header, &written, nullptr) &&
+                     WriteFile(file, bitmap.Bits(), pixels, &written, nullptr);
+  CloseHandle(file);
+  return wrote;
+}
+
 TEST_F(Win32Window, ADroppedPictureBecomesThePuzzleAndARefusedOneChangesNothing) {
   EXPECT_NE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
   Click(start);
@@ -464,18 +480,7 @@ TEST_F(Win32Window, ADroppedPictureBecomesThePuzzleAndARefusedOneChangesNothing)
   // The built-in picture, written out and dropped back with another file
   // after it: the first is taken.
   const std::wstring own = TempName(L"拼圖-own.bmp");
-  HANDLE file = CreateFileW(own.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  const TBitmap& shown = form.Image2->Picture.Bitmap();
-  BITMAPINFOHEADER header{sizeof header, shown.DeviceWidth(), -shown.DeviceHeight(), 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  const DWORD pixels = static_cast<DWORD>(shown.Pitch()) * static_cast<DWORD>(shown.DeviceHeight());
-  BITMAPFILEHEADER head{0x4D42, static_cast<DWORD>(sizeof head + sizeof header) + pixels, 0, 0,
-                        static_cast<DWORD>(sizeof head + sizeof header)};
-  DWORD written = 0;
-  WriteFile(file, &head, sizeof head, &written, nullptr);
-  WriteFile(file, &header, sizeof header, &written, nullptr);
-  WriteFile(file, shown.Bits(), pixels, &written, nullptr);
-  CloseHandle(file);
+  ASSERT_TRUE(WriteBmp(own, form.Image2->Picture.Bitmap()));
   Drop(window, {own, missing});
   DeleteFileW(own.c_str());
   EXPECT_EQ(errors.size(), 1u);
@@ -619,6 +624,52 @@ TEST_F(Win32Window, CtrlOOpensTheOpenDialogAndCtrlQCloses) {
   HoldControl(false);
   EXPECT_FALSE(IsWindow(window)) << "Ctrl+Q left the window open";
   EXPECT_TRUE(errors.empty());
+}
+
+// Types |name| into the open dialog's file name box, and opens it.
+std::wstring g_chosen;
+void ChooseThe(HWND dialog) {
+  EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM) -> BOOL {
+        wchar_t name[16];
+        if (!IsWindowVisible(child) || !GetClassNameW(child, name, 16) || _wcsicmp(name, L"Edit") != 0) return TRUE;
+        SetWindowTextW(child, g_chosen.c_str());
+        return FALSE;
+      },
+      0);
+  PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+}
+
+// A picture chosen in the open dialog becomes the puzzle; the dialog
+// keeps the system's own options, among them that the process's current
+// folder stays where it was.
+TEST_F(Win32Window, APictureChosenInTheOpenDialogBecomesThePuzzle) {
+  wchar_t before[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, before);
+  TBitmap picture;
+  picture.Assign(form.Image2->Picture.Bitmap());
+  for (int y = 0; y < picture.DeviceHeight() / 3; ++y)  // not the built-in picture
+    std::fill_n(picture.Scanline(y), picture.DeviceWidth(), std::uint8_t{0});
+  g_chosen = TempName(L"拼圖-chosen.bmp");
+  ASSERT_TRUE(WriteBmp(g_chosen, picture));
+  SetFocus(board);
+  HoldControl(true);
+  const MSG o{board, WM_KEYDOWN, 'O', 0, 0, {}};
+  const DialogSeen dialog = WhenADialogOpens(
+      [&] {
+        EXPECT_TRUE(FormShortCut(window, o));
+        Pump();
+      },
+      ChooseThe);
+  HoldControl(false);
+  DeleteFileW(g_chosen.c_str());
+  EXPECT_EQ(dialog.title, L"Open a picture");
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture) << "the chosen picture is not the puzzle";
+  wchar_t after[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, after);
+  EXPECT_EQ(std::wstring(after), std::wstring(before)) << "the dialog moved the current folder";
 }
 
 TEST_F(Win32Window, ClosingTheWindowTakesItsAnnotationsBack) {

@@ -17,8 +17,10 @@ constexpr int kOpenListHeight = 200;
 
 // The wheel turns the size list only when the list has the keyboard or is
 // open: passing over it on the way elsewhere changes nothing.
-LRESULT CALLBACK ListWheel(HWND list, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK ListWheel(HWND list, UINT message, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR) {
   if (message == WM_MOUSEWHEEL && GetFocus() != list && !SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0)) return 0;
+  // Removed as the list ends, as the system asks of every subclass.
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(list, ListWheel, id);
   return DefSubclassProc(list, message, w, l);
 }
 

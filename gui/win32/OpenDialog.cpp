@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "gui/services/OpenDialogFilters.h"
+#include "gui/win32/Com.h"
 #include "gui/win32/Text.h"
 
 void ChooseFiles(TForm& form, HWND owner) {
-  IFileOpenDialog* dialog = nullptr;
+  Com<IFileOpenDialog> dialog;
   if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&dialog)))) return;
   // The names and patterns live until the dialog is gone.
   std::vector<std::wstring> names, patterns;
@@ -22,17 +23,18 @@ void ChooseFiles(TForm& form, HWND owner) {
   dialog->SetFileTypes(static_cast<UINT>(filters.size()), filters.data());
   const std::wstring title = Wide(form.OpenDialog.Title);
   dialog->SetTitle(title.c_str());
-  dialog->SetOptions(FOS_FILEMUSTEXIST | FOS_FORCEFILESYSTEM);
+  // Added to the system's own, which keep the process's current folder.
+  FILEOPENDIALOGOPTIONS options = 0;
+  dialog->GetOptions(&options);
+  dialog->SetOptions(options | FOS_FILEMUSTEXIST | FOS_FORCEFILESYSTEM);
   std::vector<std::string> files;
-  IShellItem* item = nullptr;
+  Com<IShellItem> item;
   if (SUCCEEDED(dialog->Show(owner)) && SUCCEEDED(dialog->GetResult(&item))) {
     PWSTR path = nullptr;
     if (SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
       files.push_back(Utf8(path));
       CoTaskMemFree(path);
     }
-    item->Release();
   }
-  dialog->Release();
   if (!files.empty()) form.OpenFiles(files);
 }

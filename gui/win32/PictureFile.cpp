@@ -10,6 +10,7 @@
 #include "gui/services/JpegOrientation.h"
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
+#include "gui/win32/Com.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
 
@@ -18,17 +19,6 @@ namespace {
 [[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
   throw Exception(refusal::Message(path, reason));
 }
-
-// Releases a COM object when it goes out of scope.
-template <class T>
-struct Com {
-  T* p = nullptr;
-  ~Com() {
-    if (p) p->Release();
-  }
-  T** operator&() { return &p; }
-  T* operator->() const { return p; }
-};
 
 // Opens |path| for reading when it is a file on a disk: folders, devices
 // (NUL, CON, \\.\...) and pipes are refused with what they are. Others may
