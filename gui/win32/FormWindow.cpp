@@ -142,14 +142,14 @@ HWND MakeFormWindow(TForm& form, const EventDelivery& deliver, IAccPropServices*
   if (!window) return nullptr;
   // Made, the window has the scale of the screen it opened on, which may
   // be another than the system's; no WM_DPICHANGED tells of it.
-  const UINT dpi = GetDpiForWindow(window);
+  const UINT dpi = WindowDpi(window);
   // The form's size is the outer one at 96 dots per inch: its client area
   // is laid out at the screen's scale, and the frame put round it again.
   RECT frame96{0, 0, 0, 0};
-  AdjustWindowRectExForDpi(&frame96, style, FALSE, 0, 96);
+  FrameAt(frame96, style, 96);
   RECT outer{0, 0, Scaled(form.Width - (frame96.right - frame96.left), dpi),
              Scaled(form.Height - (frame96.bottom - frame96.top), dpi)};
-  AdjustWindowRectExForDpi(&outer, style, FALSE, 0, dpi);
+  FrameAt(outer, style, dpi);
   SetWindowPos(window, nullptr, form.Left, form.Top, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
   auto* state = new FormState{form, std::make_unique<AccessibleControls>(annotations), {}, nullptr, {}, dpi, nullptr};

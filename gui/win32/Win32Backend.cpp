@@ -3,6 +3,7 @@
 #include "gui/form/Form.h"
 #include "gui/raster/Exception.h"
 #include "gui/services/ScreenDetail.h"
+#include "gui/win32/Dpi.h"
 #include "gui/win32/ErrorBox.h"
 #include "gui/win32/FormWindow.h"
 #include "gui/win32/Windows.h"
@@ -18,12 +19,13 @@ class Win32Backend : public Backend {
   void Initialize() override {
     // The open dialog is a COM object, living on this thread.
     com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    if (!HasScreenScales()) throw Exception("pintu needs Windows 10, version 1607 or later");
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     if (!InitCommonControlsEx(&controls)) throw Exception("cannot start the system's controls");
   }
 
   // The window is made at the system's scale; it follows its screen's.
-  int ScreenDetail() const override { return DetailForRatio(GetDpiForSystem() / 96.0); }
+  int ScreenDetail() const override { return DetailForRatio(SystemDpi() / 96.0); }
 
   void Run(TForm& mainForm, const EventDelivery& deliver) override {
     HWND window = MakeFormWindow(mainForm, deliver);
