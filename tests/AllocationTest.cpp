@@ -3,46 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <new>
 
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
 #include "tests/Pixels.h"
+#include "tests/RefusedAllocations.h"
 
 namespace {
-
-// While set, every allocation of at least this many bytes fails.
-std::size_t g_refuse_from = 0;
-
-}  // namespace
-
-// The replacements pair malloc with free; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  if (g_refuse_from != 0 && size >= g_refuse_from) throw std::bad_alloc();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// The no-throw form too (GoogleTest uses it): whatever the deletes free
-// must come from malloc.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (g_refuse_from != 0 && size >= g_refuse_from) return nullptr;
-  return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
-namespace {
-
-class RefuseLargeAllocations {
- public:
-  explicit RefuseLargeAllocations(std::size_t bytes) { g_refuse_from = bytes; }
-  ~RefuseLargeAllocations() { g_refuse_from = 0; }
-};
 
 TEST(Allocation, AFailedResizeOrCopyLeavesTheBitmapAsItWas) {
   TBitmap small(5, 3), large(60, 40);

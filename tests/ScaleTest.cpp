@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "gui/raster/AreaScale.h"
+#include "tests/RefusedAllocations.h"
 #include "tests/WindowFixture.h"
 
 namespace {
@@ -131,6 +132,38 @@ TEST_F(Scale, AtAFractionalScaleEveryFrameLineCarriesTheSameWhite) {
       EXPECT_NEAR(white, 255 * n * ratio, 255 * n * ratio * 0.03) << "the line at " << x;
     }
   }
+}
+
+// Painting at a fractional scale makes the scaled picture it shows; when
+// memory runs out for that, the picture is still painted (by Qt's own
+// scaling), nothing is thrown into Qt's event loop, and once memory is
+// there again the picture is as the model says.
+TEST_F(Scale, PaintingWithoutMemoryThrowsNothingIntoQtsLoop) {
+  if (Whole(Ratio())) GTEST_SKIP() << "a whole scale, " << Ratio();
+  QTest::mouseClick(start, Qt::LeftButton);
+  QApplication::processEvents();  // the blank tile, 120 a side, painted
+  Pick(1);
+  QTest::mouseClick(start, Qt::LeftButton);  // a tile of 90: painted, its scaled picture is made anew
+  {
+    // Rows of at least 32 KB: the scaled tile's, none of Qt's own.
+    const RefuseLargeAllocations refuse(32 * 1024);
+    EXPECT_NO_THROW(tile->repaint());
+  }
+  tile->update();
+  QApplication::processEvents();
+  TBitmap shown, like, scaled, tileModel;
+  Shown(tile, shown);
+  model.PickSize(1);
+  model.Start();
+  model.RenderTile(tileModel);
+  Magnified(tileModel, Detail(), like);
+  const int side = static_cast<int>(std::ceil(like.Width() * Ratio() - 1e-6));  // the tile's device pixels
+  scaled.SetSize(side, side);
+  ScaleArea(like, side, side, {0, 0, side, side}, scaled.Scanline(0), scaled.Pitch());
+  int differing = 0;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) differing += shown.Pixel(x, y) != scaled.Pixel(x, y);
+  EXPECT_EQ(differing, 0) << "the tile after memory came back";
 }
 
 // A picture with detail of its own keeps it: neighbouring device pixels

@@ -159,12 +159,22 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   }
   // Any other scale: the bitmap scaled by area to the device pixels the
   // widget covers, so that every frame line keeps its amount of white.
-  const TBitmap& scaled = scaled_.Of(bitmap, static_cast<int>(std::ceil(bitmap.Width() * ratio - 1e-6)),
-                                     static_cast<int>(std::ceil(bitmap.Height() * ratio - 1e-6)));
-  QImage view(scaled.Bits(), scaled.Width(), scaled.Height(), static_cast<qsizetype>(scaled.Pitch()),
-              QImage::Format_BGR888);
-  view.setDevicePixelRatio(ratio);
-  painter.drawImage(QPointF(0, 0), view);
+  try {
+    const TBitmap& scaled = scaled_.Of(bitmap, static_cast<int>(std::ceil(bitmap.Width() * ratio - 1e-6)),
+                                       static_cast<int>(std::ceil(bitmap.Height() * ratio - 1e-6)));
+    QImage view(scaled.Bits(), scaled.Width(), scaled.Height(), static_cast<qsizetype>(scaled.Pitch()),
+                QImage::Format_BGR888);
+    view.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), view);
+  } catch (const std::exception&) {
+    // No memory for the scaled picture: nothing may be thrown into Qt's
+    // event loop, and Qt's own smooth scaling shows the board meanwhile.
+    // The next paint makes the scaled picture anew.
+    QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
+                QImage::Format_BGR888);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, bitmap.Width(), bitmap.Height()), view);
+  }
 }
 
 QPointF ImageWidget::Unrounded(const QMouseEvent& event, const QWidget& receiver) const {
