@@ -1,32 +1,57 @@
 #include "assets/Embedded.h"
 
+#if defined(PINTU_PUZZLE_FETCHED)
+#include <fstream>
+#include <iterator>
+#include <string>
+#endif
 #if !defined(_WIN32)
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
 
 extern "C" {
+#if !defined(PINTU_PUZZLE_FETCHED)
 extern const std::uint8_t pintu_puzzle_bmp[], pintu_puzzle_bmp_end[];
 extern const std::uint8_t pintu_puzzle_2_bmp[], pintu_puzzle_2_bmp_end[];
 extern const std::uint8_t pintu_puzzle_3_bmp[], pintu_puzzle_3_bmp_end[];
+#endif
 extern const std::uint8_t pintu_icon_bmp[], pintu_icon_bmp_end[];
 extern const char pintu_main_window[], pintu_main_window_end[];
 }
 
 namespace embedded {
 
+#if defined(PINTU_PUZZLE_FETCHED)
+// A web page downloads only the puzzle's file for its screen's detail,
+// before the program starts, into /pictures/puzzle-K.bmp: the finest one
+// there is the last of the list, the ones before it are missing (empty).
+std::vector<std::span<const std::uint8_t>> PuzzlePicture() {
+  static const std::vector<std::vector<std::uint8_t>> files = [] {
+    std::vector<std::vector<std::uint8_t>> found;
+    for (int detail = 1; detail <= 3; ++detail) {
+      std::ifstream in("/pictures/puzzle-" + std::to_string(detail) + ".bmp", std::ios::binary);
+      found.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    while (!found.empty() && found.back().empty()) found.pop_back();
+    return found;
+  }();
+  return {files.begin(), files.end()};
+}
+#else
 std::vector<std::span<const std::uint8_t>> PuzzlePicture() {
   return {{pintu_puzzle_bmp, pintu_puzzle_bmp_end},
           {pintu_puzzle_2_bmp, pintu_puzzle_2_bmp_end},
           {pintu_puzzle_3_bmp, pintu_puzzle_3_bmp_end}};
 }
+#endif
 std::vector<std::span<const std::uint8_t>> IconPicture() { return {{pintu_icon_bmp, pintu_icon_bmp_end}}; }
 std::string_view MainWindowDescription() {
   return {pintu_main_window, static_cast<std::size_t>(pintu_main_window_end - pintu_main_window)};
 }
 
 void ReleasePictures() {
-#if !defined(_WIN32)
+#if !defined(_WIN32) && !defined(PINTU_PUZZLE_FETCHED)
   // The files lie in the program's read-only data, a mapping of its file
   // that is never written: whole pages within them can be dropped safely.
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));

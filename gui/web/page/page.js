@@ -4,7 +4,25 @@
 // decodes the pictures a player hands the page. It knows nothing of the
 // game; C++ calls it through Browser.js.
 
-var Module = {};
+// The puzzle's picture for the screen's detail (device pixels to a CSS
+// pixel, rounded up; three are drawn), downloaded while the program is, and
+// put where the program reads it (assets/Embedded.cpp) before it starts.
+const puzzleName = `puzzle-${Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio - 1e-6)))}.bmp`;
+const puzzleBytes = fetch(puzzleName + '.gz').then((response) => {
+  if (!response.ok) throw new Error(`${puzzleName}.gz: ${response.status} ${response.statusText}`);
+  return new Response(response.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+});
+
+var Module = {
+  preRun: [() => {
+    Module.addRunDependency(puzzleName);
+    puzzleBytes.then((bytes) => {
+      Module.FS.mkdir('/pictures');
+      Module.FS.writeFile('/pictures/' + puzzleName, new Uint8Array(bytes));
+      Module.removeRunDependency(puzzleName);
+    });
+  }],
+};
 
 const pintuPage = (() => {
   const fit = document.getElementById('fit');

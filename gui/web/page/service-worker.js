@@ -3,6 +3,7 @@
 // version of any file is a new cache, named for the build.
 const cacheName = 'pintu-1';
 const files = ['./', 'index.html', 'page.css', 'page.js', 'pintu.js', 'pintu.wasm', 'manifest.webmanifest',
+               'puzzle-1.bmp.gz', 'puzzle-2.bmp.gz', 'puzzle-3.bmp.gz',
                'icons/pintu-48.png', 'icons/pintu-128.png', 'icons/pintu-256.png'];
 
 self.addEventListener('install', (event) => {
