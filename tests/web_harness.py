@@ -53,6 +53,7 @@ def chromium(ratio, width=800, height=760, mobile=False, profile=None):
                      f"--user-data-dir={profile or tempfile.mkdtemp(prefix='pintu-web-')}"]:
         options.add_argument(argument)
     options.binary_location = "/usr/bin/chromium"
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": width, "height": height, "deviceScaleFactor": float(ratio), "mobile": mobile})

@@ -77,6 +77,15 @@ def give_file(path):
 try:
     h.check("the page is ready", h.open_page(driver, server.url))
     h.check("the page's title is the form's caption", driver.title == "拼圖", driver.title)
+    # main leaves with the runtime alive, and nothing it threw shows.
+    h.check("no dialog at the start", refusal_shown() is None, refusal_shown())
+    manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+    h.check("the web app manifest reads without errors", not manifest.get("errors"), manifest.get("errors"))
+    h.check("the manifest names the game 拼圖", '"name": "拼圖"' in manifest.get("data", ""), manifest.get("data"))
+    h.check("the board takes touches itself and has no context menu", driver.execute_script(
+        "const c = document.getElementById('Image1');"
+        "return [getComputedStyle(c).touchAction,"
+        " !c.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))]") == ["none", True])
 
     # The form and its controls, placed and sized as described, in CSS pixels.
     for element_id, want in [("form", (0, 0, 765, 700)), ("Image1", (24, 24, 360, 360)),
@@ -150,6 +159,23 @@ try:
     actions += ["start"]
     board_is("the new picture played", actions)
 
+    # The same picture dropped on the page, then pasted, after a Start: each
+    # makes it the puzzle afresh. The events are the page's own, carrying
+    # the file as the browser would.
+    with open(f"{work}/wide.png", "rb") as f:
+        wide = list(f.read())
+    for how, event in [("dropped on the page", "new DragEvent('drop', {bubbles: true, cancelable: true, dataTransfer: data})"),
+                       ("pasted", "new ClipboardEvent('paste', {bubbles: true, cancelable: true, clipboardData: data})")]:
+        click("Button1")
+        actions += ["start"]
+        board_is(f"Start before a picture {how}", actions)
+        driver.execute_script(
+            "const data = new DataTransfer();"
+            "data.items.add(new File([new Uint8Array(arguments[0])], 'wide.png', {type: 'image/png'}));"
+            f"document.getElementById('Image1').dispatchEvent({event});", wide)
+        actions += ["picture", f"{work}/square.bmp"]
+        board_is(f"a picture {how}", actions, seconds=10)
+
     # Pictures that cannot be used: the same words as on the desktop, in a
     # modal dialog; the game keeps its picture and the keyboard comes back.
     with open(f"{work}/not-a-picture.png", "wb") as f:
@@ -208,6 +234,9 @@ try:
     ready = h.open_page(driver, driver.current_url)
     h.check("with the server stopped, the page loads again", ready)
     board_is("with the server stopped", [])
+    errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"
+              and "net::ERR" not in entry["message"] and "Failed to load resource" not in entry["message"]]
+    h.check("no errors on the browser's console", not errors, errors)
 finally:
     driver.quit()
     if server:
