@@ -204,6 +204,32 @@ TEST_F(Win32Pictures, ATransparentPictureIsLaidOnWhite) {
   EXPECT_EQ(read.Pixel(350, 180), RGB(0, 0, 255));
 }
 
+// The colour a clear pixel hides must not bleed into the edges of what is
+// opaque beside it: scaled premultiplied, every pixel is the blue laid on
+// white in some measure, with as much red as green; hidden red would show
+// as more. Across every edge, whatever the scale.
+TEST_F(Win32Pictures, TheColourAClearPixelHidesDoesNotBleedIntoTheEdges) {
+  // A clear ring around an opaque blue square, hiding red.
+  Write(L"ring.png", 40, 40, [](int x, int y) {
+    const bool inside = x >= 10 && x < 30 && y >= 10 && y < 30;
+    return inside ? kBlue : Colour{0, 0, 255, 0};
+  });
+  for (const int side : {360, 200}) {
+    SCOPED_TRACE(side);
+    TBitmap read;
+    pictures->Read(File(L"ring.png"), side, SystemDetail(), read);
+    int bled = 0;
+    for (int y = 0; y < read.Height(); ++y)
+      for (int x = 0; x < read.Width(); ++x) {
+        const TColor c = read.Pixel(x, y);
+        bled += RedOf(c) > GreenOf(c) + 1;
+      }
+    EXPECT_EQ(bled, 0) << "pixels with the hidden red in them";
+    EXPECT_EQ(read.Pixel(2, side / 2), clWhite);
+    EXPECT_EQ(read.Pixel(side / 2, side / 2), RGB(0, 0, 255));
+  }
+}
+
 TEST_F(Win32Pictures, ANameInAnyScriptOpens) {
   Write(L"拼圖-café-Ελλάδα.png", 40, 40, [](int, int) { return kGreen; });
   TBitmap read;

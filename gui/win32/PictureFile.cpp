@@ -129,26 +129,29 @@ class Win32PictureFiles : public PictureFiles {
     if (const std::string why = MemoryRefusal(width, height, limits_); !why.empty()) Refuse(path, why);
 
     // The centre square of the upright picture, cut from the stored one,
-    // scaled with the high-quality scaler, made premultiplied so that what
-    // is clear lies on white; turned upright last, as a square.
+    // made premultiplied, so that what is clear lies on white and the
+    // colour it hides cannot bleed into its neighbours as it is scaled;
+    // then scaled with the high-quality scaler, and turned upright last,
+    // as a square.
     const int orientation = StoredOrientation(*frame.p, head);
     const SquareCut cut = CentreSquare(static_cast<int>(width), static_cast<int>(height), orientation);
     const UINT square = static_cast<UINT>(cut.side);
     const WICRect centre{cut.left, cut.top, cut.side, cut.side};
     Com<IWICBitmapClipper> clipper;
-    Com<IWICBitmapScaler> scaler;
     Com<IWICFormatConverter> converter;
+    Com<IWICBitmapScaler> scaler;
     if (FAILED(factory->CreateBitmapClipper(&clipper)) || FAILED(clipper->Initialize(frame.p, &centre)) ||
-        FAILED(factory->CreateBitmapScaler(&scaler)) || FAILED(Scale(*scaler.p, *clipper.p, side)) ||
         FAILED(factory->CreateFormatConverter(&converter)) ||
-        // A square of the board's pixels is taken as it is.
-        FAILED(converter->Initialize(
-            square == static_cast<UINT>(side) ? static_cast<IWICBitmapSource*>(clipper.p) : scaler.p,
-            GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0, WICBitmapPaletteTypeCustom)))
+        FAILED(converter->Initialize(clipper.p, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+                                     WICBitmapPaletteTypeCustom)) ||
+        FAILED(factory->CreateBitmapScaler(&scaler)) || FAILED(Scale(*scaler.p, *converter.p, side)))
       Refuse(path, refusal::kNotAPicture);
+    // A square of the board's pixels is taken as it is.
+    IWICBitmapSource* const taken =
+        square == static_cast<UINT>(side) ? static_cast<IWICBitmapSource*>(converter.p) : scaler.p;
     const UINT stride = static_cast<UINT>(side) * 4;
     std::vector<BYTE> pixels(std::size_t{stride} * static_cast<std::size_t>(side));
-    if (FAILED(converter->CopyPixels(nullptr, stride, static_cast<UINT>(pixels.size()), pixels.data())))
+    if (FAILED(taken->CopyPixels(nullptr, stride, static_cast<UINT>(pixels.size()), pixels.data())))
       Refuse(path, refusal::Damaged("it could not be decoded"));
 
     TakeSquare(pixels.data(), stride, DecodedPixels::kPremultipliedBgra, side, detail, orientation, out);
