@@ -80,7 +80,8 @@ class TForm : public TControl {
   TOpenDialogOptions OpenDialog;
 
   // Takes ownership of |control|, which appears in the form's client area.
-  // It takes the form's screen detail.
+  // It takes the form's screen detail. Allocates nothing where room was
+  // made for it (ReserveControls).
   template <class Control>
   Control* Adopt(std::unique_ptr<Control> control) {
     Control* raw = control.get();
@@ -89,6 +90,8 @@ class TForm : public TControl {
     return raw;
   }
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+  // Makes room for |more| controls, so that adopting them allocates nothing.
+  void ReserveControls(std::size_t more) { controls_.reserve(controls_.size() + more); }
 
  private:
   std::vector<std::unique_ptr<TControl>> controls_;

@@ -1,5 +1,7 @@
 // Turns a description tree into a form: first every object and property is
-// checked and compiled into a step, then the steps run, and none can fail.
+// checked and compiled into a step that holds everything it will need,
+// its texts, pictures and events made already; then the steps run, moving
+// those in, and none can fail, for none allocates.
 
 #include "gui/form/FormBuilder.h"
 
@@ -85,18 +87,9 @@ std::vector<std::string> Strings(const DescriptionProperty& p) {
 }
 
 // Pictures decoded so far, by name and detail: controls that name the same
-// picture share one decoding, and each still gets its own copy of the pixels.
+// picture share one decoding, and each still gets its own copy of the
+// pixels, made while compiling.
 using DecodedPictures = std::map<std::string, std::shared_ptr<TBitmap>, std::less<>>;
-
-// Gives |to| the pixels of a shared decoding: the last one to take them
-// takes them whole, the others copy.
-void TakePicture(TBitmap& to, std::shared_ptr<TBitmap>& decoded) {
-  if (decoded.use_count() == 1)
-    to.Assign(std::move(*decoded));
-  else
-    to.Assign(*decoded);
-  decoded.reset();
-}
 
 // What the settings see while one description is compiled.
 struct Build {
@@ -108,12 +101,19 @@ struct Build {
   std::size_t itemCount = 0;
 };
 
-// The picture |p| names, at |detail|: from the finest file drawn for no
-// more detail than that, scaled up where none is drawn for it.
+// The picture |p| names, at |detail|, for one setting alone: from the
+// finest file drawn for no more detail than that, scaled up where none is
+// drawn for it. The first setting to name it gets the decoding itself,
+// each later one a copy, so that once the decodings are forgotten every
+// setting's picture is its own, to be taken without a copy.
 std::shared_ptr<TBitmap> Picture(const DescriptionProperty& p, Build& build, int detail) {
   ExpectKind(p, Kind::String);
   const std::string key = p.value.text + "@" + std::to_string(detail);
-  if (const auto done = build.decoded.find(key); done != build.decoded.end()) return done->second;
+  if (const auto done = build.decoded.find(key); done != build.decoded.end()) {
+    auto copy = std::make_shared<TBitmap>();
+    copy->Assign(*done->second);
+    return copy;
+  }
   const auto it = build.cls.pictures.find(p.value.text);
   if (it == build.cls.pictures.end() || it->second.empty()) Fail(p.value, "unknown picture '" + p.value.text + "'");
   const int drawn = std::min(detail, static_cast<int>(it->second.size()));
@@ -159,7 +159,7 @@ template <auto Member, auto Read>
 Setting Field(std::string_view name) {
   using Class = OwnerOf<Member>;
   return {name, Accepts<Class>, [](const DescriptionProperty& p, TObject& object, Build&) -> Step {
-            return [&target = dynamic_cast<Class&>(object), v = Read(p)] { target.*Member = v; };
+            return [&target = dynamic_cast<Class&>(object), v = Read(p)]() mutable { target.*Member = std::move(v); };
           }};
 }
 
@@ -169,8 +169,8 @@ Setting Event(std::string_view name) {
   using Class = OwnerOf<Member>;
   using Binder = FormClass::BinderOf<typename form_class_detail::Member<decltype(Member)>::Value>;
   return {name, Accepts<Class>, [](const DescriptionProperty& p, TObject& object, Build& build) -> Step {
-            return [&target = dynamic_cast<Class&>(object), &form = build.form, bind = Bound<Binder>(p, build.cls)] {
-              target.*Member = bind(form);
+            return [&target = dynamic_cast<Class&>(object), event = Bound<Binder>(p, build.cls)(build.form)]() mutable {
+              target.*Member = std::move(event);
             };
           }};
 }
@@ -206,7 +206,7 @@ const std::vector<Setting>& Settings() {
        }},
       {"Font.Name", Accepts<TForm>,
        [](const DescriptionProperty& p, TObject& o, Build&) -> Step {
-         return [&f = dynamic_cast<TForm&>(o), v = Text(p)] { f.Font.Name = v; };
+         return [&f = dynamic_cast<TForm&>(o), v = Text(p)]() mutable { f.Font.Name = std::move(v); };
        }},
       Checked<TForm>("Font.Charset",
                      [](const DescriptionProperty& p, TObject&, Build&) -> Step {
@@ -224,9 +224,7 @@ const std::vector<Setting>& Settings() {
       Event<&TForm::OnOpenFiles>("OnOpenFiles"),
       {"Icon", Accepts<TForm>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b, 1)]() mutable {
-           TakePicture(f.Icon.Bitmap(), bitmap);
-         };
+         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b, 1)]() mutable { f.Icon.Take(std::move(bitmap)); };
        }},
       // Picture controls.
       {"AutoSize", Accepts<TImage>,
@@ -236,7 +234,7 @@ const std::vector<Setting>& Settings() {
       {"Picture", Accepts<TImage>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
          return [&c = dynamic_cast<TImage&>(o), bitmap = Picture(p, b, b.form.ScreenDetail())]() mutable {
-           TakePicture(c.Picture.Bitmap(), bitmap);
+           c.Picture.Take(std::move(bitmap));
          };
        }},
       Event<&TImage::OnMouseDown>("OnMouseDown"),
@@ -248,7 +246,7 @@ const std::vector<Setting>& Settings() {
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
          std::vector<std::string> items = Strings(p);
          b.itemCount = items.size();
-         return [&c = dynamic_cast<TComboBox&>(o), items = std::move(items)] { c.Items = items; };
+         return [&c = dynamic_cast<TComboBox&>(o), items = std::move(items)]() mutable { c.Items = std::move(items); };
        }},
       {"ItemIndex", Accepts<TComboBox>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
@@ -316,14 +314,18 @@ void BuildForm(TForm& form, const DescriptionObject& root, const FormClass& cls)
   for (const auto& [name, field] : cls.controls)
     if (!seen.contains(name)) throw at(root, "control '" + name + "' of " + cls.className + " is not described");
 
-  // Everything is checked; from here on nothing can fail.
-  form.Name = root.name;
+  std::string name = root.name;
+  form.ReserveControls(made.size());
+  // The decodings are the steps' alone from here: each takes its picture
+  // whole.
+  build.decoded.clear();
+
+  // Everything is checked and made; from here on nothing allocates, and so
+  // nothing can fail.
+  form.Name = std::move(name);
   for (auto& [field, control] : fields) field->store(form, control);
   for (auto& control : made) form.Adopt(std::move(control));
-  // The decodings are the steps' alone from here, so that the last step
-  // that names a picture can take its pixels without a copy.
-  build.decoded.clear();
-  for (const Step& step : steps) step();
+  for (Step& step : steps) step();
 }
 
 void LoadForm(TForm& form, std::string_view description, const FormClass& formClass) {

@@ -4,13 +4,25 @@
 
 TBitmap& TPicture::Bitmap() {
   if (!bitmap_) {
-    bitmap_ = std::make_unique<TBitmap>();
-    bitmap_->SetDetail(detail_);  // empty: allocates nothing
-    bitmap_->OnChange = [this](const TRect& area) {
-      if (OnChange) OnChange(area);
-    };
+    auto bitmap = std::make_shared<TBitmap>();
+    bitmap->SetDetail(detail_);  // empty: allocates nothing
+    bitmap_ = std::move(bitmap);
+    Follow();
   }
   return *bitmap_;
+}
+
+void TPicture::Take(std::shared_ptr<TBitmap> bitmap) noexcept {
+  bitmap_ = std::move(bitmap);
+  Follow();
+  bitmap_->ChangedAll();
+}
+
+void TPicture::Follow() noexcept {
+  // A lambda of one pointer: held in place, no allocation.
+  bitmap_->OnChange = [this](const TRect& area) {
+    if (OnChange) OnChange(area);
+  };
 }
 
 void TPicture::SetDetail(int detail) {

@@ -19,10 +19,16 @@ class TPicture {
   int Detail() const { return detail_; }
   void SetDetail(int detail);
 
+  // Makes |bitmap| the picture's own, whole, and tells of the change;
+  // allocates nothing.
+  void Take(std::shared_ptr<TBitmap> bitmap) noexcept;
+
   // Told the changed area of the bitmap (half-open, bitmap pixels).
   std::function<void(const TRect&)> OnChange;
 
  private:
-  std::unique_ptr<TBitmap> bitmap_;
+  void Follow() noexcept;
+
+  std::shared_ptr<TBitmap> bitmap_;
   int detail_ = 1;
 };
