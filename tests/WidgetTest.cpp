@@ -208,8 +208,12 @@ TEST_F(Window, AFailingDescriptionIsShownAndPlayGoesOn) {
 // screen reader hears it whole. The game's window owns the box, also when
 // no window is active (a drop from another program).
 TEST_F(Window, AnErrorBoxShowsItsTextAsItIs) {
+  QWidget other;  // another window of the program, the active one
+  other.show();
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-  QApplication::setActiveWindow(nullptr);
+  QApplication::setActiveWindow(&other);
+#else
+  other.activateWindow();
 #endif
   for (const QString name : {"<b>x</b>.png", "<img src=\"y.png\">.png"}) {
     SCOPED_TRACE(name.toStdString());
@@ -225,9 +229,9 @@ TEST_F(Window, AnErrorBoxShowsItsTextAsItIs) {
     });
     ShowErrorBox(message);
     EXPECT_EQ(heard.toStdString(), message.toStdString());
-    if (!QApplication::activeWindow()) {
-      EXPECT_EQ(owner, window.get());
-    }
+    // The game's window owns it whichever window is active: a drop from a
+    // file manager leaves that one active.
+    EXPECT_EQ(owner, window.get());
   }
 }
 

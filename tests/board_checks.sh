@@ -15,7 +15,7 @@ same_as() {  # picture x y width height
   for _ in $(seq 30); do
     import -window root -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage "$work/shot.png"
     convert "$expected" -crop "${w}x${h}+0+0" +repage "$work/want.png"
-    diff=$(pixels_differing "$work/want.png" "$work/shot.png")
+    diff=$(pixels_differing "$work/want.png" "$work/shot.png") || true
     [ "$diff" = 0 ] && return 0
     sleep 0.1
   done

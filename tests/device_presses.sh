@@ -43,7 +43,7 @@ check_board() {
   for _ in $(seq 30); do
     import -window root -crop "${side}x$side+$((origin_x + $(first_device 24)))+$((origin_y + $(first_device 24)))" \
       +repage "$work/shot.png"
-    diff=$(pixels_differing "$work/board.bmp" "$work/shot.png")
+    diff=$(pixels_differing "$work/board.bmp" "$work/shot.png") || true
     [ "$diff" = 0 ] && break
     sleep 0.1
   done

@@ -147,7 +147,7 @@ if [ "$scale" = 1 ]; then
   list_same=""
   for _ in $(seq 30); do
     import -window root -crop "145x21+$((origin_x + 32))+$((origin_y + 400))" +repage "$work/list-reverse.png"
-    list_same=$(pixels_differing "$work/list-default.png" "$work/list-reverse.png")
+    list_same=$(pixels_differing "$work/list-default.png" "$work/list-reverse.png") || true
     [ "$list_same" = 0 ] && break
     sleep 0.1
   done
@@ -168,15 +168,17 @@ stop_pintu
 if [ "$scale" = 1 ]; then  # the rest is not about the board's pixels
 # Qt's own options pass through to Qt: the Windows style draws Start
 # otherwise than the default.
+# Each shot once the window has painted its first screen.
 start_pintu "$pintu"
+actions=()
+check "start-up before the default look is shot"
 import -window root -crop "75x25+$((origin_x + 200))+$((origin_y + 400))" +repage "$work/start-default.png"
 stop_pintu
 start_pintu "$pintu" -style windows
-actions=()
 check "start-up with -style windows"
 import -window root -crop "75x25+$((origin_x + 200))+$((origin_y + 400))" +repage "$work/start-styled.png"
-expect "'pintu -style windows' draws Start in that style" \
-  [ "$(pixels_differing "$work/start-default.png" "$work/start-styled.png")" != 0 ]
+styled=$(pixels_differing "$work/start-default.png" "$work/start-styled.png") || true
+expect "'pintu -style windows' draws Start in that style ($styled pixels differ)" [ "${styled:-0}" -gt 0 ] 2>/dev/null
 stop_pintu
 
 # A Wayland socket that nobody answers (a compositor that crashed left it),

@@ -63,7 +63,16 @@ open_popup() {
 }
 
 # How many pixels of two pictures differ. ImageMagick 6 prints the count
-# alone, 7 adds the share in brackets.
+# alone, 7 adds the share in brackets. When the pictures cannot be
+# compared (a size differs, a file is missing) it prints what compare
+# said, which is no count, and fails.
 pixels_differing() {
-  compare -metric AE "$1" "$2" null: 2>&1 | grep -Eo '^[0-9][0-9.e+]*' | head -n1 || true
+  local said count
+  said=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  count=$(grep -Eo '^[0-9][0-9.e+]*' <<<"$said" | head -n1 || true)
+  if [ -z "$count" ]; then
+    echo "(not compared: $said)"
+    return 1
+  fi
+  echo "$count"
 }
