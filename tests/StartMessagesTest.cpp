@@ -24,7 +24,7 @@ void HoldSome(StartMessages& held) {
 TEST(StartMessages, NoPlatformStartedTheWarningsEndOneLine) {
   StartMessages held;
   HoldSome(held);
-  EXPECT_EQ(held.Warnings().toStdString(), "Failed to create wl_display / no XInput / another plugin's");
+  EXPECT_EQ(held.Warnings().toStdString(), "Failed to create wl_display / GLX is there / no XInput / another plugin's");
 }
 
 TEST(StartMessages, TheFirstPlatformTriedHandsOnAllThatWasSaid) {

@@ -8,7 +8,7 @@ void StartMessages::Hold(QtMsgType type, const char* category, const char* file,
 QString StartMessages::Warnings() const {
   QString line;
   for (const Message& m : held_) {
-    if (m.type == QtDebugMsg || m.type == QtInfoMsg) continue;
+    if (m.type == QtDebugMsg) continue;
     // A locale Qt has mended is no reason for anything.
     if (m.text.startsWith("Detected locale")) continue;
     line += (line.isEmpty() ? "" : " / ") + m.text;

@@ -20,7 +20,7 @@ class StartMessages {
 
   void Hold(QtMsgType type, const char* category, const char* file, int line, const char* function,
             const QString& text);
-  // The warnings held, in one line, for the line that says no platform
+  // What was held but debugging, in one line, for the line that says no platform
   // started.
   QString Warnings() const;
   // The platform |chosen| started, the |position|-th of those tried (0:
