@@ -144,14 +144,21 @@ class Model:
 
 
 def area_weights(source, result):
-    """How much of each source pixel falls under each result pixel along an
-    axis, in units of 1 / result of a source pixel."""
-    weights = numpy.zeros((result, source), dtype=numpy.int64)
+    """The source pixels under each result pixel along an axis: for each k,
+    the k-th one's index and how much of it the result pixel covers, in
+    units of 1 / result of a source pixel (0 past the last one)."""
+    spans = []
     for at in range(result):
         begin, end = at * source, at * source + source
-        for i in range(begin // result, (end + result - 1) // result):
-            weights[at, i] = min((i + 1) * result, end) - max(i * result, begin)
-    return weights
+        spans.append([(i, min((i + 1) * result, end) - max(i * result, begin))
+                      for i in range(begin // result, (end + result - 1) // result)])
+    longest = max(len(span) for span in spans)
+    index = numpy.zeros((longest, result), dtype=numpy.int64)
+    weight = numpy.zeros((longest, result), dtype=numpy.int64)
+    for at, span in enumerate(spans):
+        for k, (i, w) in enumerate(span):
+            index[k, at], weight[k, at] = i, w
+    return index, weight
 
 
 def scaled(pixels, width, height):
@@ -160,15 +167,12 @@ def scaled(pixels, width, height):
     source_height, source_width = pixels.shape[:2]
     if (source_width, source_height) == (width, height):
         return pixels
-    rows, columns = area_weights(source_height, height), area_weights(source_width, width)
     total = source_width * source_height
-    result = numpy.empty((height, width, 3), dtype=numpy.int64)
-    # In doubles, for speed: every product and sum is a whole number far
-    # below 2**53, so exact.
-    for c in range(3):
-        sums = rows.astype(float) @ pixels[:, :, c].astype(float) @ columns.T.astype(float)
-        result[:, :, c] = (sums.astype(numpy.int64) + total // 2) // total
-    return result
+    index, weight = area_weights(source_height, height)
+    rows = sum(weight[k][:, None, None] * pixels[index[k]] for k in range(len(index)))
+    index, weight = area_weights(source_width, width)
+    sums = sum(weight[k][None, :, None] * rows[:, index[k]] for k in range(len(index)))
+    return (sums + total // 2) // total
 
 
 def differences(shown, expected):
