@@ -1,7 +1,8 @@
 'use strict';
-// Keeps every file of the game, so that it plays with no network. A new
-// version of any file is a new cache, named for the build.
-const cacheName = 'pintu-1';
+// Keeps every file of the game, so that it plays with no network. Every
+// answer from the network refreshes the kept copy, so one cache serves
+// every build.
+const cacheName = 'pintu';
 const files = ['./', 'index.html', 'page.css', 'page.js', 'pintu.js', 'pintu.wasm', 'manifest.webmanifest',
                'puzzle-1.bmp.gz', 'puzzle-2.bmp.gz', 'puzzle-3.bmp.gz',
                'icons/pintu-48.png', 'icons/pintu-128.png', 'icons/pintu-256.png'];
