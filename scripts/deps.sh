@@ -2,15 +2,18 @@
 # Installs what is missing, saying what while apt works:
 #   scripts/deps.sh build   what building and running the game needs: debian/control's
 #                           Build-Depends without the tests (the nocheck profile)
-#   scripts/deps.sh test    all the Build-Depends, and the developers' tools below
-#   scripts/deps.sh windows what cross-building the Windows program and running
-#                           its tests under Wine needs
-#   scripts/deps.sh web     what building the web page with emscripten and testing
-#                           it in headless Chromium needs
+#   scripts/deps.sh test    what every stage of scripts/test.sh needs
+#   scripts/deps.sh STAGE   what that stage alone needs: normal, sanitize, fuzz,
+#                           package, windows (cross-building the Windows program
+#                           and running its tests under Wine) or web (building the
+#                           web page with emscripten and testing it in Chromium)
+#   scripts/deps.sh --list WHAT   says what WHAT needs, installing nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail() { echo "scripts/deps.sh: $*" >&2; exit 1; }
 
+# What only our scripts use, listed here alone, a list a use; debian/control
+# lists what building the package and its quick tests need.
 # The Windows program: cross-built with mingw-w64, GoogleTest built from
 # its source, the tests run under Wine.
 windows_tools=(
@@ -24,35 +27,53 @@ web_tools=(
   cmake make emscripten nodejs googletest
   chromium chromium-driver python3-selenium python3-numpy python3-pil
 )
-# The developers' tools: what only our scripts use, listed here alone.
-# debian/control lists what building the package and its quick tests need.
-developer_tools=(
-  libbenchmark-dev libx11-dev bc libjpeg-turbo-progs  # the benchmarks
-  clang libclang-rt-dev                               # the fuzzers: libFuzzer and the sanitizers' runtime
-  xvfb xauth xdotool x11-utils openbox imagemagick    # the end-to-end tests in a real X window
-  weston qt6-wayland                                  # the Wayland stage
-  dbus at-spi2-core python3-pyatspi                   # what a screen reader hears
-  git lintian autopkgtest                             # the package test
-  desktop-file-utils appstream man-db                 # which autopkgtest would install anyway
-  "${windows_tools[@]}"
-  "${web_tools[@]}"
+house_tools=(python3)                                  # the checks of how the sources are laid out
+benchmark_tools=(libbenchmark-dev libx11-dev bc libjpeg-turbo-progs)
+fuzz_tools=(clang libclang-rt-dev)                     # libFuzzer and the sanitizers' runtime
+window_tools=(
+  xvfb xauth xdotool x11-utils openbox imagemagick     # the end-to-end tests in a real X window
+  weston qt6-wayland                                   # the Wayland stage
+  dbus at-spi2-core python3-pyatspi                    # what a screen reader hears
 )
+package_tools=(
+  git lintian autopkgtest                              # the package test
+  desktop-file-utils appstream man-db                  # which autopkgtest would install anyway
+)
+
+# Each use: whether it needs debian/control's Build-Depends (with the
+# tests', or without: nocheck), and the tools above it needs.
+builddeps=full
 case "${1:-}" in
-  build) profile=(-P nocheck); extra=(); what="building and running the game" ;;
-  test) profile=(); extra=("${developer_tools[@]}"); what="building and testing everything" ;;
-  windows) profile=(); extra=("${windows_tools[@]}"); what="the Windows program" ;;
-  web) profile=(); extra=("${web_tools[@]}"); what="the web page" ;;
-  *) echo "usage: scripts/deps.sh build|test|windows|web" >&2; exit 2 ;;
+  --list) listing=yes; shift ;;
+  *) listing=no ;;
 esac
+case "${1:-}" in
+  build) builddeps=nocheck; extra=(); what="building and running the game" ;;
+  normal) extra=("${house_tools[@]}" "${benchmark_tools[@]}" "${window_tools[@]}"); what="the normal stage" ;;
+  sanitize) extra=("${house_tools[@]}"); what="the sanitizers' stage" ;;
+  fuzz) extra=("${fuzz_tools[@]}"); what="the fuzzers" ;;
+  package) extra=("${package_tools[@]}"); what="the package's stage" ;;
+  windows) builddeps=none; extra=("${windows_tools[@]}"); what="the Windows program" ;;
+  web) builddeps=none; extra=("${web_tools[@]}"); what="the web page" ;;
+  test)
+    extra=("${house_tools[@]}" "${benchmark_tools[@]}" "${fuzz_tools[@]}" "${window_tools[@]}" "${package_tools[@]}"
+      "${windows_tools[@]}" "${web_tools[@]}")
+    what="building and testing everything"
+    ;;
+  *) echo "usage: scripts/deps.sh [--list] build|test|normal|sanitize|fuzz|package|windows|web" >&2; exit 2 ;;
+esac
+profile=()
+[ "$builddeps" = nocheck ] && profile=(-P nocheck)
+if [ "$listing" = yes ]; then
+  echo "Build-Depends: $builddeps"
+  printf '%s\n' "${extra[@]}"
+  exit 0
+fi
 missing=()
 for p in "${extra[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# The Windows program and the web page need none of debian/control's
-# Build-Depends.
-builddeps=yes
-[ "$1" = windows ] || [ "$1" = web ] && builddeps=no
-if [ ${#missing[@]} -eq 0 ] && { [ $builddeps = no ] ||
+if [ ${#missing[@]} -eq 0 ] && { [ "$builddeps" = none ] ||
   { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "${profile[@]}" 2>/dev/null; }; }; then
   exit 0
 fi
@@ -77,7 +98,7 @@ if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -mmin -1440 2>
 fi
 # apt's progress, a line a package, indented; never fails for want of lines.
 show() { sed -u -n 's/^\(Unpacking\|Setting up\) /  &/p'; }
-if [ $builddeps = yes ]; then
+if [ "$builddeps" != none ]; then
   echo "installing what debian/control says $what needs"
   # Under pipefail a failing apt fails the pipeline, and the message says so.
   $sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" ./ | show ||

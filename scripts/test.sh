@@ -20,7 +20,12 @@ stages=("$@")
 for stage in "${stages[@]}"; do
   [[ " ${all[*]} " == *" $stage "* ]] || { echo "usage: scripts/test.sh [${all[*]// /|}]..." >&2; exit 2; }
 done
-scripts/deps.sh test || exit 1
+# What the stages named need, and no more: "normal" installs no Wine.
+if [ $# -eq 0 ]; then
+  scripts/deps.sh test || exit 1
+else
+  for stage in "${stages[@]}"; do scripts/deps.sh "$stage" || exit 1; done
+fi
 jobs=$(nproc)
 skipped=77  # a stage's status when it cannot run here
 
@@ -56,17 +61,24 @@ web() { scripts/web.sh test; }
 
 summary=()
 failed=0
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 for stage in "${stages[@]}"; do
   echo "=== $stage"
   start=$SECONDS
-  "$stage"
-  status=$?
+  "$stage" 2>&1 | tee "$log"
+  status=${PIPESTATUS[0]}
   case $status in
     0) word=passed ;;
     "$skipped") word=skipped ;;
     *) word=FAILED failed=1 ;;
   esac
-  summary+=("$(printf '%-8s %-10s %4d s' "$word" "$stage" $((SECONDS - start)))")
+  line=$(printf '%-8s %-10s %4d s' "$word" "$stage" $((SECONDS - start)))
+  # A test that skipped (ctest's "***Skipped") is named, not counted as
+  # passed.
+  skips=$(sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*$/\1/p' "$log" | sort -u | tr '\n' ' ')
+  [ -n "$skips" ] && line+="  (skipped: ${skips% })"
+  summary+=("$line")
 done
 echo "=== summary"
 printf '%s\n' "${summary[@]}"
