@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows release under Wine, in a fresh prefix of its own: the
-# installer installs silently, with its Start menu entry and its entry
+# installer refuses Windows older than 10 version 1607; it installs silently, with its Start menu entry and its entry
 # among the installed apps, and its program shows the game's window; a
 # newer version replaces an older one, one entry kept; uninstalling leaves
 # nothing of ours; the zip holds what it should, and its program starts.
@@ -64,6 +64,22 @@ mkdir "$work/old"
 cp "$pintu" "$work/old/pintu.exe"
 printf 'x' >>"$work/old/pintu.exe"
 "$package" "$work/old/pintu.exe" 1.0.0 "$work/old" >/dev/null
+
+# Windows before 10 version 1607 lacks what the program needs: there the
+# installer refuses, and installs nothing. Wine 8 says it is Windows 7
+# unless told otherwise.
+windows_build() {
+  wine reg query 'HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion' /v CurrentBuildNumber | tr -d '\r' |
+    awk '$1 == "CurrentBuildNumber" { print $3 }'
+}
+wine winecfg -v win7 >/dev/null 2>&1
+expect "Wine says it is Windows 7 (build $(windows_build))" [ "$(windows_build)" -lt 14393 ]
+refused=0
+msiexec /i "$msi" || refused=$?
+expect "on Windows 7 the installer refuses" [ "$refused" != 0 ]
+expect "on Windows 7 nothing is installed" [ -z "$(our_entries)" ]
+wine winecfg -v win10 >/dev/null 2>&1
+expect "Wine says it is Windows 10 from 1607 on (build $(windows_build))" [ "$(windows_build)" -ge 14393 ]
 
 msiexec /i "$work/old/pintu-1.0.0-x64.msi"
 expect "the older version installs" [ "$(our_entries)" = "1.0.0" ]

@@ -37,14 +37,20 @@ cp "$source_dir/assets/icons/pintu.ico" "$stage/pintu.ico"
 cp "$here/pintu.wxs" "$stage/pintu.wxs"
 sed 's/$/\r/' "$source_dir/LICENSE" >"$stage/LICENSE.txt"
 sed "s/VERSION/$version/; s/\$/\r/" "$here/README.txt" >"$stage/README.txt"
+# The same modes, whatever the builder's umask: the zip records them.
+chmod 0644 "$stage"/*
+chmod 0755 "$stage/pintu.exe"
 touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
 
 # The installer. wixl reads the clock for the package's dates, so it runs
 # at the source's date. Windows Installer reads no UTF-8, so the names in
 # Chinese go in afterwards, with the database in the Traditional Chinese
-# code page (950).
+# code page (950); the summary, whose subject is the product's name, is in
+# the same code page, its strings written in it.
 product_code=$(uuid_of "pintu product $version")
-package_code=$(uuid_of "pintu package $version $(sha256sum <"$stage/pintu.exe")")
+# The package code is new whenever any byte of the package may be: it
+# comes from everything staged, the date, and this script.
+package_code=$(uuid_of "pintu package $version $stamp $(cd "$stage" && sha256sum -- * | sha256sum) $(sha256sum <"$0")")
 msi=pintu-$version-x64.msi
 (
   cd "$stage"
@@ -55,7 +61,7 @@ msi=pintu-$version-x64.msi
   faketime -f "$stamp" msibuild "$msi" -i _ForceCodepage.idt \
     -q "UPDATE Property SET Value = '拼圖 (Pintu)' WHERE Property = 'ProductName'" \
     -q "UPDATE Shortcut SET Name = '拼圖' WHERE Shortcut = 'StartMenu'" \
-    -s "Installation Database" "The Pintu developers" "x64;1033" "{$package_code}"
+    -s "$(printf '拼圖 (Pintu)' | iconv -f UTF-8 -t CP950)" "The Pintu developers" "x64;1028" "{$package_code}"
 )
 cp "$stage/$msi" "$out/$msi"
 

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The Windows release as Windows Installer and a player's unzip read it,
+# without Wine: the installer's tables read back with msiinfo and checked
+# against the rules Windows Installer's validation applies; its package
+# code new whenever any byte of the package is; the zip's file modes
+# fixed, whatever the builder's umask.
+#   windows_package.sh PINTU.exe SOURCE_DIR VERSION
+set -Eeuo pipefail
+trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
+pintu=$1
+source_dir=$2
+version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/expect.sh"
+export LC_ALL=C.UTF-8
+
+# A copy of what the package is made from, to change a byte of.
+tree() {
+  local into=$1
+  mkdir -p "$into/packaging" "$into/debian" "$into/assets/icons"
+  cp -r "$source_dir/packaging/windows" "$into/packaging/"
+  cp "$source_dir/LICENSE" "$into/"
+  cp "$source_dir/debian/changelog" "$into/debian/"
+  cp "$source_dir/assets/icons/pintu.ico" "$into/assets/icons/"
+}
+# Packages the program from TREE into OUT, under UMASK.
+package() {
+  local tree=$1 out=$2 mask=$3
+  mkdir -p "$out"
+  (umask "$mask" && "$tree/packaging/windows/package.sh" "$pintu" "$version" "$out" >/dev/null)
+}
+tree "$work/tree"
+package "$work/tree" "$work/one" 022
+msi=$work/one/pintu-$version-x64.msi
+zip=$work/one/pintu-$version-windows-x64.zip
+
+# The rows of TABLE, tab-separated, after its three header lines; the
+# strings in UTF-8, from the database's code page.
+rows() { msiinfo export "$msi" "$1" | tail -n +4 | tr -d '\r'; }
+# The summary information's properties, one "ID<tab>VALUE" a line, each
+# string as its bytes in hex.
+summary() {
+  msiinfo extract "$msi" $'\005SummaryInformation' | python3 -c '
+import struct, sys
+data = sys.stdin.buffer.read()
+(offset,) = struct.unpack_from("<I", data, 44)
+_, count = struct.unpack_from("<II", data, offset)
+for i in range(count):
+    pid, at = struct.unpack_from("<II", data, offset + 8 + 8 * i)
+    (kind,) = struct.unpack_from("<I", data, offset + at)
+    if kind == 2:
+        print(pid, struct.unpack_from("<h", data, offset + at + 4)[0], sep="\t")
+    elif kind == 30:
+        (size,) = struct.unpack_from("<I", data, offset + at + 4)
+        print(pid, data[offset + at + 8:offset + at + 8 + size].rstrip(b"\0").hex(), sep="\t")'
+}
+property() { summary | awk -F'\t' -v id="$1" '$1 == id { print $2 }'; }
+text() { property "$1" | xxd -r -p | iconv -f CP950 -t UTF-8; }
+
+# The summary's strings are read in its own code page, which must be the
+# database's; its subject names the product, in the product's language.
+database_codepage=$(msiinfo export "$msi" _ForceCodepage | tr -d '\r' | awk -F'\t' 'NR == 3 { print $1 }')
+expect "the database's code page is 950" [ "$database_codepage" = 950 ]
+expect "the summary's code page is the database's (it is $(property 1))" [ "$(property 1)" = "$database_codepage" ]
+expect "the summary's subject is the product's name (it is $(text 3))" [ "$(text 3)" = "拼圖 (Pintu)" ]
+product_language=$(rows Property | awk -F'\t' '$1 == "ProductLanguage" { print $2 }')
+expect "the product's language is Traditional Chinese, as its names are (it is $product_language)" \
+  [ "$product_language" = 1028 ]
+expect "the summary's languages are the product's (it says $(text 7))" [ "$(text 7)" = "x64;$product_language" ]
+
+# ICE38, ICE43 and ICE57: a shortcut's component is kept by a value under
+# HKCU, which is per user as the Start menu entry is, and holds no file
+# of the machine's.
+rows Component >"$work/components"
+rows Registry >"$work/registry"
+rows File >"$work/files"
+rows Shortcut >"$work/shortcuts"
+shortcut_components_keyed_per_user() {
+  local component key_path root
+  [ -s "$work/shortcuts" ] || return 1
+  while IFS=$'\t' read -r _ _ _ component _; do
+    key_path=$(awk -F'\t' -v c="$component" '$1 == c { print $6 }' "$work/components")
+    root=$(awk -F'\t' -v k="$key_path" '$1 == k { print $2 }' "$work/registry")
+    [ "$root" = 1 ] || { echo "  $component is kept by '$key_path', not a value under HKCU"; return 1; }
+    if awk -F'\t' -v c="$component" '$2 == c { found = 1 } END { exit !found }' "$work/files"; then
+      echo "  $component holds files of the machine's too"
+      return 1
+    fi
+  done <"$work/shortcuts"
+}
+expect "a shortcut's component is kept by a value under HKCU, and holds no file" shortcut_components_keyed_per_user
+keyed_by_registry_flag() {
+  # A component kept by a registry value says so (attribute 4).
+  local key_path attributes component
+  while IFS=$'\t' read -r component _ _ attributes _ key_path; do
+    if grep -q "^$key_path	" "$work/registry"; then
+      [ $((attributes & 4)) = 4 ] || { echo "  $component does not say its key path is a registry value"; return 1; }
+    fi
+  done <"$work/components"
+}
+expect "a component kept by a registry value says so" keyed_by_registry_flag
+
+# Windows before 10 version 1607 lacks what the program needs: the
+# installer says so rather than install it.
+expect "the installer has a launch condition for Windows 10 version 1607" \
+  eval 'rows LaunchCondition | grep -q 14393'
+
+# The package code is new whenever any byte of the package is: Windows
+# Installer refuses another package under a code it has seen (1638).
+package_code() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+first=$(package_code "$msi")
+for changed in packaging/windows/pintu.wxs packaging/windows/README.txt LICENSE; do
+  rm -rf "$work/other" "$work/two"
+  tree "$work/other"
+  printf '\n' >>"$work/other/$changed"
+  package "$work/other" "$work/two" 022
+  expect "a change to $changed gives a new package code" \
+    [ "$(package_code "$work/two/pintu-$version-x64.msi")" != "$first" ]
+done
+
+# The same inputs under another umask give the same bytes, and the zip's
+# files have fixed modes.
+rm -rf "$work/two"
+package "$work/tree" "$work/two" 077
+expect "under another umask the installer is the same" cmp -s "$msi" "$work/two/pintu-$version-x64.msi"
+expect "under another umask the zip is the same" cmp -s "$zip" "$work/two/pintu-$version-windows-x64.zip"
+modes=$(zipinfo "$work/two/pintu-$version-windows-x64.zip" | awk '/^-/ { print $1, $NF }' | tr '\n' ' ')
+expect "the zip's files have fixed modes ($modes)" \
+  [ "$modes" = "-rwxr-xr-x pintu.exe -rw-r--r-- LICENSE.txt -rw-r--r-- README.txt " ]
+
+[ "$failures" -eq 0 ] || { echo "FAIL: $failures checks failed"; exit 1; }
+echo "PASS: the Windows package as Windows Installer reads it"
