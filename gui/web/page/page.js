@@ -10,6 +10,12 @@
 const puzzleName = `puzzle-${Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio - 1e-6)))}.bmp`;
 const puzzleBytes = fetch(puzzleName + '.gz').then((response) => {
   if (!response.ok) throw new Error(`${puzzleName}.gz: ${response.status} ${response.statusText}`);
+  // Kept for playing offline, in the service worker's cache, as the only
+  // picture this screen needs.
+  if ('caches' in window) {
+    const copy = response.clone();
+    caches.open('pintu').then((cache) => cache.put(puzzleName + '.gz', copy));
+  }
   return new Response(response.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
 });
 

@@ -1,10 +1,10 @@
 'use strict';
 // Keeps every file of the game, so that it plays with no network. Every
 // answer from the network refreshes the kept copy, so one cache serves
-// every build.
+// every build. The puzzle's picture is not among them: the page keeps the
+// one its screen needs (page.js), in the same cache.
 const cacheName = 'pintu';
 const files = ['./', 'index.html', 'page.css', 'page.js', 'pintu.js', 'pintu.wasm', 'manifest.webmanifest',
-               'puzzle-1.bmp.gz', 'puzzle-2.bmp.gz', 'puzzle-3.bmp.gz',
                'icons/pintu-48.png', 'icons/pintu-128.png', 'icons/pintu-256.png'];
 
 self.addEventListener('install', (event) => {
