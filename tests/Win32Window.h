@@ -45,6 +45,7 @@ class Annotations : public IAccPropServices {
     long role = 0;
     int descriptions = 0;  // how often the description was set
     bool cleared = false;
+    bool clearedWhileShown = false;  // taken back while its window still existed
   };
   std::map<HWND, Said> said;
 
@@ -75,6 +76,7 @@ class Annotations : public IAccPropServices {
   }
   HRESULT STDMETHODCALLTYPE ClearHwndProps(HWND window, DWORD, DWORD, const MSAAPROPID*, int) override {
     said[window].cleared = true;
+    said[window].clearedWhileShown = IsWindow(window) != FALSE;
     return S_OK;
   }
   // Not used by the game.
@@ -161,12 +163,30 @@ class Win32Window : public ::testing::Test {
     SendMessageW(button, BM_CLICK, 0, 0);
     Pump();
   }
-  // Picks entry |index| of the size list from the keyboard, as a player
-  // with the closed list does.
+  // Picks entry |index| of the size list as a player does from the
+  // keyboard: the list opened, the entry found with Home and Down, and
+  // taken with Enter. One pick runs the list's handler once.
   void PickSize(int index) {
-    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    int changes = 0;
+    const auto handler = form.ComboBox1->OnChange;
+    form.ComboBox1->OnChange = [&changes, &handler](TObject* sender) {
+      ++changes;
+      handler(sender);
+    };
+    SetFocus(list);
+    SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
+    ListKey(VK_HOME);
+    for (int i = 0; i < index; ++i) ListKey(VK_DOWN);
+    ListKey(VK_RETURN);
     Pump();
+    form.ComboBox1->OnChange = handler;
+    EXPECT_EQ(changes, 1) << "picking entry " << index << " ran the handler " << changes << " times";
+    EXPECT_EQ(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0), 0) << "the list stayed open";
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), index);
+  }
+  void ListKey(WPARAM key) {
+    SendMessageW(list, WM_KEYDOWN, key, 1);
+    SendMessageW(list, WM_KEYUP, key, 0xC0000001);
   }
   // What the system does when the window is dragged to a screen of |dpi|:
   // it suggests the outer rectangle of the same client area at that scale,

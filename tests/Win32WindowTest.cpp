@@ -675,7 +675,10 @@ TEST_F(Win32Window, APictureChosenInTheOpenDialogBecomesThePuzzle) {
 TEST_F(Win32Window, ClosingTheWindowTakesItsAnnotationsBack) {
   DestroyWindow(window);
   Pump();
-  for (HWND control : {board, tile, list}) EXPECT_TRUE(annotations.said[control].cleared);
+  for (HWND control : {board, tile, list}) {
+    EXPECT_TRUE(annotations.said[control].cleared);
+    EXPECT_TRUE(annotations.said[control].clearedWhileShown) << "taken back after the window was gone";
+  }
 }
 
 }  // namespace
