@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows release is reproducible: built again from the same source,
-# in another folder at another time, pintu.exe, the installer and the zip
-# have the same bytes.
+# copied to another folder, under another umask and at another time,
+# pintu.exe, the installer and the zip have the same bytes.
 #   windows_rebuild.sh SOURCE_DIR BUILD_DIR VERSION
 set -Eeuo pipefail
 trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
@@ -10,9 +10,19 @@ built=$2
 version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake -S "$source_dir" -B "$work/again" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$work/again" -j"$(nproc)" --target windows_release >/dev/null
+# The source copied to another folder (what git would keep of it, as it
+# is now), and built there under another umask.
+elsewhere=$work/elsewhere/pintu
+mkdir -p "$elsewhere"
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' file; do [ -e "$source_dir/$file" ] && printf '%s\0' "$file"; done |
+  tar -C "$source_dir" --null -T - -cf - | tar -C "$elsewhere" -xf -
+(
+  umask 077
+  cmake -S "$elsewhere" -B "$work/again" -DCMAKE_TOOLCHAIN_FILE="$elsewhere/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$work/again" -j2 --target windows_release >/dev/null
+)
 failures=0
 for file in pintu.exe "pintu-$version-x64.msi" "pintu-$version-windows-x64.zip"; do
   if cmp "$work/again/$file" "$built/$file"; then
