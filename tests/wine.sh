@@ -32,3 +32,16 @@ wine_window() {
   done
   echo "$window"
 }
+
+#   wine_popup WINDOW
+# waits up to 5 s for another window of pintu.exe than WINDOW to show (an
+# open list hangs in one of its own) and prints its id, or nothing.
+wine_popup() {
+  local popup=""
+  for _ in $(seq 50); do
+    popup=$(xdotool search --onlyvisible --class '^pintu\.exe$' 2>/dev/null | grep -vx "$1" | head -n1 || true)
+    [ -n "$popup" ] && break
+    sleep 0.1
+  done
+  echo "$popup"
+}

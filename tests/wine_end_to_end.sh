@@ -31,10 +31,16 @@ source "$here/board_checks.sh"
 start_wine() {
   wine "$pintu" "$@" >"$work/pintu.log" 2>&1 &
   window=$(wine_window)
-  [ -n "$window" ] || { echo "FAIL: no window of pintu.exe"; cat "$work/pintu.log"; exit 1; }
+  [ -n "$window" ] || { echo "FAIL: no window of pintu.exe"; cat "$work/pintu.log"; stop_wine; exit 1; }
   read -r origin_x origin_y < <(client_origin "$window")
 }
-stop_wine() { wineserver -k 2>/dev/null || true; sleep 0.5; }
+# Ends the program and waits until Wine has, so that nothing of it still
+# writes in the prefix when the next start, or the scratch folder's
+# removal, comes.
+stop_wine() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
 
 # The window's icon, as Wine hands it to X: the program's own, at the
 # sizes the screen asks for, each pixel as drawn.
@@ -74,7 +80,7 @@ check "start-up"
 
 # Pick "8 x 8": open the list with the mouse, then four entries down and Return.
 click 100 410
-sleep 0.5
+expect "the list opens" [ -n "$(wine_popup "$window")" ]
 xdotool key Down Down Down Down Return
 actions+=(size 4)
 check "picking 8 x 8"
