@@ -87,6 +87,7 @@ const pintuPage = (() => {
     if (narrow !== fitScale) {
       fitScale = narrow;
       form.style.transform = fitScale < 1 ? `scale(${fitScale})` : '';
+      fit.style.width = formWidth * fitScale + 'px';
       fit.style.height = formHeight * fitScale + 'px';
     }
     const ratio = deviceRatio();
@@ -174,6 +175,7 @@ const pintuPage = (() => {
     formWidth = width;
     formHeight = height;
     Object.assign(form.style, {width: width + 'px', height: height + 'px', background, color: text, font});
+    fit.style.width = width + 'px';
     fit.style.height = height + 'px';
   }
 
