@@ -595,6 +595,22 @@ TEST_F(Win32Window, AFailureIsShownInABoxOwnedByTheWindow) {
   EXPECT_EQ(box.owner, window);
 }
 
+// An error box takes the keyboard while it shows; closed, it gives the
+// window back, and the window gives the board back its keyboard.
+TEST_F(Win32Window, AfterAnErrorBoxTheBoardHasTheKeyboardAgain) {
+  Click(start);
+  model.Start();
+  SetActiveWindow(window);
+  SetFocus(board);
+  Pump();
+  WhenADialogOpens([] { ShowErrorBox("a picture could not be opened"); });
+  Pump();
+  EXPECT_EQ(GetFocus(), board);
+  Type(VK_LEFT);
+  model.Arrow('L');
+  ExpectBoardLikeModel();
+}
+
 // Ctrl held down as the keyboard holds it, for the thread's key state.
 void HoldControl(bool down) {
   INPUT key{};
