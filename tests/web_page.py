@@ -15,7 +15,8 @@ import time
 import numpy
 from PIL import Image
 
-import web_harness as h
+sys.dont_write_bytecode = True  # no cache of the harness in the source tree
+import web_harness as h  # noqa: E402
 
 folder, node, model_render = sys.argv[1:4]
 ratio = 2

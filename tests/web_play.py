@@ -13,7 +13,8 @@ from fractions import Fraction
 
 from selenium.webdriver.support.ui import Select
 
-import web_harness as h
+sys.dont_write_bytecode = True  # no cache of the harness in the source tree
+import web_harness as h  # noqa: E402
 
 folder, node, model_render, ratio_text = sys.argv[1:5]
 ratio = Fraction(ratio_text)
