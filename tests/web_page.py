@@ -219,6 +219,35 @@ try:
     board_is("in the dark scheme", actions)
     driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
+    # A photo stored turned, as a phone stores it (EXIF orientation 6: turn
+    # it a quarter clockwise to see it): the board shows it upright, its
+    # four quarters where they belong, whatever the camera's compression
+    # did to the colours.
+    quarters = {(0, 0): (220, 30, 30), (1, 0): (30, 200, 30), (0, 1): (30, 30, 220), (1, 1): (230, 220, 30)}
+    upright = numpy.zeros((side, side, 3), dtype=numpy.uint8)
+    for (qx, qy), colour in quarters.items():
+        upright[qy * side // 2:(qy + 1) * side // 2, qx * side // 2:(qx + 1) * side // 2] = colour
+    stored = Image.fromarray(upright).transpose(Image.Transpose.ROTATE_90)
+    exif = Image.Exif()
+    exif[0x0112] = 6
+    stored.save(f"{work}/turned.jpg", quality=95, exif=exif)
+    give_file(f"{work}/turned.jpg")
+
+    def quarter_colours():
+        shot = h.shot(driver, "Image1", ratio)
+        # The middle of each quarter, off the frame's lines.
+        return {(qx, qy): [int(v) for v in shot[(2 * qy + 1) * side // 4 + 7, (2 * qx + 1) * side // 4 + 7]]
+                for qx, qy in quarters}
+
+    near = lambda got, colour: all(abs(g - c) <= 40 for g, c in zip(got, colour))
+    for _ in range(100):
+        shown = quarter_colours()
+        if all(near(shown[q], colour) for q, colour in quarters.items()):
+            break
+        time.sleep(0.1)
+    for q, colour in quarters.items():
+        h.check(f"a photo stored turned shows upright: quarter {q}", near(shown[q], colour), shown[q])
+
     # Offline: the service worker kept every file.
     controlled = False
     for attempt in range(2):
