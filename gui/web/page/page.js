@@ -20,13 +20,17 @@ const puzzleBytes = fetch(puzzleName + '.gz').then((response) => {
 });
 
 var Module = {
+  // The program starts when the picture is in place; without it, it
+  // starts all the same and says what is missing.
   preRun: [() => {
     Module.addRunDependency(puzzleName);
-    puzzleBytes.then((bytes) => {
-      Module.FS.mkdir('/pictures');
-      Module.FS.writeFile('/pictures/' + puzzleName, new Uint8Array(bytes));
-      Module.removeRunDependency(puzzleName);
-    });
+    puzzleBytes
+        .then((bytes) => {
+          Module.FS.mkdir('/pictures');
+          Module.FS.writeFile('/pictures/' + puzzleName, new Uint8Array(bytes));
+        })
+        .catch((error) => console.error('pintu:', error))
+        .finally(() => Module.removeRunDependency(puzzleName));
   }],
 };
 
