@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ class Win32Window : public ::testing::Test {
             handler();
           } catch (const Exception& e) {
             errors.push_back(e.Message());
+          } catch (const std::bad_alloc&) {
+            ++outOfMemory;  // counted, for recording it could need memory too
           } catch (const std::exception& e) {
             errors.push_back(std::string("unexpected: ") + e.what());
           }
@@ -269,6 +272,7 @@ class Win32Window : public ::testing::Test {
   TForm1 form{&owner};
   BoardModel model;
   std::vector<std::string> errors;
+  int outOfMemory = 0;  // how often the delivery answered memory running out
   HWND window = nullptr, board = nullptr, tile = nullptr, list = nullptr, start = nullptr;
   UINT movedTo = 0;  // the scale of the last WM_DPICHANGED sent; 0 for none
 };

@@ -502,8 +502,26 @@ TEST_F(Win32Window, MemoryRunningOutInADropIsAnsweredInsideTheDelivery) {
     SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
   }
   Pump();
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("unexpected: ", 0), 0u) << errors[0];
+  EXPECT_EQ(outOfMemory, 1);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(IsWindow(window));
+}
+
+// So does memory running out as the window is laid out at a new scale:
+// here every allocation fails.
+TEST_F(Win32Window, MemoryRunningOutInARelayoutIsAnsweredInsideTheDelivery) {
+  RECT outer;
+  GetWindowRect(window, &outer);
+  {
+    g_refuseAllocationsFrom = 1;
+    struct Again {
+      ~Again() { g_refuseAllocationsFrom = 0; }
+    } again;
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&outer));
+  }
+  Pump();
+  EXPECT_GE(outOfMemory, 1);
+  EXPECT_TRUE(errors.empty());
   EXPECT_TRUE(IsWindow(window));
 }
 
