@@ -39,7 +39,7 @@ zip=$work/one/pintu-$version-windows-x64.zip
 # strings in UTF-8, from the database's code page.
 rows() { msiinfo export "$msi" "$1" | tail -n +4 | tr -d '\r'; }
 # The summary information's properties, one "ID<tab>VALUE" a line, each
-# string as its bytes in hex.
+# string read in the Traditional Chinese code page.
 summary() {
   msiinfo extract "$msi" $'\005SummaryInformation' | python3 -c '
 import struct, sys
@@ -53,21 +53,21 @@ for i in range(count):
         print(pid, struct.unpack_from("<h", data, offset + at + 4)[0], sep="\t")
     elif kind == 30:
         (size,) = struct.unpack_from("<I", data, offset + at + 4)
-        print(pid, data[offset + at + 8:offset + at + 8 + size].rstrip(b"\0").hex(), sep="\t")'
+        text = data[offset + at + 8:offset + at + 8 + size].rstrip(b"\0")
+        print(pid, text.decode("cp950", errors="replace"), sep="\t")'
 }
 property() { summary | awk -F'\t' -v id="$1" '$1 == id { print $2 }'; }
-text() { property "$1" | xxd -r -p | iconv -f CP950 -t UTF-8; }
 
 # The summary's strings are read in its own code page, which must be the
 # database's; its subject names the product, in the product's language.
 database_codepage=$(msiinfo export "$msi" _ForceCodepage | tr -d '\r' | awk -F'\t' 'NR == 3 { print $1 }')
 expect "the database's code page is 950" [ "$database_codepage" = 950 ]
 expect "the summary's code page is the database's (it is $(property 1))" [ "$(property 1)" = "$database_codepage" ]
-expect "the summary's subject is the product's name (it is $(text 3))" [ "$(text 3)" = "拼圖 (Pintu)" ]
+expect "the summary's subject is the product's name (it is $(property 3))" [ "$(property 3)" = "拼圖 (Pintu)" ]
 product_language=$(rows Property | awk -F'\t' '$1 == "ProductLanguage" { print $2 }')
 expect "the product's language is Traditional Chinese, as its names are (it is $product_language)" \
   [ "$product_language" = 1028 ]
-expect "the summary's languages are the product's (it says $(text 7))" [ "$(text 7)" = "x64;$product_language" ]
+expect "the summary's languages are the product's (it says $(property 7))" [ "$(property 7)" = "x64;$product_language" ]
 
 # ICE38, ICE43 and ICE57: a shortcut's component is kept by a value under
 # HKCU, which is per user as the Start menu entry is, and holds no file

@@ -24,7 +24,8 @@ class Win32Backend : public Backend {
     if (!InitCommonControlsEx(&controls)) throw Exception("cannot start the system's controls");
   }
 
-  // The window is made at the system's scale; it follows its screen's.
+  // Before the window exists, the system's scale is the best guess; the
+  // window then takes its own screen's, and follows it.
   int ScreenDetail() const override { return DetailForRatio(SystemDpi() / 96.0); }
 
   void Run(TForm& mainForm, const EventDelivery& deliver) override {
