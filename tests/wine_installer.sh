@@ -89,12 +89,15 @@ expect "installing the newer version leaves one entry, the newer" [ "$(our_entri
 expect "the program installed is the newer one" cmp -s "$installed/pintu.exe" "$pintu"
 expect "the licence is installed beside it" [ -f "$installed/LICENSE.txt" ]
 expect "one Start menu entry named 拼圖" [ "$(shortcuts | wc -l)" = 1 ]
+expect "the Start menu entry is kept by a value under HKCU" \
+  eval 'wine reg query "HKCU\\Software\\Pintu" /v StartMenuEntry >/dev/null 2>&1'
 expect "the installed program shows the game's window" shows_the_game 'C:\Program Files\Pintu\pintu.exe'
 
 msiexec /x "$msi"
 expect "uninstalling removes the entry" [ -z "$(our_entries)" ]
 expect "uninstalling removes the shortcut" [ -z "$(shortcuts)" ]
 expect "uninstalling leaves no folder or file of ours" [ -z "$(find "$drive" -iname '*pintu*' -print -quit)" ]
+expect "uninstalling leaves no key of ours under HKCU" eval '! wine reg query "HKCU\\Software\\Pintu" >/dev/null 2>&1'
 
 # The zip: three files, the texts in Windows line endings, a program that
 # starts from wherever it is unpacked.
