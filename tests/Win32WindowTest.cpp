@@ -652,6 +652,8 @@ TEST_F(Win32Window, CtrlOOpensTheOpenDialogAndCtrlQCloses) {
   EXPECT_EQ(dialog.title, L"Open a picture");
   EXPECT_EQ(dialog.owner, window);
   EXPECT_TRUE(IsWindow(window)) << "cancelling the dialog closed the game";
+  Pump();
+  EXPECT_EQ(GetFocus(), board) << "the cancelled dialog left the board without the keyboard";
   HoldControl(true);  // the dialog took the keyboard, and what it held
   EXPECT_TRUE(FormShortCut(window, q));
   Pump();
