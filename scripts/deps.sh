@@ -18,7 +18,7 @@ fail() { echo "scripts/deps.sh: $*" >&2; exit 1; }
 # its source, the tests run under Wine.
 windows_tools=(
   cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools googletest wine wine64
-  wixl msitools faketime zip  # the installer and the zip
+  wixl msitools faketime zip unzip  # the installer and the zip, and reading them back
 )
 # The web page: built with emscripten (which runs on node), GoogleTest
 # built from its source, the page tested in headless Chromium through

@@ -14,7 +14,10 @@
 // window owns it, from its making to its end.
 struct FormState {
   TForm& form;
-  std::unique_ptr<AccessibleControls> accessible;
+  // Shared with the delivery, which the controls' windows hold copies of
+  // and which a handler that runs a modal loop may call after the window
+  // is gone.
+  std::shared_ptr<AccessibleControls> accessible;
   EventDelivery deliver;  // the application's, then the descriptions brought up to date
   HFONT font = nullptr;
   std::vector<std::pair<HWND, TControl*>> controls;

@@ -152,9 +152,9 @@ HWND MakeFormWindow(TForm& form, const EventDelivery& deliver, IAccPropServices*
   FrameAt(outer, style, dpi);
   SetWindowPos(window, nullptr, form.Left, form.Top, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  auto* state = new FormState{form, std::make_unique<AccessibleControls>(annotations), {}, nullptr, {}, dpi, nullptr};
+  auto* state = new FormState{form, std::make_shared<AccessibleControls>(annotations), {}, nullptr, {}, dpi, nullptr};
   AccessibleControls& accessible = *state->accessible;
-  state->deliver = DeliverThen(deliver, [&accessible] { accessible.Describe(); });
+  state->deliver = DeliverThen(deliver, [shared = state->accessible] { shared->Describe(); });
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
 
   // Made in Tab order, which the dialog keys follow; those out of it after.
