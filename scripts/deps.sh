@@ -27,11 +27,13 @@ web_tools=(
   cmake make emscripten nodejs googletest
   chromium chromium-driver python3-selenium python3-numpy python3-pil
 )
+# The Windows and Linux end-to-end tests alike look at a real X screen.
+x_tools=(xvfb xauth xdotool x11-utils imagemagick)
 house_tools=(python3)                                  # the checks of how the sources are laid out
 benchmark_tools=(libbenchmark-dev libx11-dev bc libjpeg-turbo-progs)
 fuzz_tools=(clang libclang-rt-dev)                     # libFuzzer and the sanitizers' runtime
 window_tools=(
-  xvfb xauth xdotool x11-utils openbox imagemagick     # the end-to-end tests in a real X window
+  "${x_tools[@]}" openbox                              # the end-to-end tests in a real X window
   weston qt6-wayland                                   # the Wayland stage
   dbus at-spi2-core python3-pyatspi                    # what a screen reader hears
 )
@@ -53,7 +55,7 @@ case "${1:-}" in
   sanitize) extra=("${house_tools[@]}"); what="the sanitizers' stage" ;;
   fuzz) extra=("${fuzz_tools[@]}"); what="the fuzzers" ;;
   package) extra=("${package_tools[@]}"); what="the package's stage" ;;
-  windows) builddeps=none; extra=("${windows_tools[@]}"); what="the Windows program" ;;
+  windows) builddeps=none; extra=("${windows_tools[@]}" "${x_tools[@]}"); what="the Windows program" ;;
   web) builddeps=none; extra=("${web_tools[@]}"); what="the web page" ;;
   test)
     extra=("${house_tools[@]}" "${benchmark_tools[@]}" "${fuzz_tools[@]}" "${window_tools[@]}" "${package_tools[@]}"

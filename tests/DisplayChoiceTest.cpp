@@ -54,6 +54,13 @@ TEST(DisplayChoice, FollowsTheEnvironment) {
       {__LINE__, "", ":1", {}, "", {"xcb", "the display :1", false}},
       {__LINE__, "", ":1", {{"DISPLAY", ":0"}}, "", {"xcb", "the display :1", false}},
       {__LINE__, "xcb", ":1", {{"DISPLAY", ":0"}}, "", {"", "the display :1", false}},
+      // Asked for by name, the X display comes first in a Wayland session too.
+      {__LINE__,
+       "",
+       ":1",
+       {{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1"}},
+       "/run/user/1/wayland-0",
+       {"xcb;wayland", "the display :1, then the Wayland display wayland-0", false}},
       {__LINE__,
        "",
        "",

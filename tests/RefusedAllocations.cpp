@@ -13,8 +13,10 @@ std::size_t g_refuse_from = 0;
 long g_countdown = 0;
 bool g_refused = false;
 
+bool g_refused_large = false;
+
 bool Refuse(std::size_t size) {
-  if (g_refuse_from != 0 && size >= g_refuse_from) return true;
+  if (g_refuse_from != 0 && size >= g_refuse_from) return g_refused_large = true;
   if (g_countdown > 0 && --g_countdown == 0) return g_refused = true;
   return false;
 }
@@ -39,7 +41,11 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
-RefuseLargeAllocations::RefuseLargeAllocations(std::size_t bytes) { g_refuse_from = bytes; }
+RefuseLargeAllocations::RefuseLargeAllocations(std::size_t bytes) {
+  g_refused_large = false;
+  g_refuse_from = bytes;
+}
+bool RefuseLargeAllocations::Refused() const { return g_refused_large; }
 RefuseLargeAllocations::~RefuseLargeAllocations() { g_refuse_from = 0; }
 
 RefuseAllocationNumber::RefuseAllocationNumber(long n) {

@@ -11,6 +11,8 @@ class RefuseLargeAllocations {
  public:
   explicit RefuseLargeAllocations(std::size_t bytes);
   ~RefuseLargeAllocations();
+  // Whether one was refused since this was made.
+  bool Refused() const;
   RefuseLargeAllocations(const RefuseLargeAllocations&) = delete;
   RefuseLargeAllocations& operator=(const RefuseLargeAllocations&) = delete;
 };

@@ -148,6 +148,7 @@ TEST_F(Scale, PaintingWithoutMemoryThrowsNothingIntoQtsLoop) {
     // Rows of at least 32 KB: the scaled tile's, none of Qt's own.
     const RefuseLargeAllocations refuse(32 * 1024);
     EXPECT_NO_THROW(tile->repaint());
+    EXPECT_TRUE(refuse.Refused()) << "the scaled tile was made without asking for memory";
   }
   tile->update();
   QApplication::processEvents();

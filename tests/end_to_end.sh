@@ -126,6 +126,8 @@ stop_pintu
 # list's arrow stays on its right).
 if [ "$scale" = 1 ]; then
   start_pintu "$pintu"
+  actions=()
+  check "start-up before the list's usual look is shot"
   import -window root -crop "145x21+$((origin_x + 32))+$((origin_y + 400))" +repage "$work/list-default.png"
   stop_pintu
   side=360

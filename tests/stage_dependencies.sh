@@ -21,7 +21,7 @@ check normal wine g++-mingw-w64-x86-64-posix emscripten chromium clang lintian
 check sanitize wine g++-mingw-w64-x86-64-posix emscripten chromium clang xvfb lintian
 check fuzz wine emscripten chromium xvfb lintian
 check package wine emscripten chromium clang
-check windows emscripten chromium clang xvfb "Build-Depends: full"
+check windows emscripten chromium clang openbox "Build-Depends: full"
 check web wine g++-mingw-w64-x86-64-posix clang "Build-Depends: full"
 # And every stage together needs what each needs.
 all=" $("$deps" --list test | tr '\n' ' ') "

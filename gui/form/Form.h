@@ -44,8 +44,10 @@ class TForm : public TControl {
   ~TForm() override;
 
   // The detail the window's pictures hold: device pixels to a logical one,
-  // at least the device pixel ratio of its screen rounded up, where a
-  // bitmap can hold that much. Pictures read for the window are read at it.
+  // at least the device pixel ratio of its screen rounded up where a whole
+  // multiple of the detail they held can reach it within what a bitmap
+  // holds (3 stays 3 on a screen of 4). Pictures read for the window are
+  // read at it.
   int ScreenDetail() const { return screenDetail_; }
   // The window is now on a screen of |detail|. A screen of more detail
   // raises every control's pictures to the smallest whole multiple of
@@ -81,7 +83,7 @@ class TForm : public TControl {
 
   // Takes ownership of |control|, which appears in the form's client area.
   // It takes the form's screen detail. Allocates nothing where room was
-  // made for it (ReserveControls).
+  // made for it (ReserveControls) and it holds no picture yet.
   template <class Control>
   Control* Adopt(std::unique_ptr<Control> control) {
     Control* raw = control.get();

@@ -8,6 +8,11 @@
 // What a picture control holds: no graphic until one is loaded or asked for.
 class TPicture {
  public:
+  TPicture() = default;
+  // Its bitmap tells this picture of changes: a copy would share it.
+  TPicture(const TPicture&) = delete;
+  TPicture& operator=(const TPicture&) = delete;
+
   bool HasGraphic() const { return bitmap_ != nullptr; }
 
   // The picture's bitmap; a picture with none gets an empty one, at the
@@ -19,9 +24,10 @@ class TPicture {
   int Detail() const { return detail_; }
   void SetDetail(int detail);
 
-  // Makes |bitmap| the picture's own, whole, and tells of the change;
-  // allocates nothing.
-  void Take(std::shared_ptr<TBitmap> bitmap) noexcept;
+  // Makes |bitmap| (not null) the picture's own, whole, and tells of the
+  // change. Allocates nothing itself: it cannot fail while the handlers it
+  // tells (none while a form is being built) do not.
+  void Take(std::shared_ptr<TBitmap> bitmap);
 
   // Told the changed area of the bitmap (half-open, bitmap pixels).
   std::function<void(const TRect&)> OnChange;

@@ -66,7 +66,9 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
   // Wayland does not answer or Qt's Wayland plugin is not installed. In
   // any other, X11 first: a Wayland socket there may be a nested
   // compositor's.
-  const bool waylandSession = handedOver || isSet("WAYLAND_DISPLAY") || variable("XDG_SESSION_TYPE") == "wayland";
+  // An X display named by -display is asked for first, in any session.
+  const bool waylandSession =
+      x11Asked.empty() && (handedOver || isSet("WAYLAND_DISPLAY") || variable("XDG_SESSION_TYPE") == "wayland");
   std::vector<std::string> platforms, words;
   if (waylandThere && waylandSession) platforms.push_back("wayland"), words.push_back(waylandWords);
   if (!x11.empty()) platforms.push_back("xcb"), words.push_back(x11Words);

@@ -166,14 +166,17 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
                 QImage::Format_BGR888);
     view.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), view);
-  } catch (const std::exception&) {
+  } catch (const std::bad_alloc&) {
     // No memory for the scaled picture: nothing may be thrown into Qt's
-    // event loop, and Qt's own smooth scaling shows the board meanwhile.
-    // The next paint makes the scaled picture anew.
-    QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
-                QImage::Format_BGR888);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, bitmap.Width(), bitmap.Height()), view);
+    // event loop, and Qt's own smooth scaling shows the picture meanwhile,
+    // where it has the memory. The next paint scales what is still due.
+    try {
+      QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
+                  QImage::Format_BGR888);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(QRectF(0, 0, bitmap.Width(), bitmap.Height()), view);
+    } catch (...) {
+    }
   }
 }
 
@@ -214,6 +217,12 @@ void ImageWidget::Press(QMouseEvent* event, bool doubleClick, const QWidget& rec
   held.doubleClick = doubleClick;
   const TShiftState shift = ShiftStateOf(held);
   const QPointF at = Unrounded(*event, receiver);
+  // Qt rounds a press half a logical pixel outside the widget into it:
+  // that device pixel is the window's, not the picture's.
+  if (!QRectF(QPointF(0, 0), QSizeF(size())).contains(at)) {
+    event->ignore();
+    return;
+  }
   const int x = LogicalPixel(at.x());
   const int y = LogicalPixel(at.y());
   if (image_.OnMouseDown) deliver_([this, button, shift, x, y] { image_.OnMouseDown(&image_, button, shift, x, y); });

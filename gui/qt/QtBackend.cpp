@@ -61,15 +61,16 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   if (type == QtFatalMsg) std::abort();
 }
 
-// Where |chosen| stood among the platforms |tried| ("wayland;xcb"): 0 for
-// the first, or for a list that does not name it.
-int PositionTried(const std::string& tried, const QString& chosen) {
-  int position = 0;
+// The platforms |tried| ("wayland;xcb") before |chosen|, which failed; none
+// where the list does not name it.
+QStringList FailedBefore(const std::string& tried, const QString& chosen) {
+  QStringList failed;
   for (const QString& entry : QString::fromStdString(tried).split(';', Qt::SkipEmptyParts)) {
-    if (entry.section(':', 0, 0).toLower().startsWith(chosen.toLower())) return position;
-    ++position;
+    const QString name = entry.section(':', 0, 0).toLower();
+    if (name.startsWith(chosen.toLower())) return failed;
+    failed << (name.startsWith("wayland") ? "wayland" : name);  // wayland-egl's messages are wayland's
   }
-  return 0;
+  return {};
 }
 
 // The platform started: what it said while it started goes on as Qt
@@ -81,12 +82,16 @@ void PlatformStarted(const std::string& tried) {
     const std::lock_guard lock(g_messages.lock);
     g_messages.platformUp = true;
     const QString chosen = QGuiApplication::platformName();
-    handed = g_messages.held.Started(chosen, PositionTried(tried, chosen));
+    handed = g_messages.held.Started(FailedBefore(tried, chosen));
     previous = g_messages.previous;
   }
   if (!previous) return;
   for (const StartMessages::Message& m : handed)
-    previous(m.type, QMessageLogContext(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str()), m.text);
+    previous(m.type,
+             QMessageLogContext(m.file.empty() ? nullptr : m.file.c_str(), m.line,
+                                m.function.empty() ? nullptr : m.function.c_str(),
+                                m.category.empty() ? nullptr : m.category.c_str()),
+             m.text);
 }
 
 // The platform Qt is asked for: by -platform on the command line, which

@@ -16,11 +16,23 @@ QString StartMessages::Warnings() const {
   return line;
 }
 
-std::vector<StartMessages::Message> StartMessages::Started(const QString& chosen, int position) {
+namespace {
+
+// Whether |category| is |name| or one of its own (name.sub).
+bool InCategory(const std::string& category, const std::string& name) {
+  return category == name || category.rfind(name + ".", 0) == 0;
+}
+
+}  // namespace
+
+std::vector<StartMessages::Message> StartMessages::Started(const QStringList& failed) {
   std::vector<Message> handed;
-  const std::string own = "qt.qpa." + chosen.toStdString();
-  for (Message& m : held_)
-    if (position == 0 || m.category == own || m.category.rfind(own + ".", 0) == 0) handed.push_back(std::move(m));
+  for (Message& m : held_) {
+    bool ofFailed =
+        !failed.isEmpty() && (m.category.empty() || m.category == "default" || InCategory(m.category, "qt.qpa.plugin"));
+    for (const QString& name : failed) ofFailed = ofFailed || InCategory(m.category, "qt.qpa." + name.toStdString());
+    if (!ofFailed) handed.push_back(std::move(m));
+  }
   held_.clear();
   return handed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ class StartMessages {
  public:
   struct Message {
     QtMsgType type;
-    std::string category, file, function;
+    std::string category, file, function;  // empty where Qt gave none
     int line;
     QString text;
   };
@@ -23,12 +24,12 @@ class StartMessages {
   // What was held but debugging, in one line, for the line that says no platform
   // started.
   QString Warnings() const;
-  // The platform |chosen| started, the |position|-th of those tried (0:
-  // the first). Gives the messages to hand on, in the order said: all of
-  // them where it was the first, else only its own (those of its
-  // categories, qt.qpa.NAME), as the rest were of the candidates that
-  // failed before it.
-  std::vector<Message> Started(const QString& chosen, int position);
+  // A platform started after those named |failed| did not. Gives the
+  // messages to hand on, in the order said: all but what the failed ones
+  // said of themselves (their categories, qt.qpa.NAME), what the plugin
+  // loader said of them (qt.qpa.plugin), and, where any failed, what was
+  // said in no category of its own, which cannot be told apart.
+  std::vector<Message> Started(const QStringList& failed);
 
  private:
   std::vector<Message> held_;

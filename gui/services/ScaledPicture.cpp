@@ -23,14 +23,16 @@ void ScaledPicture::Changed(const TRect& area) {
 }
 
 const TBitmap& ScaledPicture::Of(const TBitmap& bitmap, int width, int height) {
-  TRect stale = stale_;
   if (scaled_.Width() != width || scaled_.Height() != height) {
     scaled_.SetSize(0, 0);  // not kept: the old pixels are of another scale
     scaled_.SetSize(width, height);
-    stale = {0, 0, bitmap.Width(), bitmap.Height()};
+    stale_ = {0, 0, bitmap.Width(), bitmap.Height()};
   }
-  stale_ = {};
-  if (IsEmptyArea(stale) || bitmap.Width() == 0 || bitmap.Height() == 0) return scaled_;
+  const TRect stale = stale_;
+  if (IsEmptyArea(stale) || bitmap.Width() == 0 || bitmap.Height() == 0) {
+    stale_ = {};
+    return scaled_;
+  }
   // A result pixel mixes the bitmap pixels under it: one more all round.
   const std::int64_t w = bitmap.Width(), h = bitmap.Height();
   const TRect device{Down(std::max(0, stale.Left) * std::int64_t{width}, w) - 1,
@@ -38,5 +40,6 @@ const TBitmap& ScaledPicture::Of(const TBitmap& bitmap, int width, int height) {
                      Up(std::max(0, stale.Right) * std::int64_t{width}, w) + 1,
                      Up(std::max(0, stale.Bottom) * std::int64_t{height}, h) + 1};
   ScaleArea(bitmap, width, height, device, scaled_.Scanline(0), scaled_.Pitch());
+  stale_ = {};  // only once it is done: a scaling that ran out of memory is done again
   return scaled_;
 }

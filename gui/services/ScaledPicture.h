@@ -13,8 +13,8 @@ class ScaledPicture {
   void Changed(const TRect& area);
 
   // |bitmap| scaled to |width| x |height| device pixels: a bitmap of detail
-  // 1 whose pixels are those device pixels. Allocates only when the size
-  // changes.
+  // 1 whose pixels are those device pixels. Throws std::bad_alloc when
+  // memory runs out, and then does what it could not do at the next call.
   const TBitmap& Of(const TBitmap& bitmap, int width, int height);
 
  private:
