@@ -13,7 +13,6 @@ scripts/web.sh serve does (no compression):
 import os
 import statistics
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests"))
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
@@ -36,7 +35,7 @@ server = h.Server(folder)
 
 
 def fresh(ratio=1):
-    return h.chromium(ratio, profile=tempfile.mkdtemp(prefix="pintu-bench-"))
+    return h.chromium(ratio, profile=h.scratch("pintu-bench-"))
 
 
 def transferred(driver):

@@ -3,9 +3,11 @@ address, headless Chromium at a device pixel ratio, input at exact device
 pixels through the DevTools protocol, screenshots of one element, and the
 model's pictures of the board, scaled by area where the ratio is
 fractional, by a scaling of the test's own."""
+import atexit
 import functools
 import http.server
 import io
+import shutil
 import subprocess
 import tempfile
 import threading
@@ -45,12 +47,20 @@ class Server:
         self.httpd.server_close()
 
 
+def scratch(prefix):
+    """A folder of the test's own, removed when the test ends (after its
+    browsers, which hold their profiles there, have quit)."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    return folder
+
+
 def chromium(ratio, width=800, height=760, mobile=False, profile=None):
     """Headless Chromium whose CSS pixel is |ratio| device pixels."""
     options = webdriver.ChromeOptions()
     for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                      f"--force-device-scale-factor={float(ratio)}", "--hide-scrollbars",
-                     f"--user-data-dir={profile or tempfile.mkdtemp(prefix='pintu-web-')}"]:
+                     f"--user-data-dir={profile or scratch('pintu-web-')}"]:
         options.add_argument(argument)
     options.binary_location = "/usr/bin/chromium"
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
@@ -128,7 +138,7 @@ class Model:
 
     def __init__(self, node, model_render):
         self.command = [node, model_render]
-        self.work = tempfile.mkdtemp(prefix="pintu-model-")
+        self.work = scratch("pintu-model-")
 
     def render(self, detail, actions):
         """The board and the blank tile (None when it has no picture), as RGB

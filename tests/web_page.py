@@ -9,7 +9,6 @@ screen, and a reload through the service worker after the server stopped.
 """
 import os
 import sys
-import tempfile
 import time
 
 import numpy
@@ -22,7 +21,7 @@ folder, node, model_render = sys.argv[1:4]
 ratio = 2
 server = h.Server(folder)
 model = h.Model(node, model_render)
-work = tempfile.mkdtemp(prefix="pintu-web-page-")
+work = h.scratch("pintu-web-page-")
 driver = h.chromium(ratio)
 
 
