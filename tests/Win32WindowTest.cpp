@@ -538,16 +538,16 @@ struct DialogSeen {
 struct DialogWatch {
   DialogSeen seen;
   std::function<void(HWND)> answer;
-  int ticks = 0;  // of the watch's timer
+  int ticks = 0;     // of the watch's timer
+  int deadline = 0;  // in ticks
 } g_watch;
 
 constexpr UINT kWatchTick = 50;  // milliseconds
-constexpr int kWatchDeadline = 10'000 / kWatchTick;
 
 void Cancel(HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); }
 
 void CALLBACK ReadTheDialog(HWND, UINT, UINT_PTR timer, DWORD) {
-  if (++g_watch.ticks > kWatchDeadline) {
+  if (++g_watch.ticks > g_watch.deadline) {
     KillTimer(nullptr, timer);
     ADD_FAILURE() << "no dialog showed";
     EnumThreadWindows(
@@ -580,9 +580,10 @@ void CALLBACK ReadTheDialog(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 // Runs |open|, which shows a dialog, answers the dialog with |answer|, and
-// says what the dialog was.
-DialogSeen WhenADialogOpens(const std::function<void()>& open, std::function<void(HWND)> answer = Cancel) {
-  g_watch = {{}, std::move(answer), 0};
+// says what the dialog was; gives up after |deadline| milliseconds.
+DialogSeen WhenADialogOpens(const std::function<void()>& open, std::function<void(HWND)> answer = Cancel,
+                            UINT deadline = 10'000) {
+  g_watch = {{}, std::move(answer), 0, static_cast<int>(deadline / kWatchTick)};
   const UINT_PTR timer = SetTimer(nullptr, 0, kWatchTick, ReadTheDialog);
   open();
   KillTimer(nullptr, timer);
@@ -600,7 +601,7 @@ TEST_F(Win32Window, AWindowThatIsNoDialogEndsAtTheWatchsDeadline) {
     while (IsWindow(other) && GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   };
   DialogSeen seen;
-  EXPECT_NONFATAL_FAILURE(seen = WhenADialogOpens(showModally), "no dialog showed");
+  EXPECT_NONFATAL_FAILURE(seen = WhenADialogOpens(showModally, Cancel, 1000), "no dialog showed");
   EXPECT_FALSE(IsWindow(other));
   EXPECT_TRUE(seen.title.empty());
 }
