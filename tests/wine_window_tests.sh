@@ -17,11 +17,6 @@ source "$here/../scripts/xvfb.sh"
 start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
 source "$here/wine.sh"
 make_wine_prefix "$work/wine" "$dpi"
-# No window manager runs here: Wine would wait two seconds for one to take
-# back each window the tests close. Unmanaged, Wine handles its windows
-# itself.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-wineserver -w
 status=0
 wine "$@" || status=$?
 wineserver -k 2>/dev/null || true
