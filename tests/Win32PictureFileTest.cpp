@@ -273,19 +273,19 @@ TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {
     std::string reason;
     bool limited = false;  // read with the 16 MB limit
   } refused[] = {
-      {File(L"missing.png"), refusal::kNoSuchFile},
-      {File(L"no-folder\\missing.png"), refusal::kNoSuchFile},
-      {File(L"folder.png"), refusal::kFolder},
-      {File(L"held.png"), refusal::kInUse},
-      {File(L"notes.txt"), refusal::kNotAPicture},
+      {File(L"missing.png"), refusal::NoSuchFile()},
+      {File(L"no-folder\\missing.png"), refusal::NoSuchFile()},
+      {File(L"folder.png"), refusal::Folder()},
+      {File(L"held.png"), refusal::InUse()},
+      {File(L"notes.txt"), refusal::NotAPicture()},
       {File(L"cut.png"), "it is damaged or cut short"},
-      {File(L"empty.png"), refusal::kEmptyFile},
+      {File(L"empty.png"), refusal::EmptyFile()},
       // Refused from the header alone, before a pixel is decoded.
       {File(L"huge.bmp"), refusal::TooManyPixels(30000, 30000, PictureLimits{}.maxPixels)},
       {File(L"deep.bmp"), refusal::TooLarge(17, 16), true},
-      {"NUL", refusal::kDevice},
-      {"\\\\.\\NUL", refusal::kDevice},
-      {Utf8(pipeName), refusal::kNamedPipe},
+      {"NUL", refusal::Device()},
+      {"\\\\.\\NUL", refusal::Device()},
+      {Utf8(pipeName), refusal::NamedPipe()},
   };
   const DWORD handles = [] {
     DWORD count = 0;

@@ -1,6 +1,8 @@
 #include "window/Source.h"
 
 #include "assets/Embedded.h"
+#include "gui/form/Format.h"
+#include "gui/form/Texts.h"
 
 TForm1* Form1 = nullptr;
 
@@ -13,16 +15,16 @@ TForm1::TForm1(TComponent* Owner, std::string_view description) : TForm(Owner) {
   ResetBoard();
   DoubleBuffered = true;
   ShortCuts = {{'O', TFormCommand::ChooseFiles}, {'Q', TFormCommand::Close}};
-  Image1->AccessibleName = "Puzzle board";
-  Image2->AccessibleName = "Whole picture";
-  Image3->AccessibleName = "Blank tile";
-  ComboBox1->AccessibleName = "Grid size";
+  Image1->AccessibleName = _("Puzzle board");
+  Image2->AccessibleName = _("Whole picture");
+  Image3->AccessibleName = _("Blank tile");
+  ComboBox1->AccessibleName = _("Grid size");
   Image1->AccessibleDescription = [this] { return BoardDescription(); };
 }
 
 void TForm1::UsePictureFiles(const PictureFiles& files) {
   Pictures = &files;
-  OpenDialog = {"Open a picture", "Pictures", [&files] { return files.Patterns(); }};
+  OpenDialog = {_("Open a picture"), _("Pictures"), [&files] { return files.Patterns(); }};
 }
 
 void TForm1::FormOpenFiles(TObject*, const std::vector<std::string>& Files) {
@@ -39,8 +41,12 @@ void TForm1::UsePicture(const TBitmap& picture) {
 
 std::string TForm1::BoardDescription() const {
   const std::string size = std::to_string(GridSize) + " x " + std::to_string(GridSize);
-  if (!BlankOnBoard) return size + ", press Start to begin";
-  return size + ", blank at column " + std::to_string(BlankCol + 1) + ", row " + std::to_string(BlankRow + 1);
+  // TRANSLATORS: %s is the size as the list shows it ("3 x 3"); Start is
+  // the button's own word, which stays in English.
+  if (!BlankOnBoard) return Format(_("%s, press Start to begin"), {size});
+  // TRANSLATORS: the size as the list shows it ("3 x 3"), then the blank's
+  // column and row, counted from 1.
+  return Format(_("%s, blank at column %d, row %d"), {size, BlankCol + 1, BlankRow + 1});
 }
 
 int TForm1::CellSize() const { return Image1->Picture.Bitmap().Width() / GridSize; }

@@ -1,4 +1,4 @@
-// The program's entry: reads the command line (answering --help, --version
+// The program's entry: finds the player's language, reads the command line (answering --help, --version
 // and mistakes before anything needs a display), connects to the display,
 // creates the window, hands it a picture named there before the window
 // shows, and runs the event loop.
@@ -11,6 +11,7 @@
 #include "window/Source.h"
 
 int main(int argc, char** argv) {
+  UsePlayersLanguage();
   const CommandLine command = ReadCommandLine(ProgramArguments(argc, argv), PlatformOptions());
   if (command.action != CommandLine::Action::Play) return AnswerOnPlatform(command);
   // Made before the application object, which owns the window that reads

@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
+#include "gui/form/Format.h"
+#include "gui/form/Texts.h"
+
 TApplication* Application = nullptr;
+
+// TRANSLATORS: the program's name, as the title of its error boxes.
+const char* ErrorBoxTitle() { return _("pintu"); }
 
 TApplication::TApplication(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
 
@@ -28,7 +34,7 @@ void TApplication::Deliver(const std::function<void()>& handler) {
 }
 
 void TApplication::ShowException(const Exception& e) {
-  const std::string message = e.Message().empty() ? "an unexpected error occurred" : e.Message();
+  const std::string message = e.Message().empty() ? _("an unexpected error occurred") : e.Message();
   // Also on the terminal, where a box may go unseen (or there is no display).
   std::fprintf(stderr, "pintu: %s\n", message.c_str());
   if (backend_) backend_->ShowError(message);
@@ -42,8 +48,9 @@ void TApplication::HandleException() {
   } catch (const std::exception& e) {
     // Not one of ours, so never meant for the player; its words help
     // whoever reads the report.
-    ShowException(Exception(std::string("an unexpected error occurred: ") + e.what()));
+    // TRANSLATORS: %s is the program's own, untranslated report.
+    ShowException(Exception(Format(_("an unexpected error occurred: %s"), {e.what()})));
   } catch (...) {
-    ShowException(Exception("an unexpected error occurred"));
+    ShowException(Exception(_("an unexpected error occurred")));
   }
 }

@@ -33,6 +33,9 @@ class Backend {
   // Shows |mainForm| and runs the event loop until it is closed, passing
   // every event's handler through |deliver|.
   virtual void Run(TForm& mainForm, const EventDelivery& deliver) = 0;
-  // Shows an error box with |message|.
+  // Shows an error box with |message|, titled ErrorBoxTitle().
   virtual void ShowError(const std::string& message) = 0;
 };
+
+// The title of every error box: the program's name, in the player's language.
+const char* ErrorBoxTitle();

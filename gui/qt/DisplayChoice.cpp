@@ -4,6 +4,9 @@
 #include <cctype>
 #include <vector>
 
+#include "gui/form/Format.h"
+#include "gui/form/Texts.h"
+
 namespace {
 
 // A platform's name as Qt matches it: any case, without its options
@@ -18,7 +21,9 @@ bool Starts(const std::string& text, const char* prefix) { return text.rfind(pre
 
 std::string Joined(const std::vector<std::string>& words) {
   std::string joined;
-  for (const std::string& w : words) joined += (joined.empty() ? "" : ", then ") + w;
+  // TRANSLATORS: the displays tried, in turn: "the display :0, then the
+  // Wayland display wayland-0".
+  for (const std::string& w : words) joined = joined.empty() ? w : Format(_("%s, then %s"), {joined, w});
   return joined;
 }
 
@@ -29,7 +34,7 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
                             const std::function<bool(const char*)>& isSet,
                             const std::function<bool(const std::string&)>& socketExists) {
   const std::string x11 = x11Asked.empty() ? variable("DISPLAY") : x11Asked;
-  const std::string x11Words = "the display " + (x11.empty() ? "(none)" : x11);
+  const std::string x11Words = x11.empty() ? _("the display (none)") : Format(_("the display %s"), {x11});
 
   // Wayland as libwayland finds it: a descriptor a compositor handed over,
   // else the socket WAYLAND_DISPLAY names (an empty name is none), else the
@@ -40,9 +45,9 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
   std::string socket = wayland;
   if (!wayland.empty() && wayland[0] != '/') socket = runtime.empty() ? "" : runtime + "/" + wayland;
   const bool waylandThere = handedOver || (!socket.empty() && socketExists(socket));
-  const std::string waylandWords = handedOver        ? "the Wayland display a compositor handed over"
-                                   : wayland.empty() ? "the Wayland display (none)"
-                                                     : "the Wayland display " + wayland;
+  const std::string waylandWords = handedOver        ? _("the Wayland display a compositor handed over")
+                                   : wayland.empty() ? _("the Wayland display (none)")
+                                                     : Format(_("the Wayland display %s"), {wayland});
 
   // What was asked for is Qt's to try, in its order; only the words are ours.
   if (!asked.empty()) {
@@ -56,7 +61,7 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
       else if (Starts(name, "wayland"))
         words.push_back(waylandWords);
       else if (!name.empty())
-        words.push_back("the platform '" + asked.substr(start, end - start) + "'");
+        words.push_back(Format(_("the platform '%s'"), {asked.substr(start, end - start)}));
       start = end + 1;
     }
     return {"", Joined(words), false};
@@ -74,7 +79,7 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
   if (!x11.empty()) platforms.push_back("xcb"), words.push_back(x11Words);
   if (waylandThere && !waylandSession) platforms.push_back("wayland"), words.push_back(waylandWords);
   if (platforms.empty() && isSet("WAYLAND_DISPLAY") && !wayland.empty()) return {"", waylandWords, true};
-  if (platforms.empty()) return {"", "a display: neither DISPLAY nor WAYLAND_DISPLAY is set", true};
+  if (platforms.empty()) return {"", _("a display: neither DISPLAY nor WAYLAND_DISPLAY is set"), true};
   std::string platform;
   for (const std::string& p : platforms) platform += (platform.empty() ? "" : ";") + p;
   return {platform, Joined(words), false};

@@ -3,11 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "gui/form/Backend.h"
 #include "gui/qt/FormWindow.h"
 
 void ShowErrorBox(const QString& message) {
   QWidget* owner = FormWindow();
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("pintu"), message, QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ErrorBoxTitle()), message, QMessageBox::Ok,
                   owner ? owner : QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();

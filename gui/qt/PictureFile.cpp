@@ -29,11 +29,11 @@ namespace {
 
 // What an open file that is not a regular one is, in words.
 const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return refusal::kFolder;
-  if (S_ISFIFO(mode)) return refusal::kNamedPipe;
-  if (S_ISSOCK(mode)) return refusal::kSocket;
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return refusal::kDevice;
-  return refusal::kNotRegular;
+  if (S_ISDIR(mode)) return refusal::Folder();
+  if (S_ISFIFO(mode)) return refusal::NamedPipe();
+  if (S_ISSOCK(mode)) return refusal::Socket();
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return refusal::Device();
+  return refusal::NotRegular();
 }
 
 // Opens |path|, as the bytes given, for reading, when it is a regular file
@@ -44,8 +44,8 @@ const char* KindOf(mode_t mode) {
 // opening never waits.
 int OpenRegularFile(const std::string& path) {
   auto refuseFor = [&](int error) {
-    if (error == ENOENT) Refuse(path, refusal::kNoSuchFile);
-    if (error == ENXIO) Refuse(path, "it is a socket or device, not a file");
+    if (error == ENOENT) Refuse(path, refusal::NoSuchFile());
+    if (error == ENXIO) Refuse(path, refusal::SocketOrDevice());
     Refuse(path, refusal::CannotRead(QString::fromLocal8Bit(std::strerror(error)).toStdString()));
   };
   struct stat status {};
@@ -61,7 +61,7 @@ int OpenRegularFile(const std::string& path) {
   }
   if (status.st_size == 0) {
     close(fd);
-    Refuse(path, refusal::kEmptyFile);
+    Refuse(path, refusal::EmptyFile());
   }
   return fd;
 }
@@ -77,7 +77,7 @@ qint64 MegabytesFor(QSize size, QImage::Format format) {
 // A step of fitting a picture: a null image means its memory could not be
 // had.
 QImage Checked(QImage image, const std::string& path) {
-  if (image.isNull()) Refuse(path, refusal::kNoMemory);
+  if (image.isNull()) Refuse(path, refusal::NoMemory());
   return image;
 }
 
@@ -148,7 +148,7 @@ class QtPictureFiles : public PictureFiles {
     // The kind of picture, told from its first bytes before anything reads on.
     const QByteArray kind = reader.format();
     const bool jpeg = kind == "jpeg" || kind == "jpg";
-    if (!reader.canRead()) Refuse(path, refusal::kNotAPicture);
+    if (!reader.canRead()) Refuse(path, refusal::NotAPicture());
     const QSize stored = reader.size();
     if (stored.isValid()) {
       if (const std::string why = SizeRefusal(stored.width(), stored.height(), limits_); !why.empty())
@@ -210,7 +210,7 @@ class QtPictureFiles : public PictureFiles {
     if (reader.error() != QImageReader::UnsupportedFormatError && allowed > 0 && needed > allowed)
       return refusal::TooLarge(needed, allowed);
     switch (reader.error()) {
-      case QImageReader::UnsupportedFormatError: return refusal::kNotAPicture;
+      case QImageReader::UnsupportedFormatError: return refusal::NotAPicture();
       case QImageReader::DeviceError: return refusal::CannotRead(reader.errorString().toStdString());
       default: return refusal::Damaged(reader.errorString().toStdString());
     }

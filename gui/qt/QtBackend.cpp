@@ -11,17 +11,24 @@
 #include <string_view>
 
 #include "gui/form/Form.h"
+#include "gui/form/Format.h"
+#include "gui/form/Texts.h"
 #include "gui/qt/DisplayChoice.h"
 #include "gui/qt/ErrorBox.h"
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/FrameFit.h"
 #include "gui/qt/ScreenFollower.h"
 #include "gui/qt/StartMessages.h"
+#include "gui/qt/SystemCatalogue.h"
 #include "gui/raster/Exception.h"
 
 namespace {
 
-constexpr const char* kNoDisplayHint = "run pintu on a desktop, or under xvfb-run";
+// That none of the displays tried in |tried| opened, and what to do.
+std::string NoDisplay(const std::string& tried) {
+  // TRANSLATORS: %s names the displays tried ("the display :0").
+  return Format(_("cannot open %s; run pintu on a desktop, or under xvfb-run"), {tried});
+}
 
 // What Qt says while it starts is held back (StartMessages). Qt logs from
 // other threads too (xcb's event reader), hence the lock.
@@ -44,8 +51,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     const QString warnings = g_messages.held.Warnings();
     QString why = (warnings.isEmpty() ? message : warnings).simplified();
     if (why.size() > 300) why = why.left(297) + "...";
-    std::fprintf(stderr, "pintu: cannot open %s; %s (Qt: %s)\n", g_messages.displayTried.c_str(), kNoDisplayHint,
-                 qPrintable(why));
+    std::fprintf(stderr, "pintu: %s (Qt: %s)\n", NoDisplay(g_messages.displayTried).c_str(), qPrintable(why));
     std::_Exit(1);
   }
   if (!g_messages.platformUp) {
@@ -139,7 +145,7 @@ class QtBackend : public Backend {
 
   void Initialize() override {
     const DisplayChoice choice = ChooseDisplay(platformAsked_, displayAsked_, Variable, IsSet, SocketExists);
-    if (choice.none) throw Exception("cannot open " + choice.display + "; " + kNoDisplayHint);
+    if (choice.none) throw Exception(NoDisplay(choice.display));
     if (!choice.platform.empty()) qputenv("QT_QPA_PLATFORM", choice.platform.c_str());
     {
       const std::lock_guard lock(g_messages.lock);
@@ -147,6 +153,7 @@ class QtBackend : public Backend {
       g_messages.previous = qInstallMessageHandler(OnQtMessage);
     }
     app_ = std::make_unique<QApplication>(qtArgc_, argv_);
+    UseQtTranslations();
     // The menu entry's id: on Wayland the app id, by which a dock finds the
     // entry's name and icon and groups the window under it.
     QGuiApplication::setDesktopFileName(PINTU_DESKTOP_ID);

@@ -7,7 +7,7 @@
 #include "gui/services/Refusal.h"
 
 std::string SizeRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits) {
-  if (width <= 0 || height <= 0) return refusal::kEmptyPicture;
+  if (width <= 0 || height <= 0) return refusal::EmptyPicture();
   if (width * height > limits.maxPixels) return refusal::TooManyPixels(width, height, limits.maxPixels);
   return {};
 }

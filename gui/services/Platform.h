@@ -12,6 +12,10 @@
 // What each system's front end gives the program's entry; one back end is
 // linked in.
 
+// Puts in place the catalogue of the language the player's system asks
+// for, before anything is said.
+void UsePlayersLanguage();
+
 // The arguments after the program's name, as the system gives them: the
 // bytes on Linux, UTF-8 on Windows (whatever the console's code page).
 std::vector<std::string> ProgramArguments(int argc, char** argv);

@@ -1,23 +1,52 @@
 #include "gui/services/Refusal.h"
 
+#include "gui/form/Format.h"
+#include "gui/form/Texts.h"
+
 namespace refusal {
 
-std::string CannotRead(const std::string& why) { return "it cannot be read (" + why + ")"; }
+// TRANSLATORS: the reasons below end the sentence "Cannot use '%s' as the
+// puzzle: %s.", after its colon.
+const char* NoSuchFile() { return _("there is no such file"); }
+const char* Folder() { return _("it is a folder, not a picture"); }
+const char* NamedPipe() { return _("it is a named pipe, not a file"); }
+const char* Socket() { return _("it is a socket, not a file"); }
+const char* Device() { return _("it is a device, not a file"); }
+const char* SocketOrDevice() { return _("it is a socket or device, not a file"); }
+const char* NotRegular() { return _("it is not a regular file"); }
+const char* EmptyFile() { return _("the file is empty"); }
+const char* EmptyPicture() { return _("the picture is empty"); }
+const char* NotAPicture() { return _("it is not a picture this program can read"); }
+const char* NoMemory() { return _("there is not enough memory to open it"); }
+const char* InUse() { return _("another program is using it"); }
 
-std::string Damaged(const std::string& why) { return "it is damaged or cut short (" + why + ")"; }
+std::string CannotRead(const std::string& why) {
+  // TRANSLATORS: %s is the system's own word for what went wrong.
+  return Format(_("it cannot be read (%s)"), {why});
+}
+
+std::string Damaged(const std::string& why) {
+  // TRANSLATORS: %s says what in the file is wrong.
+  return Format(_("it is damaged or cut short (%s)"), {why});
+}
 
 std::string TooManyPixels(std::int64_t width, std::int64_t height, std::int64_t maxPixels) {
-  return "it is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than can be read safely (" +
-         std::to_string(maxPixels / 1000000) + " megapixels at most)";
+  const std::int64_t megapixels = maxPixels / 1000000;
+  // TRANSLATORS: the picture's width and height in pixels, then the most
+  // megapixels a picture may have.
+  return Format(texts::Plural("it is %d x %d pixels, more than can be read safely (%d megapixel at most)",
+                              "it is %d x %d pixels, more than can be read safely (%d megapixels at most)",
+                              static_cast<unsigned long>(megapixels)),
+                {width, height, megapixels});
 }
 
 std::string TooLarge(std::int64_t neededMegabytes, std::int64_t allowedMegabytes) {
-  return "it is too large to open here (" + std::to_string(neededMegabytes) + " MB needed, " +
-         std::to_string(allowedMegabytes) + " MB allowed)";
+  return Format(_("it is too large to open here (%d MB needed, %d MB allowed)"), {neededMegabytes, allowedMegabytes});
 }
 
 std::string Message(const std::string& name, const std::string& reason) {
-  return "Cannot use '" + name + "' as the puzzle: " + reason + ".";
+  // TRANSLATORS: the file's name, then why it cannot be the puzzle.
+  return Format(_("Cannot use '%s' as the puzzle: %s."), {name, reason});
 }
 
 }  // namespace refusal

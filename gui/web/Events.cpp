@@ -18,9 +18,9 @@ enum : int { kEmptyFile = 0, kNotAPicture = 1, kNoMemory = 2 };
 
 const char* ReasonFor(int why) {
   switch (why) {
-    case kEmptyFile: return refusal::kEmptyFile;
-    case kNoMemory: return refusal::kNoMemory;
-    default: return refusal::kNotAPicture;
+    case kEmptyFile: return refusal::EmptyFile();
+    case kNoMemory: return refusal::NoMemory();
+    default: return refusal::NotAPicture();
   }
 }
 

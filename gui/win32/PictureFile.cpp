@@ -26,13 +26,13 @@ namespace {
 HANDLE OpenRegularFile(const std::string& path) {
   const std::wstring name = Wide(path);
   const DWORD attributes = GetFileAttributesW(name.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) Refuse(path, refusal::kFolder);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) Refuse(path, refusal::Folder());
   HANDLE file =
       CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) Refuse(path, refusal::kNoSuchFile);
-    if (error == ERROR_SHARING_VIOLATION) Refuse(path, refusal::kInUse);
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) Refuse(path, refusal::NoSuchFile());
+    if (error == ERROR_SHARING_VIOLATION) Refuse(path, refusal::InUse());
     if (error == ERROR_ACCESS_DENIED) Refuse(path, refusal::CannotRead("permission denied"));
     Refuse(path, refusal::CannotRead("error " + std::to_string(error)));
   }
@@ -41,7 +41,7 @@ HANDLE OpenRegularFile(const std::string& path) {
   const bool empty = type == FILE_TYPE_DISK && GetFileSizeEx(file, &size) && size.QuadPart == 0;
   if (type != FILE_TYPE_DISK || empty) {
     CloseHandle(file);
-    Refuse(path, empty ? refusal::kEmptyFile : type == FILE_TYPE_PIPE ? refusal::kNamedPipe : refusal::kDevice);
+    Refuse(path, empty ? refusal::EmptyFile() : type == FILE_TYPE_PIPE ? refusal::NamedPipe() : refusal::Device());
   }
   return file;
 }
@@ -118,7 +118,7 @@ class Win32PictureFiles : public PictureFiles {
     const HRESULT opened = factory->CreateDecoderFromFileHandle(reinterpret_cast<ULONG_PTR>(file), nullptr,
                                                                 WICDecodeMetadataCacheOnDemand, &decoder);
     // No reader knows the kind, or one knows it and finds it spoilt.
-    if (opened == WINCODEC_ERR_COMPONENTNOTFOUND) Refuse(path, refusal::kNotAPicture);
+    if (opened == WINCODEC_ERR_COMPONENTNOTFOUND) Refuse(path, refusal::NotAPicture());
     if (FAILED(opened)) Refuse(path, refusal::Damaged(SystemWords(opened)));
     Com<IWICBitmapFrameDecode> frame;
     UINT width = 0, height = 0;
@@ -145,7 +145,7 @@ class Win32PictureFiles : public PictureFiles {
         FAILED(converter->Initialize(clipper.p, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                      WICBitmapPaletteTypeCustom)) ||
         FAILED(factory->CreateBitmapScaler(&scaler)) || FAILED(Scale(*scaler.p, *converter.p, side)))
-      Refuse(path, refusal::kNotAPicture);
+      Refuse(path, refusal::NotAPicture());
     // A square of the board's pixels is taken as it is.
     IWICBitmapSource* const taken =
         square == static_cast<UINT>(side) ? static_cast<IWICBitmapSource*>(converter.p) : scaler.p;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <concepts>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// One value for a placeholder: a text, or a whole number.
+struct FormatArgument {
+  FormatArgument(std::string_view text) : text(text) {}
+  FormatArgument(const char* text) : text(text) {}
+  FormatArgument(const std::string& text) : text(text) {}
+  template <std::integral Number>
+  FormatArgument(Number number) : text(std::to_string(number)) {}
+  std::string text;
+};
+
+// |pattern| with its placeholders filled as the C library's printf fills
+// them, so that a translator writes them as everywhere else: "%s" and "%d"
+// take the arguments in turn, "%2$s" names one, so that a translation may
+// put them in another order, and "%%" is a percent sign. A placeholder with
+// no argument comes out empty; anything else after a '%' stays as it is.
+std::string Format(std::string_view pattern, std::initializer_list<FormatArgument> arguments);

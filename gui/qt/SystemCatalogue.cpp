@@ -1,0 +1,71 @@
+#include "gui/qt/SystemCatalogue.h"
+
+#include <libintl.h>
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "gui/form/Texts.h"
+#include "gui/services/Languages.h"
+
+namespace {
+
+constexpr const char* kDomain = "pintu";
+
+class SystemCatalogue : public texts::Catalogue {
+ public:
+  const char* Find(const char* text) const override { return dgettext(kDomain, text); }
+  const char* FindPlural(const char* one, const char* many, unsigned long n) const override {
+    return dngettext(kDomain, one, many, n);
+  }
+};
+
+// Where the catalogues are: a build's locale/ folder beside the program
+// (so that a build plays in the player's language before it is installed),
+// or the installed ones.
+std::string CatalogueFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path beside = program.parent_path() / "locale";
+    if (std::filesystem::is_directory(beside, error)) return beside.string();
+  }
+  return PINTU_LOCALEDIR;
+}
+
+}  // namespace
+
+void UseSystemCatalogue() {
+  const std::string language = ChooseLanguage(LanguagesFromEnvironment(std::getenv));
+  if (language.empty()) return;  // English, as written
+  // The language chosen is the one gettext looks for, whatever it would
+  // have made of the environment: Hong Kong's reads Taiwan's catalogue.
+  setenv("LANGUAGE", language.c_str(), 1);
+  // gettext says nothing but the texts as written in the C locale, which
+  // is what a locale that is asked for but not installed leaves.
+  const char* messages = std::setlocale(LC_MESSAGES, "");
+  if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+  bindtextdomain(kDomain, CatalogueFolder().c_str());
+  bind_textdomain_codeset(kDomain, "UTF-8");
+  texts::UseCatalogue(std::make_unique<SystemCatalogue>(), language);
+}
+
+void UseQtTranslations() {
+  const std::string& language = texts::Language();
+  if (language.empty()) return;
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  // Qt's own translations are a separate package; without them its
+  // buttons stay in English.
+  if (translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator.release());
+}

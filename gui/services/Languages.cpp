@@ -1,0 +1,90 @@
+#include "gui/services/Languages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace {
+
+// A language, script and region that read another's catalogue.
+constexpr std::pair<const char*, const char*> kReadsAs[] = {
+    {"zh_Hant", "zh_TW"}, {"zh_Hans", "zh_CN"}, {"zh_HK", "zh_TW"},
+    {"zh_MO", "zh_TW"},   {"zh_SG", "zh_CN"},   {"zh", "zh_CN"},
+};
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// "zh-hant-hk", "zh_HK.UTF-8@euro" -> the names to look for, closest
+// first: "zh_Hant", "zh_HK", "zh".
+std::vector<std::string> Candidates(const std::string& preference) {
+  std::string tag = preference.substr(0, preference.find_first_of(".@"));
+  std::replace(tag.begin(), tag.end(), '-', '_');
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at <= tag.size();) {
+    const std::size_t end = std::min(tag.find('_', at), tag.size());
+    parts.push_back(tag.substr(at, end - at));
+    at = end + 1;
+  }
+  const std::string language = Lower(parts[0]);
+  std::string script, region;
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    if (part.size() == 4 && script.empty() && region.empty()) {
+      script = Lower(part);
+      script[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(script[0])));
+    } else if ((part.size() == 2 || part.size() == 3) && region.empty()) {
+      region = part;
+      for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+  }
+  std::vector<std::string> names;
+  if (!script.empty()) names.push_back(language + "_" + script);
+  if (!region.empty()) names.push_back(language + "_" + region);
+  names.push_back(language);
+  return names;
+}
+
+}  // namespace
+
+std::span<const char* const> CatalogueLanguages() {
+  static constexpr const char* kLanguages[] = {PINTU_LANGUAGES};
+  return kLanguages;
+}
+
+std::string ChooseLanguage(std::span<const std::string> preferred) {
+  const std::span<const char* const> ours = CatalogueLanguages();
+  for (const std::string& preference : preferred) {
+    if (preference == "C" || preference == "POSIX") return {};
+    for (const std::string& name : Candidates(preference)) {
+      if (name == "en") return {};
+      if (std::find(ours.begin(), ours.end(), name) != ours.end()) return name;
+      for (const auto& [alike, catalogue] : kReadsAs)
+        if (name == alike && std::find(ours.begin(), ours.end(), std::string(catalogue)) != ours.end())
+          return catalogue;
+    }
+  }
+  return {};
+}
+
+std::vector<std::string> LanguagesFromEnvironment(const std::function<const char*(const char*)>& variable) {
+  auto value = [&](const char* name) {
+    const char* v = variable(name);
+    return std::string(v ? v : "");
+  };
+  std::string locale = value("LC_ALL");
+  if (locale.empty()) locale = value("LC_MESSAGES");
+  if (locale.empty()) locale = value("LANG");
+  const std::string list = value("LANGUAGE");
+  if (locale.empty() || locale == "C" || locale == "POSIX") return {"C"};
+  if (list.empty()) return {locale};
+  std::vector<std::string> languages;
+  for (std::size_t at = 0; at <= list.size();) {
+    const std::size_t end = std::min(list.find(':', at), list.size());
+    if (end > at) languages.push_back(list.substr(at, end - at));
+    at = end + 1;
+  }
+  return languages;
+}

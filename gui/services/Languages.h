@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Which of our catalogues speaks to a player, from the languages the
+// player's system prefers.
+
+// The languages we have catalogues for besides English (po/LINGUAS).
+std::span<const char* const> CatalogueLanguages();
+
+// The catalogue for the first of |preferred| that one of ours, or English,
+// serves: "zh_TW", "zh_CN", or "" for English. Each preference may be a
+// locale's name ("zh_HK.UTF-8") or a language tag ("zh-Hant-HK"). Hong Kong
+// and Macau read the Traditional catalogue, Singapore the Simplified one;
+// a language we have no catalogue for gives way to the next preference,
+// and in the end to English.
+std::string ChooseLanguage(std::span<const std::string> preferred);
+
+// The preferences as the C library's gettext reads them from the
+// environment: LANGUAGE's list, unless the locale (LC_ALL, LC_MESSAGES,
+// LANG) is C or POSIX, in which case only the locale.
+std::vector<std::string> LanguagesFromEnvironment(const std::function<const char*(const char*)>& variable);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The translators' catalogues in po/, drawn again from what they translate:
+# the texts marked in the sources (_(), N_(), Plural()), the menu entry and
+# the software centre's description.
+#   scripts/catalogues.sh           rewrites po/pintu.pot and brings every
+#                                   catalogue of po/LINGUAS up to it
+#   scripts/catalogues.sh --pot F   writes the template to F alone
+set -euo pipefail
+cd "$(dirname "$0")/.."
+pot=po/pintu.pot
+merge=yes
+if [ "${1:-}" = --pot ]; then
+  pot=$2 merge=no
+fi
+version=$(sed -n 's/^project(pintu VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Every source, in a fixed order, so that the template comes out the same.
+find gui window board -name '*.cpp' -o -name '*.h' | LC_ALL=C sort >"$work/sources"
+xgettext --output="$work/code.pot" --files-from="$work/sources" --language=C++ --from-code=UTF-8 \
+  --keyword=_ --keyword=N_ --keyword=Plural:1,2 --add-comments=TRANSLATORS: --no-wrap \
+  --copyright-holder='The Pintu developers' --package-name=pintu --package-version="$version" --msgid-bugs-address=team@pintu-puzzle.org
+xgettext --output="$work/data.pot" --from-code=UTF-8 --no-wrap \
+  assets/org.pintu.Pintu.desktop.in assets/org.pintu.Pintu.metainfo.xml.in
+msgcat --use-first --no-wrap --output-file="$pot" "$work/code.pot" "$work/data.pot"
+
+[ "$merge" = yes ] || exit 0
+grep -v '^#' po/LINGUAS | while read -r language; do
+  [ -n "$language" ] || continue
+  msgmerge --quiet --update --backup=none --no-wrap "po/$language.po" "$pot"
+done
