@@ -1,5 +1,6 @@
 // The widget tests' entry: one application object for all of them, kept
-// apart from the developer's desktop. Qt writes its settings (the file
+// apart from the developer's desktop, in the language the environment asks
+// for. Qt writes its settings (the file
 // dialog's) to a scratch folder, not the user's, and no desktop theme brings
 // its native dialogs, which tests cannot drive.
 
@@ -9,12 +10,17 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "gui/qt/SystemCatalogue.h"
+
 int main(int argc, char** argv) {
   const QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   qputenv("QT_QPA_PLATFORMTHEME", "");
   for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION"}) unsetenv(desktop);
+  // In the language the environment asks for, as the program would be.
+  UseSystemCatalogue();
   QApplication app(argc, argv);
+  UseQtTranslations();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

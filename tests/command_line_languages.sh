@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The program's answers on the command line in the language the
+# environment asks for, as gettext reads it: LANGUAGE's list (not in the C
+# locale), else LC_ALL, LC_MESSAGES, LANG; Hong Kong reads Taiwan's
+# catalogue, Singapore the mainland's, a language of no catalogue English.
+#   command_line_languages.sh PINTU
+set -uo pipefail
+pintu=$1
+failed=0
+traditional='用法：pintu [選項] [圖片]'
+simplified='用法：pintu [选项] [图片]'
+english='Usage: pintu [options] [picture]'
+check() {  # ENVIRONMENT... -- EXPECTED: the help's first line
+  local environment=()
+  while [ "$1" != -- ]; do environment+=("$1"); shift; done
+  local expected=$2 got
+  got=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${environment[@]}" "$pintu" --help | head -n 1)
+  if [ "$got" != "$expected" ]; then
+    echo "FAIL: ${environment[*]}: '$got', not '$expected'"
+    failed=1
+  fi
+}
+check LANG=zh_TW.UTF-8 -- "$traditional"
+check LANG=zh_CN.UTF-8 -- "$simplified"
+check LANG=en_US.UTF-8 -- "$english"
+check LANG=zh_HK.UTF-8 -- "$traditional"
+check LANG=zh_MO.UTF-8 -- "$traditional"
+check LANG=zh_SG.UTF-8 -- "$simplified"
+check LANG=fr_FR.UTF-8 -- "$english"
+check LANG=zh_TW.UTF-8 LC_MESSAGES=zh_CN.UTF-8 -- "$simplified"
+check LANG=zh_TW.UTF-8 LC_ALL=en_GB.UTF-8 -- "$english"
+check LANG=C.UTF-8 LANGUAGE=fr:zh_HK -- "$traditional"
+check LANG=en_US.UTF-8 LANGUAGE=en:zh_TW -- "$english"
+# In the C locale gettext reads no LANGUAGE, and neither do we.
+check LANG=C LANGUAGE=zh_TW -- "$english"
+check -- "$english"
+
+# A mistake, its number in the sentence, on standard error.
+mistake=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" a.png b.png 2>&1 >/dev/null | head -n 1)
+[ "$mistake" = 'pintu: 最多只能指定一張圖片，而不是 2 張' ] || { echo "FAIL: the mistake: '$mistake'"; failed=1; }
+# The rest of the help lines up its columns, wide characters counted twice.
+row=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" --help | grep -F '[圖片] ')
+[ "$row" = '  [圖片]         用這張圖片來玩，而不用內建的圖片。' ] || { echo "FAIL: the argument's row: '$row'"; failed=1; }
+[ $failed -eq 0 ] && echo "the command line speaks each language asked for"
+exit $failed
