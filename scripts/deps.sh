@@ -19,12 +19,13 @@ fail() { echo "scripts/deps.sh: $*" >&2; exit 1; }
 windows_tools=(
   cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools googletest wine wine64
   wixl msitools faketime zip unzip  # the installer and the zip, and reading them back
+  gettext                           # the catalogues, compiled and built in
 )
 # The web page: built with emscripten (which runs on node), GoogleTest
 # built from its source, the page tested in headless Chromium through
 # WebDriver.
 web_tools=(
-  cmake make emscripten nodejs googletest
+  cmake make emscripten nodejs googletest gettext
   chromium chromium-driver python3-selenium python3-numpy python3-pil
 )
 # The Windows and Linux end-to-end tests alike look at a real X screen.
