@@ -268,3 +268,31 @@ TEST_F(Scale, MovingToAScreenOfAnotherScaleLosesNoPiece) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before Qt 6.6 no event tells a window that the scale of its own screen
+// changed; the screen's DPI signals do, and the window's pictures are
+// brought to the screen's detail again on each.
+TEST(ScreenFollowing, TheScreensOwnScaleSignalsAreFollowed) {
+  QWidget window;
+  TComponent owner;
+  TForm form(&owner);
+  int asked = 0;
+  FollowScreenDetail(window, form, [&](const std::function<void()>& handler) {
+    ++asked;
+    handler();
+  });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return asked > 0; }, 2000)) << "not followed when shown";
+  QScreen* screen = window.screen();
+  ASSERT_NE(screen, nullptr);
+  for (auto change : {+[](QScreen* s) { Q_EMIT s->logicalDotsPerInchChanged(192); },
+                      +[](QScreen* s) { Q_EMIT s->physicalDotsPerInchChanged(192); }}) {
+    asked = 0;
+    change(screen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 2000)) << "a change of scale was not followed";
+  }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <vector>
 
 #include "gui/services/ScreenDetail.h"
 
@@ -21,20 +22,39 @@ class ScreenFollower : public QObject {
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::ScreenChangeInternal:  // another screen
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-      case QEvent::DevicePixelRatioChange:  // the same screen at another scale
-#endif
-                                            // After the window system has placed the window: the event comes
-        // before the window's new ratio is known everywhere.
-        QMetaObject::invokeMethod(
-            this, [this] { Follow(); }, Qt::QueuedConnection);
+        WatchScreen();
+        FollowSoon();
         break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+      case QEvent::DevicePixelRatioChange: FollowSoon(); break;  // the same screen at another scale
+#endif
       default: break;
     }
     return false;
   }
 
  private:
+  // After the window system has placed the window: the event comes before
+  // the window's new ratio is known everywhere.
+  void FollowSoon() {
+    QMetaObject::invokeMethod(
+        this, [this] { Follow(); }, Qt::QueuedConnection);
+  }
+
+  // Before Qt 6.6 no event tells a window that its screen's scale changed;
+  // the screen's own signals do, so the follower listens to the screen the
+  // window is on.
+  void WatchScreen() {
+    QScreen* screen = window_.screen();
+    if (screen == watched_) return;
+    for (const QMetaObject::Connection& c : screenSignals_) disconnect(c);
+    screenSignals_.clear();
+    watched_ = screen;
+    if (!screen) return;
+    screenSignals_.push_back(connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { FollowSoon(); }));
+    screenSignals_.push_back(connect(screen, &QScreen::physicalDotsPerInchChanged, this, [this] { FollowSoon(); }));
+  }
+
   void Follow() {
     // The form decides what the screen's detail changes, and changes
     // nothing when it need not; one that failed for want of memory is
@@ -46,6 +66,8 @@ class ScreenFollower : public QObject {
   QWidget& window_;
   TForm& form_;
   EventDelivery deliver_;
+  QScreen* watched_ = nullptr;
+  std::vector<QMetaObject::Connection> screenSignals_;
 };
 
 }  // namespace
