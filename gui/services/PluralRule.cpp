@@ -1,6 +1,9 @@
 #include "gui/services/PluralRule.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <span>
 #include <string>
 
 namespace {
@@ -40,7 +43,7 @@ class ExpressionReader {
 
   int Choice() {
     if (++depth_ > kMaxDepth) return -1;
-    int condition = Or();
+    int condition = Level(0);
     if (condition >= 0 && Take("?")) {
       const int yes = Choice();
       if (yes < 0 || !Take(":")) return -1;
@@ -50,52 +53,29 @@ class ExpressionReader {
     --depth_;
     return condition;
   }
-  int Or() {
-    int a = And();
-    while (a >= 0 && Take("||")) a = Binary('|', a, And());
-    return a;
-  }
-  int And() {
-    int a = Equality();
-    while (a >= 0 && Take("&&")) a = Binary('&', a, Equality());
-    return a;
-  }
-  int Equality() {
-    int a = Relation();
+  // C's binary operators, a level a row, the loosest first; within a row,
+  // a longer token before its start ("<=" before "<").
+  struct Operator {
+    std::string_view token;
+    char op;
+  };
+  static constexpr Operator kOr[] = {{"||", '|'}};
+  static constexpr Operator kAnd[] = {{"&&", '&'}};
+  static constexpr Operator kEquality[] = {{"==", '='}, {"!=", '!'}};
+  static constexpr Operator kRelation[] = {{"<=", 'L'}, {">=", 'G'}, {"<", '<'}, {">", '>'}};
+  static constexpr Operator kSum[] = {{"+", '+'}, {"-", '-'}};
+  static constexpr Operator kProduct[] = {{"*", '*'}, {"/", '/'}, {"%", '%'}};
+  static constexpr std::span<const Operator> kLevels[] = {kOr, kAnd, kEquality, kRelation, kSum, kProduct};
+
+  // Operands of the operators of |level| and tighter, joined left to right.
+  int Level(std::size_t level) {
+    if (level == std::size(kLevels)) return Unary();
+    int a = Level(level + 1);
     while (a >= 0) {
-      if (Take("==")) a = Binary('=', a, Relation());
-      else if (Take("!=")) a = Binary('!', a, Relation());
-      else break;
-    }
-    return a;
-  }
-  int Relation() {
-    int a = Sum();
-    while (a >= 0) {
-      if (Take("<=")) a = Binary('L', a, Sum());
-      else if (Take(">=")) a = Binary('G', a, Sum());
-      else if (Take("<")) a = Binary('<', a, Sum());
-      else if (Take(">")) a = Binary('>', a, Sum());
-      else break;
-    }
-    return a;
-  }
-  int Sum() {
-    int a = Product();
-    while (a >= 0) {
-      if (Take("+")) a = Binary('+', a, Product());
-      else if (Take("-")) a = Binary('-', a, Product());
-      else break;
-    }
-    return a;
-  }
-  int Product() {
-    int a = Unary();
-    while (a >= 0) {
-      if (Take("*")) a = Binary('*', a, Unary());
-      else if (Take("/")) a = Binary('/', a, Unary());
-      else if (Take("%")) a = Binary('%', a, Unary());
-      else break;
+      const std::span<const Operator> row = kLevels[level];
+      const auto taken = std::find_if(row.begin(), row.end(), [&](const Operator& o) { return Take(o.token); });
+      if (taken == row.end()) break;
+      a = Binary(taken->op, a, Level(level + 1));
     }
     return a;
   }
