@@ -7,8 +7,6 @@
 #include "gui/win32/Win32Backend.h"
 #include "gui/win32/Windows.h"
 
-void UsePlayersLanguage() {}
-
 std::vector<std::string> ProgramArguments(int, char**) {
   // The system's own words, in UTF-16: any name survives, whatever the
   // code page.

@@ -1,0 +1,51 @@
+#include "gui/win32/PlayersLanguage.h"
+
+#include <string_view>
+
+#include "gui/form/Texts.h"
+#include "gui/services/CompiledCatalogue.h"
+#include "gui/services/Languages.h"
+#include "gui/services/Platform.h"
+#include "gui/win32/Text.h"
+
+std::vector<std::string> PreferredLanguages() {
+  // The display languages in the order the player put them in Settings.
+  ULONG count = 0, size = 0;
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) return {};
+  std::wstring names(size, L'\0');
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) return {};
+  // The names follow each other, each ended by a NUL, the list by another.
+  std::vector<std::string> languages;
+  for (std::size_t at = 0; at < names.size() && names[at] != L'\0';) {
+    const std::size_t end = names.find(L'\0', at);
+    languages.push_back(Utf8(names.substr(at, end - at)));
+    at = end + 1;
+  }
+  return languages;
+}
+
+namespace {
+
+// The bytes of |module|'s catalogue for |language|, or none. A resource
+// stays mapped as long as its module, which is the program's own for as
+// long as it runs.
+std::string_view CatalogueBytes(HMODULE module, const std::string& language) {
+  HRSRC found = FindResourceW(module, Wide(language).c_str(), L"CATALOGUE");
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  if (!bytes) return {};
+  return {static_cast<const char*>(bytes), SizeofResource(module, found)};
+}
+
+}  // namespace
+
+void UseCatalogueFrom(HMODULE module, std::span<const std::string> preferred) {
+  const std::string language = ChooseLanguage(preferred);
+  std::unique_ptr<const texts::Catalogue> catalogue;
+  if (!language.empty()) catalogue = CompiledCatalogue::Read(CatalogueBytes(module, language));
+  // None, or one that does not hold together: the texts as written.
+  const bool found = catalogue != nullptr;
+  texts::UseCatalogue(std::move(catalogue), found ? language : "");
+}
+
+void UsePlayersLanguage() { UseCatalogueFrom(GetModuleHandleW(nullptr), PreferredLanguages()); }
