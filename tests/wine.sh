@@ -19,6 +19,20 @@ make_wine_prefix() {
   wineserver -w
 }
 
+#   keep_window_states DIR
+# starts tests/wine_window_states.py on $DISPLAY, which tells Wine that a
+# window's map or unmap was taken, as a window manager would (Wine waits
+# two seconds for that on every window closed), and waits until it
+# listens. DIR is scratch space; its pid is left in keeper_pid.
+keep_window_states() {
+  local fifo=$1/window-states said=""
+  mkfifo "$fifo"
+  python3 "$(dirname "${BASH_SOURCE[0]}")/wine_window_states.py" >"$fifo" &
+  keeper_pid=$!
+  read -r -t 10 said <"$fifo" || true
+  [ "$said" = ready ] || { echo "FAIL: tests/wine_window_states.py did not start"; return 1; }
+}
+
 #   wine_window
 # waits up to 20 s for a window of pintu.exe and prints its id, or nothing.
 # It is found by the class Wine gives it, the program's name: its title in

@@ -8,7 +8,7 @@ dpi=$1
 shift
 here=$(dirname "$0")
 source "$here/../scripts/scratch.sh"
-scratch xvfb_pid
+scratch keeper_pid xvfb_pid
 unset DISPLAY WAYLAND_DISPLAY
 # A screen of as many more pixels, rounded up, and room for the window at
 # 192, where the tests move it.
@@ -16,6 +16,7 @@ scale=$((((dpi > 192 ? dpi : 192) + 95) / 96))
 source "$here/../scripts/xvfb.sh"
 start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
 source "$here/wine.sh"
+keep_window_states "$work"
 make_wine_prefix "$work/wine" "$dpi"
 status=0
 wine "$@" || status=$?
