@@ -4,18 +4,30 @@
 # exports WINEPREFIX for it, with Wine's own logging off. Wine spells file
 # names in the locale's characters: a UTF-8 one, so that any name can be
 # made, whatever locale the tests were started in.
+# Where PINTU_WINE_TEMPLATE names a prefix made before (tests/wine_prefix.sh,
+# once a ctest run), DIR is a copy of it: making a prefix takes 12 s,
+# copying one 1 s.
 make_wine_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all LC_ALL=C.UTF-8
   local log=$1.log key
-  # wineboot's status tells of the 32-bit side too, which no test uses:
-  # whether the prefix is there says what matters.
-  wineboot -i >"$log" 2>&1 || true
-  wineserver -w
-  [ -f "$1/system.reg" ] || { echo "FAIL: Wine made no prefix in $1: $(head -c 2000 "$log")"; return 1; }
+  if [ -n "${PINTU_WINE_TEMPLATE:-}" ]; then
+    [ -f "$PINTU_WINE_TEMPLATE/system.reg" ] ||
+      { echo "FAIL: no Wine prefix to copy in $PINTU_WINE_TEMPLATE"; return 1; }
+    cp -a "$PINTU_WINE_TEMPLATE" "$1"
+  else
+    # wineboot's status tells of the 32-bit side too, which no test uses:
+    # whether the prefix is there says what matters.
+    wineboot -i >"$log" 2>&1 || true
+    wineserver -w
+    [ -f "$1/system.reg" ] || { echo "FAIL: Wine made no prefix in $1: $(head -c 2000 "$log")"; return 1; }
+  fi
   for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
     wine reg add "$key" /v LogPixels /t REG_DWORD /d "$2" /f >>"$log" 2>&1 ||
       { echo "FAIL: Wine could not set the DPI in $1: $(head -c 2000 "$log")"; return 1; }
   done
+  # The scale is read as Wine starts. Ended, the server saves the registry
+  # at once, where left alone it would linger idle for seconds first.
+  wineserver -k 2>/dev/null || true
   wineserver -w
 }
 
