@@ -6,6 +6,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -98,6 +99,15 @@ TEST_F(Win32Layout, TheWindowIsLaidOutAtItsScreensScale) {
   wchar_t label[16] = {};
   GetWindowTextW(start, label, 16);
   EXPECT_EQ(std::wstring(label), L"Start");
+}
+
+// The scale the run asked for is the one the window has: a Wine prefix
+// left at another would pass every test here at the wrong one.
+TEST_F(Win32Window, TheScreensScaleIsTheOneTheRunAskedFor) {
+  const char* asked = std::getenv("PINTU_EXPECTED_DPI");
+  if (asked == nullptr) GTEST_SKIP() << "no scale asked for";
+  EXPECT_EQ(GetDpiForWindow(window), static_cast<UINT>(std::atoi(asked)));
+  EXPECT_EQ(GetDpiForSystem(), static_cast<UINT>(std::atoi(asked)));
 }
 
 // Dragged from screen to screen, the window follows each one's scale with

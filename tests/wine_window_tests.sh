@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows front end's tests under Wine, in an Xvfb of their own, in a
-# Wine prefix at DPI dots per inch.
+# Wine prefix at DPI dots per inch, which they check they were given.
 #   wine_window_tests.sh DPI WIN32_TESTS.exe [ARGUMENTS...]
 set -Eeuo pipefail
 trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
@@ -19,6 +19,6 @@ source "$here/wine.sh"
 keep_window_states "$work"
 make_wine_prefix "$work/wine" "$dpi"
 status=0
-wine "$@" || status=$?
+PINTU_EXPECTED_DPI=$dpi wine "$@" || status=$?
 wineserver -k 2>/dev/null || true
 exit "$status"
