@@ -7,6 +7,14 @@
 // the number the page gave them; texts are UTF-8.
 extern "C" {
 
+// The languages the player's browser prefers, best first, as language
+// tags separated by newlines: written at |out| (|size| bytes at most, the
+// terminating NUL among them); the length of all of them is returned.
+int pintu_web_preferred_languages(char* out, int size);
+// The page's texts are in the language |tag| ("zh-TW"), so that screen
+// readers speak them and the browser picks fonts for it.
+void pintu_web_use_language(const char* tag);
+
 // The device pixels to a CSS pixel where the form is shown, browser zoom
 // and the fit to a narrow screen included.
 double pintu_web_device_ratio();
@@ -22,8 +30,9 @@ void pintu_web_add_select(int id, const char* name, int left, int top, int width
 void pintu_web_add_button(int id, const char* name, int left, int top, int width, int height, bool visible,
                           const char* caption);
 // The form is built: the page starts following the screen and taking
-// pictures (when |takesFiles|, of the |accept| kinds, comma-separated).
-void pintu_web_end_form(bool takesFiles, const char* accept);
+// pictures (when |takesFiles|, of the |accept| kinds, comma-separated,
+// through a control beside the form named |openLabel|).
+void pintu_web_end_form(bool takesFiles, const char* accept, const char* openLabel);
 
 void pintu_web_resize_control(int id, int width, int height);
 // Puts |width| x |height| pixels of red, green, blue and alpha bytes at
@@ -34,5 +43,7 @@ void pintu_web_put_pixels(int id, const std::uint8_t* rgba, int x, int y, int wi
 void pintu_web_describe(int id, const char* description, bool notice);
 void pintu_web_focus(int id);
 void pintu_web_choose_files();
-void pintu_web_show_error(const char* message);
+// A modal dialog titled |title| saying |message|, closed by a button
+// named |close|.
+void pintu_web_show_error(const char* title, const char* message, const char* close);
 }

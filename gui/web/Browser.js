@@ -1,6 +1,14 @@
 // The browser calls C++ makes (gui/web/Browser.h), handed to the page's
 // glue, window.pintuPage (page/page.js), with C++'s texts made strings.
 mergeInto(LibraryManager.library, {
+  pintu_web_preferred_languages: function (out, size) {
+    const tags = pintuPage.preferredLanguages().join('\n');
+    if (size > 0) stringToUTF8(tags, out, size);
+    return lengthBytesUTF8(tags);
+  },
+  pintu_web_use_language: function (tag) {
+    pintuPage.useLanguage(UTF8ToString(tag));
+  },
   pintu_web_device_ratio: function () {
     return pintuPage.deviceRatio();
   },
@@ -18,8 +26,8 @@ mergeInto(LibraryManager.library, {
   pintu_web_add_button: function (id, name, left, top, width, height, visible, caption) {
     pintuPage.addButton(id, UTF8ToString(name), left, top, width, height, visible, UTF8ToString(caption));
   },
-  pintu_web_end_form: function (takesFiles, accept) {
-    pintuPage.endForm(takesFiles, UTF8ToString(accept));
+  pintu_web_end_form: function (takesFiles, accept, openLabel) {
+    pintuPage.endForm(takesFiles, UTF8ToString(accept), UTF8ToString(openLabel));
   },
   pintu_web_resize_control: function (id, width, height) {
     pintuPage.resizeControl(id, width, height);
@@ -39,7 +47,7 @@ mergeInto(LibraryManager.library, {
   pintu_web_choose_files: function () {
     pintuPage.chooseFiles();
   },
-  pintu_web_show_error: function (message) {
-    pintuPage.showError(UTF8ToString(message));
+  pintu_web_show_error: function (title, message, close) {
+    pintuPage.showError(UTF8ToString(title), UTF8ToString(message), UTF8ToString(close));
   },
 });

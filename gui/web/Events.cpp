@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/form/Texts.h"
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
 #include "gui/web/FormPage.h"
@@ -22,6 +23,14 @@ const char* ReasonFor(int why) {
     case kNoMemory: return refusal::NoMemory();
     default: return refusal::NotAPicture();
   }
+}
+
+// A picture handed over with no file's name (one pasted, say) goes by one
+// the player can read in a refusal.
+std::string NameOf(const char* name) {
+  // TRANSLATORS: the name of a picture pasted into the web page, which has
+  // no file's name, as a refusal quotes it: "Cannot use '%s' as the puzzle".
+  return *name ? name : _("pasted picture");
 }
 
 }  // namespace
@@ -81,8 +90,9 @@ EMSCRIPTEN_KEEPALIVE int pintu_web_refused_before_decoding(const char* name, int
   if (!pictures || !page) return 1;
   const std::string why = pictures->RefusalBeforeDecoding(width, height);
   if (why.empty()) return 0;
-  pictures->Refuse(name, why);
-  page->OpenFiles({name});
+  const std::string named = NameOf(name);
+  pictures->Refuse(named, why);
+  page->OpenFiles({named});
   return 1;
 }
 
@@ -90,15 +100,17 @@ EMSCRIPTEN_KEEPALIVE void pintu_web_picture_refused(const char* name, int why) {
   HandedPictures* pictures = HandedPictures::Current();
   FormPage* page = FormPage::Current();
   if (!pictures || !page) return;
-  pictures->Refuse(name, ReasonFor(why));
-  page->OpenFiles({name});
+  const std::string named = NameOf(name);
+  pictures->Refuse(named, ReasonFor(why));
+  page->OpenFiles({named});
 }
 
 EMSCRIPTEN_KEEPALIVE void pintu_web_picture_handed(const char* name, const std::uint8_t* rgba, int side) {
   HandedPictures* pictures = HandedPictures::Current();
   FormPage* page = FormPage::Current();
   if (!pictures || !page) return;
-  pictures->Hand(name, rgba, side);
-  page->OpenFiles({name});
+  const std::string named = NameOf(name);
+  pictures->Hand(named, rgba, side);
+  page->OpenFiles({named});
 }
 }

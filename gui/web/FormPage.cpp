@@ -7,6 +7,7 @@
 #include "gui/form/Button.h"
 #include "gui/form/ComboBox.h"
 #include "gui/form/Image.h"
+#include "gui/form/Texts.h"
 #include "gui/services/ScreenDetail.h"
 #include "gui/services/TabOrder.h"
 #include "gui/web/Browser.h"
@@ -41,7 +42,9 @@ FormPage::FormPage(TForm& form, const EventDelivery& deliver)
   if (form.OnOpenFiles && form.OpenDialog.Patterns)
     for (const std::string& pattern : form.OpenDialog.Patterns())
       if (pattern.starts_with("*.")) accept += (accept.empty() ? "" : ",") + pattern.substr(1);
-  pintu_web_end_form(static_cast<bool>(form.OnOpenFiles), accept.c_str());
+  // TRANSLATORS: the web page's button beside the board, which opens the
+  // browser's file chooser; the ellipsis says that a choice follows.
+  pintu_web_end_form(static_cast<bool>(form.OnOpenFiles), accept.c_str(), _("Open a picture…"));
   AfterEvent();
 }
 

@@ -6,8 +6,6 @@
 #include "gui/web/WebBackend.h"
 
 // A page has no command line: a player hands pictures to it instead.
-void UsePlayersLanguage() {}
-
 std::vector<std::string> ProgramArguments(int, char**) { return {}; }
 
 std::span<const PlatformOption> PlatformOptions() { return {}; }

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "gui/form/Texts.h"
 #include "gui/services/ScreenDetail.h"
 #include "gui/web/Browser.h"
 #include "gui/web/FormPage.h"
@@ -22,7 +23,10 @@ class WebBackend : public Backend {
     emscripten_exit_with_live_runtime();
   }
 
-  void ShowError(const std::string& message) override { pintu_web_show_error(message.c_str()); }
+  void ShowError(const std::string& message) override {
+    // TRANSLATORS: the button that closes an error box on the web page.
+    pintu_web_show_error(ErrorBoxTitle(), message.c_str(), _("OK"));
+  }
 
  private:
   std::unique_ptr<FormPage> page_;

@@ -55,6 +55,15 @@ const pintuPage = (() => {
   // Why a picture could not be read, as gui/web/Events.cpp numbers it.
   const EMPTY_FILE = 0, NOT_A_PICTURE = 1, NO_MEMORY = 2;
 
+  // Best first; a browser that gives no list gives its one language.
+  function preferredLanguages() {
+    return navigator.languages?.length ? [...navigator.languages] : [navigator.language || ''];
+  }
+
+  function useLanguage(tag) {
+    document.documentElement.lang = tag;
+  }
+
   function deviceRatio() {
     return window.devicePixelRatio * fitScale;
   }
@@ -183,9 +192,10 @@ const pintuPage = (() => {
     fit.style.height = height + 'px';
   }
 
-  function endForm(files, accept) {
+  function endForm(files, accept, openLabel) {
     takesFiles = files;
     if (accept) fileInput.accept = accept;
+    document.getElementById('open-picture').textContent = openLabel;
     document.getElementById('beside').hidden = !takesFiles;
     window.addEventListener('resize', follow);
     watchRatio();
@@ -231,9 +241,10 @@ const pintuPage = (() => {
     fileInput.click();
   }
 
-  function showError(message) {
-    document.getElementById('refusal-title').textContent = document.title;
+  function showError(title, message, close) {
+    document.getElementById('refusal-title').textContent = title;
     document.getElementById('refusal-message').textContent = message;
+    document.getElementById('refusal-ok').textContent = close;
     if (refusal.open) return;
     focusBeforeRefusal = document.activeElement;
     refusal.showModal();
@@ -248,7 +259,7 @@ const pintuPage = (() => {
   // sRGB, its centre square cut at the side C++ asks for, laid on white.
   // The limits are checked on its size before it is decoded.
   async function openPicture(file) {
-    const name = file.name || 'pasted picture';
+    const name = file.name;  // C++ names one that has none
     const refuse = (why) => Module.ccall('pintu_web_picture_refused', null, ['string', 'number'], [name, why]);
     if (file.size === 0) return refuse(EMPTY_FILE);
     const url = URL.createObjectURL(file);
@@ -326,6 +337,6 @@ const pintuPage = (() => {
 
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');
 
-  return {deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm, resizeControl, putPixels, describe,
-          focus, chooseFiles, showError};
+  return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
+          resizeControl, putPixels, describe, focus, chooseFiles, showError};
 })();
