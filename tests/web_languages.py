@@ -1,0 +1,146 @@
+#!/usr/bin/python3
+"""The page in the player's language, in headless Chromium: for each list
+of languages the browser prefers, the words a player reads and a screen
+reader is given (the accessible names, the board's description, the
+control beside the form, the refusal dialog of a picture that cannot be
+used) and the page's own language. One browser serves every row: its
+languages are set through the DevTools protocol before each load, as the
+browser's setting would set them.
+
+    web_languages.py BUILD_WEB
+"""
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no cache of the harness in the source tree
+import web_harness as h  # noqa: E402
+
+BAD_NAME = "not-a-picture.png"
+
+# The words each catalogue gives, as a reader of it expects them.
+ENGLISH = {
+    "lang": "en",
+    "board": "Puzzle board",
+    "description": "3 x 3, press Start to begin",
+    "blank": "Blank tile",
+    "size": "Grid size",
+    "open": "Open a picture…",
+    "title": "pintu",
+    "refusal": f"Cannot use '{BAD_NAME}' as the puzzle: it is not a picture this program can read.",
+    "ok": "OK",
+}
+TRADITIONAL = {
+    "lang": "zh-TW",
+    "board": "拼圖板",
+    "description": "3 x 3，按 Start 開始",
+    "blank": "空白圖塊",
+    "size": "格數",
+    "open": "開啟圖片…",
+    "title": "拼圖",
+    "refusal": f"無法用「{BAD_NAME}」當作拼圖：這不是本程式能讀取的圖片。",
+    "ok": "確定",
+}
+SIMPLIFIED = {
+    "lang": "zh-CN",
+    "board": "拼图板",
+    "description": "3 x 3，按 Start 开始",
+    "blank": "空白图块",
+    "size": "网格大小",
+    "open": "打开图片…",
+    "title": "拼图",
+    "refusal": f"无法把“{BAD_NAME}”用作拼图：这不是本程序能读取的图片。",
+    "ok": "确定",
+}
+
+# The browser's languages, best first, and the words the page should say.
+CASES = [
+    ("Taiwan", "zh-TW", TRADITIONAL),
+    ("the mainland", "zh-CN", SIMPLIFIED),
+    ("English", "en-US,en", ENGLISH),
+    # Hong Kong reads Taiwan's catalogue, Singapore the mainland's.
+    ("Hong Kong", "zh-HK", TRADITIONAL),
+    ("Singapore", "zh-SG", SIMPLIFIED),
+    # The whole list is read, not only its first: a language we have no
+    # catalogue for gives way to the next.
+    ("French, then Taiwan", "fr-FR,fr,zh-TW", TRADITIONAL),
+    ("none of ours", "de-DE,fr", ENGLISH),
+]
+
+folder = sys.argv[1]
+work = h.scratch("pintu-web-languages-")
+with open(f"{work}/{BAD_NAME}", "wb") as f:
+    f.write(b"these are words, not pixels\n" * 20)
+
+server = h.Server(folder)
+driver = h.chromium(1)
+user_agent = driver.execute_script("return navigator.userAgent")
+
+
+def ax_nodes():
+    driver.execute_cdp_cmd("Accessibility.enable", {})
+    nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    value = lambda node, field: node.get(field, {}).get("value", "")
+    return [(value(n, "role"), value(n, "name"), value(n, "description")) for n in nodes if not n.get("ignored")]
+
+
+def roles_named(name):
+    return [role for role, n, _ in ax_nodes() if n == name]
+
+
+def refusal_words():
+    """The open refusal dialog's title, message and button, or None."""
+    for _ in range(100):
+        words = driver.execute_script(
+            "const d = document.getElementById('refusal');"
+            "return d.open ? [document.getElementById('refusal-title').textContent,"
+            " document.getElementById('refusal-message').textContent,"
+            " document.getElementById('refusal-ok').textContent] : null")
+        if words:
+            return words
+        time.sleep(0.1)
+    return None
+
+
+try:
+    for name, languages, says in CASES:
+        driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
+                               {"userAgent": user_agent, "acceptLanguage": languages})
+        ready = h.open_page(driver, server.url)
+        if not h.check(f"{name}: the page is ready", ready):
+            continue
+        told = driver.execute_script("return navigator.languages.join(',')")
+        h.check(f"{name}: the browser prefers {languages}", told == languages, told)
+        lang = driver.execute_script("return document.documentElement.lang")
+        h.check(f"{name}: the page's language is {says['lang']}", lang == says["lang"], lang)
+        # The game's own name stays as it is, in every language.
+        h.check(f"{name}: the page's title is the form's caption", driver.title == "拼圖", driver.title)
+
+        nodes = ax_nodes()
+        board = [(role, description) for role, n, description in nodes if n == says["board"]]
+        h.check(f"{name}: the board is an image named and described in the page's language",
+                board == [("image", says["description"])], board)
+        images = [n for role, n, _ in nodes if role == "image"]
+        h.check(f"{name}: the blank tile's name", says["blank"] in images, images)
+        lists = [n for role, n, _ in nodes if role == "combobox"]
+        h.check(f"{name}: the size list's label", lists == [says["size"]], lists)
+        sizes = driver.execute_script(
+            "return [...document.getElementById('ComboBox1').options].map((o) => o.text).join()")
+        h.check(f"{name}: the sizes stay as written", sizes == "3 x 3,4 x 4,5 x 5,6 x 6,8 x 8,9 x 9,10 x 10", sizes)
+        h.check(f"{name}: Start stays Start", "button" in roles_named("Start"), roles_named("Start"))
+        opener = driver.execute_script("return document.getElementById('open-picture').textContent")
+        h.check(f"{name}: the control beside the form", opener == says["open"], opener)
+        buttons = [n for role, n, _ in nodes if role == "button"]
+        h.check(f"{name}: the control beside the form is a button of that name", says["open"] in buttons, buttons)
+
+        driver.find_element("id", "picture-file").send_keys(f"{work}/{BAD_NAME}")
+        words = refusal_words()
+        h.check(f"{name}: the refusal dialog's title, words and button",
+                words == [says["title"], says["refusal"], says["ok"]], words)
+        dialog = [n for n in ax_nodes() if n[0] == "dialog"]
+        h.check(f"{name}: the dialog is named by its title", [n for _, n, _ in dialog] == [says["title"]], dialog)
+        h.check(f"{name}: the dialog's button", "button" in roles_named(says["ok"]), roles_named(says["ok"]))
+        driver.find_element("id", "refusal-ok").click()
+finally:
+    driver.quit()
+    server.stop()
+sys.exit(1 if h.failures else 0)
