@@ -13,12 +13,13 @@ pintu=$1
 language_tests=$2
 here=$(dirname "$0")
 source "$here/../scripts/scratch.sh"
-scratch xvfb_pid
+scratch keeper_pid xvfb_pid
 unset DISPLAY WAYLAND_DISPLAY
 source "$here/../scripts/xvfb.sh"
 start_xvfb "$work"
 source "$here/wine.sh"
 source "$here/expect.sh"
+keep_window_states "$work"
 make_wine_prefix "$work/wine" 96
 program=$(wine winepath -w "$pintu" 2>/dev/null | tr -d '\r')
 
