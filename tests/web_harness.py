@@ -7,6 +7,7 @@ import atexit
 import functools
 import http.server
 import io
+import os
 import shutil
 import subprocess
 import tempfile
@@ -30,12 +31,23 @@ def check(what, ok, got=""):
 
 
 class Server:
-    """The build folder over http, on a free port of 127.0.0.1, until stopped."""
+    """The build folder over http, on a free port of 127.0.0.1, until stopped,
+    counting the bytes of the files it sends (|sent|), as they are, with no
+    compression."""
 
     def __init__(self, folder):
+        self.sent = 0
+        counting = threading.Lock()
+        server = self
+
         class Quiet(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
                 pass
+
+            def copyfile(self, source, outputfile):
+                with counting:
+                    server.sent += os.fstat(source.fileno()).st_size
+                super().copyfile(source, outputfile)
 
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                                      functools.partial(Quiet, directory=folder))

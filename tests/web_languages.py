@@ -3,9 +3,10 @@
 of languages the browser prefers, the words a player reads and a screen
 reader is given (the accessible names, the board's description, the
 control beside the form, the refusal dialog of a picture that cannot be
-used) and the page's own language. One browser serves every row: its
-languages are set through the DevTools protocol before each load, as the
-browser's setting would set them.
+used) and the page's own language; and, first, that the catalogues built
+into the program leave a first visit light. One browser serves every row:
+its languages are set through the DevTools protocol before each load, as
+the browser's setting would set them.
 
     web_languages.py BUILD_WEB
 """
@@ -102,6 +103,15 @@ def refusal_words():
 
 
 try:
+    # A first visit at 1x, in a language of ours, stays light: the page, the
+    # program with its catalogues, the puzzle's picture, the manifest's icon
+    # the browser fetches and whatever the service worker keeps for playing
+    # offline, in 1 MB (2^20 bytes) as our server sends them, uncompressed.
+    driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": user_agent, "acceptLanguage": "zh-TW"})
+    h.check("a first visit: the page is ready", h.open_page(driver, server.url))
+    driver.execute_async_script("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+    h.check("a first visit at 1x transfers at most 1 MB", server.sent <= 1 << 20, server.sent)
+
     for name, languages, says in CASES:
         driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
                                {"userAgent": user_agent, "acceptLanguage": languages})

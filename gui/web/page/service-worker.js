@@ -2,10 +2,13 @@
 // Keeps every file of the game, so that it plays with no network. Every
 // answer from the network refreshes the kept copy, so one cache serves
 // every build. The puzzle's picture is not among them: the page keeps the
-// one its screen needs (page.js), in the same cache.
+// one its screen needs (page.js), in the same cache. Nor are the larger
+// icons, which the page never shows: they would add a twentieth to a first
+// visit, and the browser fetches the manifest's own when it installs the
+// game, keeping a copy of its own.
 const cacheName = 'pintu';
 const files = ['./', 'index.html', 'page.css', 'page.js', 'pintu.js', 'pintu.wasm', 'manifest.webmanifest',
-               'icons/pintu-48.png', 'icons/pintu-128.png', 'icons/pintu-256.png'];
+               'icons/pintu-48.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
