@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "gui/raster/Exception.h"
 #include "gui/services/PictureFiles.h"
 #include "gui/win32/ErrorBox.h"
+#include "gui/win32/Layout.h"
 #include "gui/win32/OpenDialog.h"
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/PlayersLanguage.h"
@@ -124,6 +126,62 @@ void ReadKindsAndCancel(HWND dialog) {
 }
 
 using Win32LanguageWindow = Win32Window;
+
+// Whether |font| has a glyph of its own for every character of |text|.
+bool HasGlyphs(HFONT font, const std::wstring& text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  std::vector<WORD> glyphs(text.size());
+  const DWORD found =
+      GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return found != GDI_ERROR && std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
+}
+
+std::wstring FaceOf(HFONT font) {
+  LOGFONTW named{};
+  GetObjectW(font, sizeof named, &named);
+  return named.lfFaceName;
+}
+
+// The controls' text is drawn in the description's face where that has
+// the glyphs of the player's language (the program's name in it shows),
+// else in the system's message font, where that has them. In a Chinese
+// locale Wine puts a Chinese face in place of the game's, as Windows links
+// one to it; DejaVu Sans is a face of this system with no Chinese.
+TEST_F(Win32LanguageWindow, TheControlsFontHasTheLanguagesGlyphs) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  const HFONT message = CreateFontIndirectW(&metrics.lfMessageFont);
+  const std::wstring name = Expected().boxTitle;
+  const std::string described = form.Font.Name;
+  const struct {
+    const char* described;
+    std::wstring face;  // as drawn
+    bool chinese;       // whether it has Chinese in a Chinese locale
+  } faces[] = {{"MS Sans Serif", L"Microsoft Sans Serif", true}, {"DejaVu Sans", L"DejaVu Sans", false}};
+  for (const auto& f : faces) {
+    SCOPED_TRACE(f.described);
+    form.Font.Name = f.described;
+    const HFONT made = MakeFont(form, 96);
+    const HFONT own = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, f.face.c_str());
+    const bool english = Expected().language.empty();
+    ASSERT_EQ(HasGlyphs(own, name), english || f.chinese) << "the system's fonts are not as this test knows them";
+    if (HasGlyphs(own, name)) {
+      EXPECT_EQ(FaceOf(made), f.face);
+    } else if (HasGlyphs(message, name)) {
+      EXPECT_EQ(FaceOf(made), std::wstring(metrics.lfMessageFont.lfFaceName));
+      EXPECT_TRUE(HasGlyphs(made, name));
+    }
+    DeleteObject(own);
+    DeleteObject(made);
+  }
+  form.Font.Name = described;
+  DeleteObject(message);
+}
 
 TEST_F(Win32LanguageWindow, TheOpenDialogSaysItsTitleAndKinds) {
   g_kinds.clear();

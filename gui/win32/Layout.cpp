@@ -1,5 +1,6 @@
 #include "gui/win32/Layout.h"
 
+#include "gui/form/Texts.h"
 #include "gui/services/ScreenDetail.h"
 #include "gui/win32/Controls.h"
 #include "gui/win32/Dpi.h"
@@ -14,13 +15,38 @@ std::wstring OutlineFace(const std::string& name) {
   return name == "MS Sans Serif" ? L"Microsoft Sans Serif" : Wide(name);
 }
 
+HFONT MakeFace(int height, const std::wstring& face) {
+  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
+}
+
+// Whether |font| has a glyph of its own for every character of |text|.
+bool HasGlyphs(HFONT font, const std::wstring& text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  std::wstring glyphs(text.size(), L'\0');
+  const DWORD found = GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()),
+                                       reinterpret_cast<WORD*>(glyphs.data()), GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return found != GDI_ERROR && glyphs.find(wchar_t(0xFFFF)) == std::wstring::npos;
+}
+
 }  // namespace
 
 HFONT MakeFont(const TForm& form, UINT dpi) {
-  const int height = form.Font.Height < 0 ? form.Font.Height : -form.Font.Height;
-  return CreateFontW(-Scaled(-height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                     OutlineFace(form.Font.Name).c_str());
+  const int height = -Scaled(form.Font.Height < 0 ? -form.Font.Height : form.Font.Height, dpi);
+  HFONT font = MakeFace(height, OutlineFace(form.Font.Name));
+  // The description's face is chosen for English: where it cannot write
+  // the player's language (the program's name in it tells), the system's
+  // message font, which Windows gives the system's language, takes its
+  // place at the same height.
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (HasGlyphs(font, Wide(_("pintu"))) || !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    return font;
+  DeleteObject(font);
+  return MakeFace(height, metrics.lfMessageFont.lfFaceName);
 }
 
 void Relayout(FormState& state, UINT dpi) {
