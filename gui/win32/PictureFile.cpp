@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "gui/form/Format.h"
+#include "gui/form/Texts.h"
 #include "gui/raster/Exception.h"
 #include "gui/services/JpegOrientation.h"
 #include "gui/services/PictureSquare.h"
@@ -18,6 +20,13 @@ namespace {
 
 [[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
   throw Exception(refusal::Message(path, reason));
+}
+
+// Windows' number for an error it has no words for, as text.
+std::string ErrorNumber(const std::string& number) {
+  // TRANSLATORS: %s is Windows' number for what went wrong ("5",
+  // "0x88982F50"), where the system has no words for it.
+  return Format(_("error %s"), {number});
 }
 
 // Opens |path| for reading when it is a file on a disk: folders, devices
@@ -33,8 +42,10 @@ HANDLE OpenRegularFile(const std::string& path) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) Refuse(path, refusal::NoSuchFile());
     if (error == ERROR_SHARING_VIOLATION) Refuse(path, refusal::InUse());
-    if (error == ERROR_ACCESS_DENIED) Refuse(path, refusal::CannotRead("permission denied"));
-    Refuse(path, refusal::CannotRead("error " + std::to_string(error)));
+    // TRANSLATORS: why a file cannot be read, in the brackets of "it
+    // cannot be read (%s)".
+    if (error == ERROR_ACCESS_DENIED) Refuse(path, refusal::CannotRead(_("permission denied")));
+    Refuse(path, refusal::CannotRead(ErrorNumber(std::to_string(error))));
   }
   const DWORD type = GetFileType(file);
   LARGE_INTEGER size{};
@@ -85,8 +96,8 @@ std::string SystemWords(HRESULT error) {
   while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.')) text.pop_back();
   if (!text.empty()) return Utf8(text);
   char code[16];
-  std::snprintf(code, sizeof code, "error 0x%08lX", static_cast<unsigned long>(error));
-  return code;
+  std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(error));
+  return ErrorNumber(code);
 }
 
 // The high-quality cubic scaler (Windows 10 on; our headers lack its name),
@@ -113,7 +124,7 @@ class Win32PictureFiles : public PictureFiles {
 
     Com<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))))
-      Refuse(path, refusal::CannotRead("the system's picture readers cannot be started"));
+      Refuse(path, refusal::CannotRead(_("the system's picture readers cannot be started")));
     Com<IWICBitmapDecoder> decoder;
     const HRESULT opened = factory->CreateDecoderFromFileHandle(reinterpret_cast<ULONG_PTR>(file), nullptr,
                                                                 WICDecodeMetadataCacheOnDemand, &decoder);
@@ -123,7 +134,9 @@ class Win32PictureFiles : public PictureFiles {
     Com<IWICBitmapFrameDecode> frame;
     UINT width = 0, height = 0;
     if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)))
-      Refuse(path, refusal::Damaged("its header cannot be read"));
+      // TRANSLATORS: what is wrong with a picture file, in the brackets of
+      // "it is damaged or cut short (%s)".
+      Refuse(path, refusal::Damaged(_("its header cannot be read")));
     if (const std::string why = SizeRefusal(width, height, limits_); !why.empty()) Refuse(path, why);
     // Decoders may hold the whole picture, at up to four bytes a pixel.
     if (const std::string why = MemoryRefusal(width, height, limits_); !why.empty()) Refuse(path, why);
@@ -152,7 +165,7 @@ class Win32PictureFiles : public PictureFiles {
     const UINT stride = static_cast<UINT>(side) * 4;
     std::vector<BYTE> pixels(std::size_t{stride} * static_cast<std::size_t>(side));
     if (FAILED(taken->CopyPixels(nullptr, stride, static_cast<UINT>(pixels.size()), pixels.data())))
-      Refuse(path, refusal::Damaged("it could not be decoded"));
+      Refuse(path, refusal::Damaged(_("it could not be decoded")));
 
     TakeSquare(pixels.data(), stride, DecodedPixels::kPremultipliedBgra, side, detail, orientation, out);
   }

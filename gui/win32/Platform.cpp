@@ -2,6 +2,7 @@
 
 #include "gui/services/Platform.h"
 
+#include "gui/form/Backend.h"
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Win32Backend.h"
@@ -61,7 +62,8 @@ int AnswerOnPlatform(const CommandLine& command) {
     if (console != INVALID_HANDLE_VALUE) CloseHandle(console);
     if (said) return AnswerStatus(command);
   }
-  MessageBoxW(nullptr, Wide(text).c_str(), L"pintu", MB_OK | (mistake ? MB_ICONERROR : MB_ICONINFORMATION));
+  MessageBoxW(nullptr, Wide(text).c_str(), Wide(ErrorBoxTitle()).c_str(),
+              MB_OK | (mistake ? MB_ICONERROR : MB_ICONINFORMATION));
   return AnswerStatus(command);
 }
 

@@ -1,6 +1,7 @@
 #include "gui/win32/Win32Backend.h"
 
 #include "gui/form/Form.h"
+#include "gui/form/Texts.h"
 #include "gui/raster/Exception.h"
 #include "gui/services/ScreenDetail.h"
 #include "gui/win32/Dpi.h"
@@ -19,9 +20,11 @@ class Win32Backend : public Backend {
   void Initialize() override {
     // The open dialog is a COM object, living on this thread.
     com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
-    if (!HasScreenScales()) throw Exception("pintu needs Windows 10, version 1607 or later");
+    // TRANSLATORS: "pintu" is the program's name; Windows' own name for
+    // the version.
+    if (!HasScreenScales()) throw Exception(_("pintu needs Windows 10, version 1607 or later"));
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    if (!InitCommonControlsEx(&controls)) throw Exception("cannot start the system's controls");
+    if (!InitCommonControlsEx(&controls)) throw Exception(_("cannot start the system's controls"));
   }
 
   // Before the window exists, the system's scale is the best guess; the
@@ -30,7 +33,7 @@ class Win32Backend : public Backend {
 
   void Run(TForm& mainForm, const EventDelivery& deliver) override {
     HWND window = MakeFormWindow(mainForm, deliver);
-    if (!window) throw Exception("cannot make the game's window");
+    if (!window) throw Exception(_("cannot make the game's window"));
     ShowWindow(window, SW_SHOWNORMAL);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
