@@ -127,7 +127,25 @@ expect "under another umask the installer is the same" cmp -s "$msi" "$work/two/
 expect "under another umask the zip is the same" cmp -s "$zip" "$work/two/pintu-$version-windows-x64.zip"
 modes=$(zipinfo "$work/two/pintu-$version-windows-x64.zip" | awk '/^-/ { print $1, $NF }' | tr '\n' ' ')
 expect "the zip's files have fixed modes ($modes)" \
-  [ "$modes" = "-rwxr-xr-x pintu.exe -rw-r--r-- LICENSE.txt -rw-r--r-- README.txt " ]
+  [ "$modes" = "-rwxr-xr-x pintu.exe -rw-r--r-- LICENSE.txt -rw-r--r-- README.txt -rw-r--r-- README.zh_TW.txt -rw-r--r-- README.zh_CN.txt " ]
+
+# The zip's README in each language: its first line in that language,
+# naming the version; UTF-8 that says so with a byte order mark, which
+# Notepad before Windows 10 version 1903 needs; Windows' line endings.
+mkdir "$work/unpacked"
+unzip -q "$zip" -d "$work/unpacked"
+bom=$'\xef\xbb\xbf'
+while IFS='|' read -r file title; do
+  text=$work/unpacked/$file
+  first=$( { head -n1 "$text" 2>/dev/null || true; } | tr -d '\r')
+  expect "$file opens with its title, in its language (it says: ${first#"$bom"})" \
+    [ "$first" = "$bom${title/VERSION/$version}" ]
+  expect "$file ends its lines as Windows does" eval '[ -s "$text" ] && ! grep -qv $'"'"'\r$'"'"' "$text"'
+done <<'ROWS'
+README.txt|拼圖 (Pintu) VERSION, a sliding picture puzzle for Windows 10 and 11
+README.zh_TW.txt|拼圖 (Pintu) VERSION：Windows 10 與 11 的滑動拼圖遊戲
+README.zh_CN.txt|拼图 (Pintu) VERSION：适用于 Windows 10 和 11 的滑块拼图游戏
+ROWS
 
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures checks failed"; exit 1; }
 echo "PASS: the Windows package as Windows Installer reads it"

@@ -99,10 +99,11 @@ expect "uninstalling removes the shortcut" [ -z "$(shortcuts)" ]
 expect "uninstalling leaves no folder or file of ours" [ -z "$(find "$drive" -iname '*pintu*' -print -quit)" ]
 expect "uninstalling leaves no key of ours under HKCU" eval '! wine reg query "HKCU\\Software\\Pintu" >/dev/null 2>&1'
 
-# The zip: three files, the texts in Windows line endings, a program that
-# starts from wherever it is unpacked.
-expect "the zip holds pintu.exe, LICENSE.txt and README.txt" \
-  [ "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "pintu.exe LICENSE.txt README.txt " ]
+# The zip: the program, its licence and its README in each language
+# (windows_package.sh reads them), the texts in Windows line endings, a
+# program that starts from wherever it is unpacked.
+expect "the zip holds pintu.exe, LICENSE.txt and the READMEs" \
+  [ "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "pintu.exe LICENSE.txt README.txt README.zh_TW.txt README.zh_CN.txt " ]
 mkdir "$work/unpacked"
 unzip -q "$zip" -d "$work/unpacked"
 crlf() { ! grep -qv $'\r$' "$1"; }

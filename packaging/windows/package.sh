@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Windows release from a built pintu.exe: the installer
 # pintu-VERSION-x64.msi (made with wixl) and the portable
-# pintu-VERSION-windows-x64.zip (pintu.exe, LICENSE.txt, README.txt), in
-# OUT_DIR. The same inputs give the same bytes: every date in them is
+# pintu-VERSION-windows-x64.zip (pintu.exe, LICENSE.txt, and README.txt
+# with its Traditional and Simplified Chinese translations), in OUT_DIR. The same inputs give the same bytes: every date in them is
 # SOURCE_DATE_EPOCH, else the date of this release in debian/changelog,
 # and the installer's codes come from the version and the program's bytes.
 #   package.sh PINTU.exe VERSION OUT_DIR
@@ -36,7 +36,12 @@ cp "$exe" "$stage/pintu.exe"
 cp "$source_dir/assets/icons/pintu.ico" "$stage/pintu.ico"
 cp "$here/pintu.wxs" "$stage/pintu.wxs"
 sed 's/$/\r/' "$source_dir/LICENSE" >"$stage/LICENSE.txt"
-sed "s/VERSION/$version/; s/\$/\r/" "$here/README.txt" >"$stage/README.txt"
+# The READMEs marked as UTF-8, which Notepad before Windows 10 version
+# 1903 needs to read them.
+readmes=(README.txt README.zh_TW.txt README.zh_CN.txt)
+for readme in "${readmes[@]}"; do
+  { printf '\xef\xbb\xbf' && sed "s/VERSION/$version/; s/\$/\r/" "$here/$readme"; } >"$stage/$readme"
+done
 # The same modes, whatever the builder's umask: the zip records them.
 chmod 0644 "$stage"/*
 chmod 0755 "$stage/pintu.exe"
@@ -69,5 +74,5 @@ cp "$stage/$msi" "$out/$msi"
 # access times.
 zip=pintu-$version-windows-x64.zip
 rm -f "$out/$zip"
-(cd "$stage" && zip -q -X -9 "$out/$zip" pintu.exe LICENSE.txt README.txt)
+(cd "$stage" && zip -q -X -9 "$out/$zip" pintu.exe LICENSE.txt "${readmes[@]}")
 echo "made $out/$msi and $out/$zip"
