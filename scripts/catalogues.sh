@@ -26,7 +26,8 @@ xgettext --output="$work/data.pot" --from-code=UTF-8 --no-wrap \
 msgcat --use-first --no-wrap --output-file="$pot" "$work/code.pot" "$work/data.pot"
 
 [ "$merge" = yes ] || exit 0
-grep -v '^#' po/LINGUAS | while read -r language; do
-  [ -n "$language" ] || continue
+# What the sources no longer say goes, rather than lingering as obsolete.
+for language in $(grep -v '^#' po/LINGUAS); do
   msgmerge --quiet --update --backup=none --no-wrap "po/$language.po" "$pot"
+  msgattrib --no-obsolete --no-wrap --output-file="po/$language.po" "po/$language.po"
 done

@@ -273,7 +273,8 @@ namespace {
 
 // Before Qt 6.6 no event tells a window that the scale of its own screen
 // changed; the screen's DPI signals do, and the window's pictures are
-// brought to the screen's detail again on each.
+// brought to the screen's detail again on each. The signals are sent here
+// by hand: no platform here changes a screen's scale while it runs.
 TEST(ScreenFollowing, TheScreensOwnScaleSignalsAreFollowed) {
   QWidget window;
   TComponent owner;

@@ -50,6 +50,8 @@ TEST(Texts, PluralRulesChooseTheFormsGettextWould) {
       {__LINE__, "Plural-Forms: nplurals=1; plural=0;\n", 1, {{0, 0}, {1, 0}, {2, 0}}},
       {__LINE__, "Language: en\nPlural-Forms: nplurals=2; plural=(n != 1);\n", 2, {{0, 1}, {1, 0}, {2, 1}}},
       {__LINE__, "Plural-Forms: nplurals=2; plural=n>1;", 2, {{0, 0}, {1, 0}, {2, 1}}},
+      // The line may end the expression, as gettext reads it.
+      {__LINE__, "Plural-Forms: nplurals=2; plural=n>1\nLanguage: fr\n", 2, {{1, 0}, {2, 1}}},
       {__LINE__,
        "Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || "
        "n%100>=20) ? 1 : 2);\n",
@@ -73,7 +75,7 @@ TEST(Texts, PluralRulesChooseTheFormsGettextWould) {
   for (const char* header :
        {"", "Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\n", "Plural-Forms: nplurals=2; plural=(n != 1;\n",
         "Plural-Forms: nplurals=2; plural=n ? 1;\n", "Plural-Forms: nplurals=0; plural=0;\n",
-        "Plural-Forms: nplurals=2; plural=n x 1;\n", "Plural-Forms: nplurals=2; plural=n"}) {
+        "Plural-Forms: nplurals=2; plural=n x 1;\n", "Plural-Forms: nplurals=2;\nplural=n;\n"}) {
     SCOPED_TRACE(header);
     EXPECT_FALSE(PluralRule::FromHeader(header));
   }
@@ -104,6 +106,10 @@ TEST(Texts, PreferencesChooseACatalogue) {
       {__LINE__, {"zh-Hans-HK"}, "zh_CN"},
       {__LINE__, {"zh-Hant-CN"}, "zh_TW"},
       {__LINE__, {"zh"}, "zh_CN"},
+      // Cantonese, also as an extended language of Chinese.
+      {__LINE__, {"zh-yue-HK"}, "zh_TW"},
+      {__LINE__, {"yue-Hant-HK"}, "zh_TW"},
+      {__LINE__, {"yue-Hans-CN"}, "zh_CN"},
       // English, or what we have no catalogue for, is English; a language
       // we lack gives way to the next one asked for.
       {__LINE__, {"en_US.UTF-8", "zh_TW"}, ""},
@@ -173,7 +179,8 @@ const std::map<std::string, std::string> kMessages = {
     {"", "Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=2; plural=n>1;\n"},
     {"Blank tile", "Case vide"},
     {std::string("one file\0%d files", 17), std::string("%d fichier\0%d fichiers", 22)},
-    {std::string("one box\0%d boxes", 16), std::string("%d boîte", 9)},  // a form missing
+    {std::string("one box\0%d boxes", 16), std::string("%d boîte", 9)},                       // a form missing
+    {std::string("one cat\0%d cats", 16), std::string("%d chat\0%d chats\0%d chatons", 29)},  // one too many
 };
 
 TEST(Texts, ACompiledCatalogueIsReadInEitherByteOrder) {
@@ -186,9 +193,24 @@ TEST(Texts, ACompiledCatalogueIsReadInEitherByteOrder) {
     EXPECT_STREQ(catalogue->FindPlural("one file", "%d files", 0), "%d fichier");
     EXPECT_STREQ(catalogue->FindPlural("one file", "%d files", 1), "%d fichier");
     EXPECT_STREQ(catalogue->FindPlural("one file", "%d files", 2), "%d fichiers");
-    EXPECT_STREQ(catalogue->FindPlural("one box", "%d boxes", 2), "%d boxes");
+    // A form missing, or one the rule has no room for, is the first, as
+    // gettext has it.
+    EXPECT_STREQ(catalogue->FindPlural("one box", "%d boxes", 2), "%d boîte");
+    EXPECT_STREQ(catalogue->FindPlural("one cat", "%d cats", 2), "%d chats");
     EXPECT_STREQ(catalogue->FindPlural("no such", "%d such", 2), "%d such");
   }
+}
+
+// A rule that names a form past its own count gets the first, as gettext
+// gives it, though the translation has that many.
+TEST(Texts, AFormPastTheRulesCountIsTheFirst) {
+  const std::unique_ptr<CompiledCatalogue> catalogue = CompiledCatalogue::Read(CompiledBytes({
+      {"", "Plural-Forms: nplurals=2; plural=n;\n"},
+      {std::string("one\0many", 8), std::string("zero\0one\0two", 13)},
+  }));
+  ASSERT_TRUE(catalogue);
+  EXPECT_STREQ(catalogue->FindPlural("one", "many", 1), "one");
+  EXPECT_STREQ(catalogue->FindPlural("one", "many", 2), "zero");
 }
 
 TEST(Texts, ADamagedCatalogueIsRefusedWhole) {

@@ -127,18 +127,6 @@ void ReadKindsAndCancel(HWND dialog) {
 
 using Win32LanguageWindow = Win32Window;
 
-// Whether |font| has a glyph of its own for every character of |text|.
-bool HasGlyphs(HFONT font, const std::wstring& text) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
-  std::vector<WORD> glyphs(text.size());
-  const DWORD found =
-      GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  return found != GDI_ERROR && std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
-}
-
 std::wstring FaceOf(HFONT font) {
   LOGFONTW named{};
   GetObjectW(font, sizeof named, &named);
@@ -155,7 +143,9 @@ TEST_F(Win32LanguageWindow, TheControlsFontHasTheLanguagesGlyphs) {
   metrics.cbSize = sizeof metrics;
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
   const HFONT message = CreateFontIndirectW(&metrics.lfMessageFont);
-  const std::wstring name = Expected().boxTitle;
+  const bool english = Expected().language.empty();
+  // Else the fallback below would go unchecked.
+  if (!english) ASSERT_TRUE(WritesPlayersLanguage(message)) << "the message font cannot write the language here";
   const std::string described = form.Font.Name;
   const struct {
     const char* described;
@@ -168,13 +158,12 @@ TEST_F(Win32LanguageWindow, TheControlsFontHasTheLanguagesGlyphs) {
     const HFONT made = MakeFont(form, 96);
     const HFONT own = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, f.face.c_str());
-    const bool english = Expected().language.empty();
-    ASSERT_EQ(HasGlyphs(own, name), english || f.chinese) << "the system's fonts are not as this test knows them";
-    if (HasGlyphs(own, name)) {
+    ASSERT_EQ(WritesPlayersLanguage(own), english || f.chinese) << "the system's fonts are not as this test knows them";
+    if (WritesPlayersLanguage(own)) {
       EXPECT_EQ(FaceOf(made), f.face);
-    } else if (HasGlyphs(message, name)) {
+    } else {
       EXPECT_EQ(FaceOf(made), std::wstring(metrics.lfMessageFont.lfFaceName));
-      EXPECT_TRUE(HasGlyphs(made, name));
+      EXPECT_TRUE(WritesPlayersLanguage(made));
     }
     DeleteObject(own);
     DeleteObject(made);

@@ -37,7 +37,7 @@ check -- "$english"
 
 # A mistake, its number in the sentence, on standard error.
 mistake=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" a.png b.png 2>&1 >/dev/null | head -n 1)
-[ "$mistake" = 'pintu: 最多只能指定一張圖片，而不是 2 張' ] || { echo "FAIL: the mistake: '$mistake'"; failed=1; }
+[ "$mistake" = 'pintu: 最多只能指定一張圖片，卻指定了 2 張' ] || { echo "FAIL: the mistake: '$mistake'"; failed=1; }
 # The rest of the help lines up its columns, wide characters counted twice.
 row=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" --help | grep -F '[圖片] ')
 [ "$row" = '  [圖片]         用這張圖片來玩，而不用內建的圖片。' ] || { echo "FAIL: the argument's row: '$row'"; failed=1; }

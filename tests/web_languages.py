@@ -26,7 +26,7 @@ ENGLISH = {
     "blank": "Blank tile",
     "size": "Grid size",
     "open": "Open a picture…",
-    "title": "pintu",
+    "title": "拼圖",  # the page's caption, in every language
     "refusal": f"Cannot use '{BAD_NAME}' as the puzzle: it is not a picture this program can read.",
     "ok": "OK",
 }
@@ -48,7 +48,7 @@ SIMPLIFIED = {
     "blank": "空白图块",
     "size": "网格大小",
     "open": "打开图片…",
-    "title": "拼图",
+    "title": "拼圖",
     "refusal": f"无法把“{BAD_NAME}”用作拼图：这不是本程序能读取的图片。",
     "ok": "确定",
 }

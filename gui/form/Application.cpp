@@ -51,6 +51,6 @@ void TApplication::HandleException() {
     // TRANSLATORS: %s is the program's own, untranslated report.
     ShowException(Exception(Format(_("an unexpected error occurred: %s"), {e.what()})));
   } catch (...) {
-    ShowException(Exception(_("an unexpected error occurred")));
+    ShowException(Exception(""));  // nothing more is known, which ShowException says
   }
 }

@@ -48,3 +48,6 @@ class TApplication : public TComponent {
 
 // The one application object of a run, set up by the program's entry.
 extern TApplication* Application;
+
+// The title of every error box: the program's name, in the player's language.
+const char* ErrorBoxTitle();

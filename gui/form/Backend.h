@@ -33,9 +33,6 @@ class Backend {
   // Shows |mainForm| and runs the event loop until it is closed, passing
   // every event's handler through |deliver|.
   virtual void Run(TForm& mainForm, const EventDelivery& deliver) = 0;
-  // Shows an error box with |message|, titled ErrorBoxTitle().
+  // Shows an error box with |message|, titled ErrorBoxTitle() (Application.h).
   virtual void ShowError(const std::string& message) = 0;
 };
-
-// The title of every error box: the program's name, in the player's language.
-const char* ErrorBoxTitle();

@@ -29,7 +29,8 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArgumen
     while (k < pattern.size() && IsDigit(pattern[k]) && number < 1000) number = number * 10 + (pattern[k++] - '0');
     const bool numbered = k > j && k < pattern.size() && pattern[k] == '$';
     if (numbered) j = k + 1;
-    while (j < pattern.size() && (pattern[j] == 'l' || pattern[j] == 'h' || pattern[j] == 'z' || pattern[j] == 'j')) ++j;
+    while (j < pattern.size() && (pattern[j] == 'l' || pattern[j] == 'h' || pattern[j] == 'z' || pattern[j] == 'j'))
+      ++j;
     if (j == pattern.size() || std::string_view("sdiu").find(pattern[j]) == std::string_view::npos) {
       out += '%';  // not a placeholder we fill: kept as written
       i = percent + 1;

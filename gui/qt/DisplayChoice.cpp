@@ -34,6 +34,8 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
                             const std::function<bool(const char*)>& isSet,
                             const std::function<bool(const std::string&)>& socketExists) {
   const std::string x11 = x11Asked.empty() ? variable("DISPLAY") : x11Asked;
+  // TRANSLATORS: the display words below stand for %s in "cannot open %s;
+  // run pintu on a desktop, or under xvfb-run".
   const std::string x11Words = x11.empty() ? _("the display (none)") : Format(_("the display %s"), {x11});
 
   // Wayland as libwayland finds it: a descriptor a compositor handed over,
@@ -45,6 +47,7 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
   std::string socket = wayland;
   if (!wayland.empty() && wayland[0] != '/') socket = runtime.empty() ? "" : runtime + "/" + wayland;
   const bool waylandThere = handedOver || (!socket.empty() && socketExists(socket));
+  // TRANSLATORS: as above, a display in "cannot open %s; ...".
   const std::string waylandWords = handedOver        ? _("the Wayland display a compositor handed over")
                                    : wayland.empty() ? _("the Wayland display (none)")
                                                      : Format(_("the Wayland display %s"), {wayland});
@@ -61,6 +64,7 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
       else if (Starts(name, "wayland"))
         words.push_back(waylandWords);
       else if (!name.empty())
+        // TRANSLATORS: as above, a display in "cannot open %s; ...".
         words.push_back(Format(_("the platform '%s'"), {asked.substr(start, end - start)}));
       start = end + 1;
     }
@@ -79,6 +83,7 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
   if (!x11.empty()) platforms.push_back("xcb"), words.push_back(x11Words);
   if (waylandThere && !waylandSession) platforms.push_back("wayland"), words.push_back(waylandWords);
   if (platforms.empty() && isSet("WAYLAND_DISPLAY") && !wayland.empty()) return {"", waylandWords, true};
+  // TRANSLATORS: as above, after "cannot open ".
   if (platforms.empty()) return {"", _("a display: neither DISPLAY nor WAYLAND_DISPLAY is set"), true};
   std::string platform;
   for (const std::string& p : platforms) platform += (platform.empty() ? "" : ";") + p;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "gui/form/Backend.h"
+#include "gui/form/Application.h"
 #include "gui/qt/FormWindow.h"
 
 void ShowErrorBox(const QString& message) {

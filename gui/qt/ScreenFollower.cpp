@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <vector>
 
@@ -66,7 +67,7 @@ class ScreenFollower : public QObject {
   QWidget& window_;
   TForm& form_;
   EventDelivery deliver_;
-  QScreen* watched_ = nullptr;
+  QPointer<QScreen> watched_;  // null once that screen is gone
   std::vector<QMetaObject::Connection> screenSignals_;
 };
 

@@ -91,7 +91,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, std::span
     const OptionValue takes = theirs->value;
     if (equals && (takes == OptionValue::None || takes == OptionValue::Next))
       return mistake(Format(_("option '%s' takes no value after '='"), {spelled}));
-    if (!equals && takes == OptionValue::Equals) return mistake(Format(_("option '%s' needs '=' and a value"), {spelled}));
+    if (!equals && takes == OptionValue::Equals)
+      return mistake(Format(_("option '%s' needs '=' and a value"), {spelled}));
     if (equals) {
       result.platformValues[name] = argument.substr(spelled.size() + 1);
     } else if (takes == OptionValue::Next || takes == OptionValue::Either) {

@@ -79,16 +79,17 @@ const char* CompiledCatalogue::Find(const char* text) const {
 
 const char* CompiledCatalogue::FindPlural(const char* one, const char* many, unsigned long n) const {
   const std::optional<std::string_view> forms = Forms(one);
-  if (forms && !forms->empty()) {
-    // The forms are separated by NULs, and the last ends in one.
-    std::string_view form = *forms;
-    bool there = true;
-    for (unsigned long i = plural_.FormFor(n); i > 0 && there; --i) {
-      const std::size_t end = form.find('\0');
-      there = end != std::string_view::npos;
-      if (there) form.remove_prefix(end + 1);
-    }
-    if (there) return form.data();
+  if (!forms || forms->empty()) return n == 1 ? one : many;
+  // As gettext: a form the rule has no room for is the first, and so is
+  // one the translation lacks. The forms are separated by NULs, and the
+  // last ends in one.
+  unsigned long index = plural_.FormFor(n);
+  if (index >= static_cast<unsigned long>(plural_.Forms())) index = 0;
+  std::string_view form = *forms;
+  for (; index > 0; --index) {
+    const std::size_t end = form.find('\0');
+    if (end == std::string_view::npos) return forms->data();
+    form.remove_prefix(end + 1);
   }
-  return n == 1 ? one : many;
+  return form.data();
 }

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "gui/services/PluralRule.h"
 #include "gui/form/Texts.h"
+#include "gui/services/PluralRule.h"
 
 // A compiled message catalogue, as msgfmt writes it, read by the program
 // itself where the system has no gettext (Windows, the browser). The bytes

@@ -6,11 +6,20 @@
 
 namespace {
 
-// A language, script and region that read another's catalogue.
+// A language, script and region that read another's catalogue. Written
+// Cantonese is Traditional but where it is written in the Simplified
+// script.
 constexpr std::pair<const char*, const char*> kReadsAs[] = {
-    {"zh_Hant", "zh_TW"}, {"zh_Hans", "zh_CN"}, {"zh_HK", "zh_TW"},
-    {"zh_MO", "zh_TW"},   {"zh_SG", "zh_CN"},   {"zh", "zh_CN"},
+    {"zh_Hant", "zh_TW"}, {"zh_Hans", "zh_CN"},  {"zh_HK", "zh_TW"},    {"zh_MO", "zh_TW"}, {"zh_SG", "zh_CN"},
+    {"zh", "zh_CN"},      {"yue_Hant", "zh_TW"}, {"yue_Hans", "zh_CN"}, {"yue", "zh_TW"},
 };
+
+bool IsLetters(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+bool IsDigits(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -28,14 +37,16 @@ std::vector<std::string> Candidates(const std::string& preference) {
     parts.push_back(tag.substr(at, end - at));
     at = end + 1;
   }
-  const std::string language = Lower(parts[0]);
+  std::string language = Lower(parts[0]);
   std::string script, region;
   for (std::size_t i = 1; i < parts.size(); ++i) {
     const std::string& part = parts[i];
-    if (part.size() == 4 && script.empty() && region.empty()) {
+    if (i == 1 && part.size() == 3 && IsLetters(part)) {
+      language = Lower(part);  // an extended language: "zh-yue" is "yue"
+    } else if (part.size() == 4 && IsLetters(part) && script.empty() && region.empty()) {
       script = Lower(part);
       script[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(script[0])));
-    } else if ((part.size() == 2 || part.size() == 3) && region.empty()) {
+    } else if (((part.size() == 2 && IsLetters(part)) || (part.size() == 3 && IsDigits(part))) && region.empty()) {
       region = part;
       for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }

@@ -106,7 +106,7 @@ class ExpressionReader {
   int depth_ = 0;
 };
 
-// The value after "name=" in |line|, up to the next ';'.
+// The value after "name=" in |line|, up to the next ';' or the line's end.
 std::optional<std::string_view> Field(std::string_view line, std::string_view name) {
   std::size_t at = 0;
   while ((at = line.find(name, at)) != std::string_view::npos) {
@@ -114,8 +114,7 @@ std::optional<std::string_view> Field(std::string_view line, std::string_view na
     std::size_t after = at + name.size();
     while (after < line.size() && line[after] == ' ') ++after;
     if (starts && after < line.size() && line[after] == '=') {
-      const std::size_t end = line.find(';', after);
-      if (end == std::string_view::npos) return std::nullopt;
+      const std::size_t end = std::min(line.find(';', after), line.size());
       return line.substr(after + 1, end - after - 1);
     }
     at = after;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,7 +27,7 @@ class PluralRule {
 
 struct PluralRule::Node {
   enum class Kind { Number, N, Not, Binary, Choice } kind;
-  char op = 0;           // for Binary: one of "|&=!<>LG+-*/%" (L is <=, G is >=, = is ==, ! is !=)
+  char op = 0;  // for Binary: one of "|&=!<>LG+-*/%" (L is <=, G is >=, = is ==, ! is !=)
   unsigned long value = 0;
   int a = -1, b = -1, c = -1;  // operands, as indices into the rule's nodes
 };

@@ -4,9 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "gui/form/Texts.h"
-#include "gui/services/CompiledCatalogue.h"
-#include "gui/services/Languages.h"
+#include "gui/services/CatalogueChoice.h"
 
 namespace {
 
@@ -19,10 +17,9 @@ std::string CatalogueBytes(const std::string& folder, const std::string& languag
 }  // namespace
 
 std::string UsePageLanguage(std::span<const std::string> preferred, const std::string& folder) {
-  const std::string language = ChooseLanguage(preferred);
-  texts::UseCatalogue(language.empty() ? nullptr : CompiledCatalogue::Read(CatalogueBytes(folder, language)), language);
-  // Put in place or not, the language now said is Language()'s.
-  std::string tag = texts::Language().empty() ? "en" : texts::Language();
+  const std::string& language =
+      UseCompiledCatalogue(preferred, [&](const std::string& name) { return CatalogueBytes(folder, name); });
+  std::string tag = language.empty() ? "en" : language;
   std::replace(tag.begin(), tag.end(), '_', '-');
   return tag;
 }

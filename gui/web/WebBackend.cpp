@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "gui/form/Application.h"
 #include "gui/form/Texts.h"
 #include "gui/services/ScreenDetail.h"
 #include "gui/web/Browser.h"
@@ -16,6 +17,7 @@ class WebBackend : public Backend {
   int ScreenDetail() const override { return DetailForRatio(pintu_web_device_ratio()); }
 
   void Run(TForm& mainForm, const EventDelivery& deliver) override {
+    caption_ = mainForm.Caption;
     page_ = std::make_unique<FormPage>(mainForm, deliver);
     // main must not return, or the application and its form would end:
     // its frame is left as it is, and the page's events call in from now
@@ -25,10 +27,13 @@ class WebBackend : public Backend {
 
   void ShowError(const std::string& message) override {
     // TRANSLATORS: the button that closes an error box on the web page.
-    pintu_web_show_error(ErrorBoxTitle(), message.c_str(), _("OK"));
+    // The dialog is part of the page, which is titled with the window's
+    // caption; before there is a page, it is titled as an error box.
+    pintu_web_show_error(caption_.empty() ? ErrorBoxTitle() : caption_.c_str(), message.c_str(), _("OK"));
   }
 
  private:
+  std::string caption_;
   std::unique_ptr<FormPage> page_;
 };
 

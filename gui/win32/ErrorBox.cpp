@@ -1,6 +1,6 @@
 #include "gui/win32/ErrorBox.h"
 
-#include "gui/form/Backend.h"
+#include "gui/form/Application.h"
 #include "gui/win32/FormWindow.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"

@@ -20,8 +20,13 @@ HFONT MakeFace(int height, const std::wstring& face) {
                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
 }
 
-// Whether |font| has a glyph of its own for every character of |text|.
-bool HasGlyphs(HFONT font, const std::wstring& text) {
+}  // namespace
+
+bool WritesPlayersLanguage(HFONT font) {
+  // TRANSLATORS: a few letters of your language's own script, by which the
+  // program tells whether a font can write your language; any short word
+  // of yours will do.
+  const std::wstring text = Wide(_("letters of this language"));
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, font);
   std::wstring glyphs(text.size(), L'\0');
@@ -32,18 +37,15 @@ bool HasGlyphs(HFONT font, const std::wstring& text) {
   return found != GDI_ERROR && glyphs.find(wchar_t(0xFFFF)) == std::wstring::npos;
 }
 
-}  // namespace
-
 HFONT MakeFont(const TForm& form, UINT dpi) {
   const int height = -Scaled(form.Font.Height < 0 ? -form.Font.Height : form.Font.Height, dpi);
   HFONT font = MakeFace(height, OutlineFace(form.Font.Name));
   // The description's face is chosen for English: where it cannot write
-  // the player's language (the program's name in it tells), the system's
-  // message font, which Windows gives the system's language, takes its
-  // place at the same height.
+  // the player's language, the system's message font, which Windows gives
+  // the system's language, takes its place at the same height.
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
-  if (HasGlyphs(font, Wide(_("pintu"))) || !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+  if (WritesPlayersLanguage(font) || !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
     return font;
   DeleteObject(font);
   return MakeFace(height, metrics.lfMessageFont.lfFaceName);

@@ -2,7 +2,7 @@
 
 #include "gui/services/Platform.h"
 
-#include "gui/form/Backend.h"
+#include "gui/form/Application.h"
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Win32Backend.h"

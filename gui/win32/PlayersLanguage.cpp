@@ -1,10 +1,8 @@
 #include "gui/win32/PlayersLanguage.h"
 
-#include <string_view>
+#include <string>
 
-#include "gui/form/Texts.h"
-#include "gui/services/CompiledCatalogue.h"
-#include "gui/services/Languages.h"
+#include "gui/services/CatalogueChoice.h"
 #include "gui/services/Platform.h"
 #include "gui/win32/Text.h"
 
@@ -18,6 +16,7 @@ std::vector<std::string> PreferredLanguages() {
   std::vector<std::string> languages;
   for (std::size_t at = 0; at < names.size() && names[at] != L'\0';) {
     const std::size_t end = names.find(L'\0', at);
+    if (end == std::wstring::npos) break;
     languages.push_back(Utf8(names.substr(at, end - at)));
     at = end + 1;
   }
@@ -26,26 +25,19 @@ std::vector<std::string> PreferredLanguages() {
 
 namespace {
 
-// The bytes of |module|'s catalogue for |language|, or none. A resource
-// stays mapped as long as its module, which is the program's own for as
-// long as it runs.
-std::string_view CatalogueBytes(HMODULE module, const std::string& language) {
+// The bytes of |module|'s catalogue for |language|, or none.
+std::string CatalogueBytes(HMODULE module, const std::string& language) {
   HRSRC found = FindResourceW(module, Wide(language).c_str(), L"CATALOGUE");
   HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
   const void* bytes = loaded ? LockResource(loaded) : nullptr;
   if (!bytes) return {};
-  return {static_cast<const char*>(bytes), SizeofResource(module, found)};
+  return {static_cast<const char*>(bytes), static_cast<std::size_t>(SizeofResource(module, found))};
 }
 
 }  // namespace
 
 void UseCatalogueFrom(HMODULE module, std::span<const std::string> preferred) {
-  const std::string language = ChooseLanguage(preferred);
-  std::unique_ptr<const texts::Catalogue> catalogue;
-  if (!language.empty()) catalogue = CompiledCatalogue::Read(CatalogueBytes(module, language));
-  // None, or one that does not hold together: the texts as written.
-  const bool found = catalogue != nullptr;
-  texts::UseCatalogue(std::move(catalogue), found ? language : "");
+  UseCompiledCatalogue(preferred, [module](const std::string& language) { return CatalogueBytes(module, language); });
 }
 
 void UsePlayersLanguage() { UseCatalogueFrom(GetModuleHandleW(nullptr), PreferredLanguages()); }

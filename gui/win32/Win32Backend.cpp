@@ -20,8 +20,8 @@ class Win32Backend : public Backend {
   void Initialize() override {
     // The open dialog is a COM object, living on this thread.
     com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
-    // TRANSLATORS: "pintu" is the program's name; Windows' own name for
-    // the version.
+    // TRANSLATORS: "pintu" is the program's name; keep "version 1607" as
+    // Windows writes it.
     if (!HasScreenScales()) throw Exception(_("pintu needs Windows 10, version 1607 or later"));
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     if (!InitCommonControlsEx(&controls)) throw Exception(_("cannot start the system's controls"));
