@@ -4,22 +4,59 @@
 // decodes the pictures a player hands the page. It knows nothing of the
 // game; C++ calls it through Browser.js.
 
-// The puzzle's picture for the screen's detail (device pixels to a CSS
-// pixel, rounded up; three are drawn), downloaded while the program is, and
-// put where the program reads it (assets/Embedded.cpp) before it starts.
+// The first paint waits on three things, which therefore all start here, at
+// once: the program's download and compilation (as its bytes arrive, on the
+// browser's own threads), the puzzle's picture for the screen's detail
+// (device pixels to a CSS pixel, rounded up; three are drawn), and pintu.js.
+// The HTML's preloads have asked for both files already; these are the same
+// requests.
+const program = compileProgram('pintu.wasm');
 const puzzleName = `puzzle-${Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio - 1e-6)))}.bmp`;
-const puzzleBytes = fetch(puzzleName + '.gz').then((response) => {
+const puzzleResponse = fetch(puzzleName + '.gz').then((response) => {
   if (!response.ok) throw new Error(`${puzzleName}.gz: ${response.status} ${response.statusText}`);
-  // Kept for playing offline, in the service worker's cache, as the only
-  // picture this screen needs.
-  if ('caches' in window) {
-    const copy = response.clone();
-    caches.open('pintu').then((cache) => cache.put(puzzleName + '.gz', copy));
-  }
-  return new Response(response.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+  return response;
 });
+// Decompressed as it arrives, and put where the program reads it
+// (assets/Embedded.cpp) before it starts.
+const puzzleBytes = puzzleResponse.then((response) =>
+    new Response(response.clone().body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());
+let boardPainted;
+const painted = new Promise((resolve) => boardPainted = resolve);
+
+// A server that gives the program another type than application/wasm
+// cannot have it compiled as it arrives: then it is compiled once it is
+// all here.
+function compileProgram(url) {
+  const whole = () => fetch(url).then((response) => {
+    if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+    return response.arrayBuffer();
+  }).then((bytes) => WebAssembly.compile(bytes));
+  if (!WebAssembly.compileStreaming) return whole();
+  return WebAssembly.compileStreaming(fetch(url)).catch(whole);
+}
+
+// What keeps the game playable offline waits until the board is painted,
+// so that none of it competes with the first paint: the puzzle's picture is
+// kept first, in the service worker's cache, as the only picture this
+// screen needs, and the service worker that keeps the rest starts after it.
+painted.then(() => new Promise((resolve) => setTimeout(resolve)))
+    .then(() => 'caches' in window &&
+                puzzleResponse.then((response) => caches.open('pintu').then((cache) =>
+                                                      cache.put(puzzleName + '.gz', response))))
+    .catch((error) => console.error('pintu:', error))
+    .finally(() => {
+      if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');
+    });
 
 var Module = {
+  // The program, compiled already or soon; emscripten's glue instantiates
+  // it with the imports it makes.
+  instantiateWasm: (imports, received) => {
+    program.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => received(instance))
+        .catch((error) => console.error('pintu:', error));
+    return {};
+  },
   // The program starts when the picture is in place; without it, it
   // starts all the same and says what is missing.
   preRun: [() => {
@@ -203,6 +240,7 @@ const pintuPage = (() => {
     // The board is painted: for tests to wait on, and benchmarks to time.
     performance.mark('pintu-board-painted');
     document.documentElement.dataset.ready = '1';
+    requestAnimationFrame(boardPainted);
   }
 
   function resizeControl(id, width, height) {
@@ -334,8 +372,6 @@ const pintuPage = (() => {
     if (!e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !Module._pintu_web_short_cut) return;
     if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0))) e.preventDefault();
   });
-
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
           resizeControl, putPixels, describe, focus, chooseFiles, showError};
