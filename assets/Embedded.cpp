@@ -1,9 +1,9 @@
 #include "assets/Embedded.h"
 
 #if defined(PINTU_PUZZLE_FETCHED)
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "gui/services/WholeFile.h"
 #endif
 #if !defined(_WIN32)
 #include <sys/mman.h>
@@ -27,16 +27,17 @@ namespace embedded {
 // before the program starts, into /pictures/puzzle-K.bmp: the finest one
 // there is the last of the list, the ones before it are missing (empty).
 std::vector<std::span<const std::uint8_t>> PuzzlePicture() {
-  static const std::vector<std::vector<std::uint8_t>> files = [] {
-    std::vector<std::vector<std::uint8_t>> found;
-    for (int detail = 1; detail <= 3; ++detail) {
-      std::ifstream in("/pictures/puzzle-" + std::to_string(detail) + ".bmp", std::ios::binary);
-      found.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+  static const std::vector<std::string> files = [] {
+    std::vector<std::string> found;
+    for (int detail = 1; detail <= 3; ++detail)
+      found.push_back(WholeFile("/pictures/puzzle-" + std::to_string(detail) + ".bmp"));
     while (!found.empty() && found.back().empty()) found.pop_back();
     return found;
   }();
-  return {files.begin(), files.end()};
+  std::vector<std::span<const std::uint8_t>> pictures;
+  for (const std::string& file : files)
+    pictures.emplace_back(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
+  return pictures;
 }
 #else
 std::vector<std::span<const std::uint8_t>> PuzzlePicture() {

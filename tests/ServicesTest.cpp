@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "gui/services/Refusal.h"
 #include "gui/services/ScaledPicture.h"
 #include "gui/services/TabOrder.h"
+#include "gui/services/WholeFile.h"
 #include "tests/Pixels.h"
 
 namespace {
@@ -254,6 +256,25 @@ TEST(OpenDialogFilters, TheFormsKindThenEveryFile) {
   EXPECT_TRUE(filters[1].patterns.empty());
   options.Patterns = nullptr;  // not known: every file alone
   EXPECT_EQ(OpenDialogFilters(options).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A file read whole, every byte of it, NULs and all; none for a file that
+// is not there.
+TEST(Services, AWholeFileIsReadInOneGo) {
+  const std::string name = "whole-file-test.bin";
+  std::string bytes(200000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  std::FILE* file = std::fopen(name.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+  std::fclose(file);
+  EXPECT_TRUE(WholeFile(name) == bytes);
+  std::remove(name.c_str());
+  EXPECT_EQ(WholeFile(name), "");
 }
 
 }  // namespace
