@@ -1,0 +1,257 @@
+#include "gui/services/ColourProfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+constexpr std::uint32_t Signature(const char (&s)[5]) {
+  return std::uint32_t(std::uint8_t(s[0])) << 24 | std::uint32_t(std::uint8_t(s[1])) << 16 |
+         std::uint32_t(std::uint8_t(s[2])) << 8 | std::uint8_t(s[3]);
+}
+
+// Reads within |bytes| only: every read is asked for with Has first.
+class Reader {
+ public:
+  explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  std::size_t Size() const { return bytes_.size(); }
+  bool Has(std::size_t at, std::size_t size) const { return at <= bytes_.size() && size <= bytes_.size() - at; }
+  unsigned U16(std::size_t at) const { return unsigned(bytes_[at]) << 8 | bytes_[at + 1]; }
+  std::uint32_t U32(std::size_t at) const { return std::uint32_t(U16(at)) << 16 | U16(at + 2); }
+  // A signed number of 16 whole bits and 16 of fraction.
+  double Fixed(std::size_t at) const { return std::int32_t(U32(at)) / 65536.0; }
+  std::span<const std::uint8_t> Part(std::size_t at, std::size_t size) const { return bytes_.subspan(at, size); }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+};
+
+// The data of the tag |name| in a profile's tag table, else nothing.
+std::optional<Reader> Tag(const Reader& profile, std::uint32_t name) {
+  constexpr std::size_t kTable = 128;
+  if (!profile.Has(kTable, 4)) return std::nullopt;
+  // A table of more entries than there are bytes for is spoilt; counted
+  // so, no product of the count overflows.
+  const std::size_t count = profile.U32(kTable);
+  if (count > (profile.Size() - kTable - 4) / 12) return std::nullopt;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t entry = kTable + 4 + i * 12;
+    if (profile.U32(entry) != name) continue;
+    const std::size_t at = profile.U32(entry + 4), size = profile.U32(entry + 8);
+    if (!profile.Has(at, size)) return std::nullopt;
+    return Reader(profile.Part(at, size));
+  }
+  return std::nullopt;
+}
+
+// A tone curve: a channel's stored value, 0 to 1, to its linear light.
+struct Curve {
+  enum class Kind { kTable, kParametric } kind;
+  std::vector<double> table;  // evenly spaced over 0 to 1; none is the identity, one a gamma
+  int function = 0;           // the parametric kind, 0 to 4, and its parameters
+  std::array<double, 7> p{};
+
+  double At(double x) const {
+    if (kind == Kind::kTable) {
+      if (table.empty()) return x;
+      if (table.size() == 1) return std::pow(x, table[0]);
+      const double place = x * double(table.size() - 1);
+      const std::size_t below = std::min(std::size_t(place), table.size() - 2);
+      const double part = place - double(below);
+      return table[below] + (table[below + 1] - table[below]) * part;
+    }
+    const double g = p[0], a = p[1], b = p[2], c = p[3], d = p[4], e = p[5], f = p[6];
+    auto power = [g](double base) { return std::pow(std::max(base, 0.0), g); };
+    switch (function) {
+      case 0: return power(x);
+      case 1: return a * x + b >= 0 && a != 0 ? power(a * x + b) : 0;
+      case 2: return (a * x + b >= 0 && a != 0 ? power(a * x + b) : 0) + c;
+      case 3: return x >= d ? power(a * x + b) : c * x;
+      default: return x >= d ? power(a * x + b) + e : c * x + f;
+    }
+  }
+  // Whether it is a plain gamma of 2.2, as many tools write sRGB.
+  bool Gamma22() const {
+    const double gamma = kind == Kind::kTable ? (table.size() == 1 ? table[0] : 0) : function == 0 ? p[0] : 0;
+    return std::abs(gamma - 2.2) < 0.01;
+  }
+};
+
+std::optional<Curve> ReadCurve(const Reader& tag) {
+  if (!tag.Has(0, 12)) return std::nullopt;
+  if (tag.U32(0) == Signature("curv")) {
+    const std::size_t count = tag.U32(8);
+    if (count > (tag.Size() - 12) / 2) return std::nullopt;
+    Curve curve{Curve::Kind::kTable, {}, 0, {}};
+    if (count == 1) {
+      curve.table.push_back(tag.U16(12) / 256.0);  // a gamma, in 256ths
+      return curve;
+    }
+    for (std::size_t i = 0; i < count; ++i) curve.table.push_back(tag.U16(12 + i * 2) / 65535.0);
+    return curve;
+  }
+  if (tag.U32(0) == Signature("para")) {
+    constexpr int kParameters[] = {1, 3, 4, 5, 7};
+    const unsigned function = tag.U16(8);
+    if (function > 4 || !tag.Has(12, std::size_t(kParameters[function]) * 4)) return std::nullopt;
+    Curve curve{Curve::Kind::kParametric, {}, int(function), {}};
+    for (int i = 0; i < kParameters[function]; ++i) curve.p[std::size_t(i)] = tag.Fixed(12 + std::size_t(i) * 4);
+    return curve;
+  }
+  return std::nullopt;
+}
+
+double SrgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+double SrgbEncode(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
+
+// Whatever a profile's numbers give, a linear light from 0 to 1.
+double Bounded(double v) { return v > 0 ? std::min(v, 1.0) : 0; }  // NaN too is 0
+
+// Whether |curve|, followed by sRGB's encoding, leaves every byte as it was.
+bool SrgbCurve(const Curve& curve) {
+  for (int i = 0; i < 256; ++i)
+    if (std::abs(SrgbEncode(Bounded(curve.At(i / 255.0))) * 255 - i) > 0.5) return false;
+  return true;
+}
+
+Matrix Multiply(const Matrix& a, const Matrix& b) {
+  Matrix m{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) m[i][j] += a[i][k] * b[k][j];
+  return m;
+}
+
+Matrix Inverse(const Matrix& m) {
+  Matrix c{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      c[j][i] = m[(i + 1) % 3][(j + 1) % 3] * m[(i + 2) % 3][(j + 2) % 3] -
+                m[(i + 1) % 3][(j + 2) % 3] * m[(i + 2) % 3][(j + 1) % 3];
+  const double determinant = m[0][0] * c[0][0] + m[0][1] * c[1][0] + m[0][2] * c[2][0];
+  for (auto& row : c)
+    for (double& v : row) v /= determinant;
+  return c;
+}
+
+// sRGB's linear RGB to XYZ as profiles hold colours: at D50, adapted from
+// sRGB's white (D65) the linear Bradford way, as profiles' colorants are.
+// Worked out from the primaries' chromaticities once, not copied rounded.
+const Matrix& SrgbColorants() {
+  static const Matrix colorants = [] {
+    auto xyz = [](double x, double y) { return std::array{x / y, 1.0, (1 - x - y) / y}; };
+    const std::array<std::array<double, 3>, 3> primaries{xyz(0.64, 0.33), xyz(0.30, 0.60), xyz(0.15, 0.06)};
+    const std::array<double, 3> white = xyz(0.3127, 0.3290), d50{0.9642, 1.0, 0.8249};
+    Matrix toXyz{};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) toXyz[i][j] = primaries[j][i];
+    const Matrix inverse = Inverse(toXyz);
+    for (int j = 0; j < 3; ++j) {
+      double scale = 0;
+      for (int k = 0; k < 3; ++k) scale += inverse[j][k] * white[k];
+      for (int i = 0; i < 3; ++i) toXyz[i][j] *= scale;
+    }
+    constexpr Matrix kCone{{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
+    Matrix gain{};
+    for (int i = 0; i < 3; ++i) {
+      double from = 0, to = 0;
+      for (int k = 0; k < 3; ++k) from += kCone[i][k] * white[k], to += kCone[i][k] * d50[k];
+      gain[i][i] = to / from;
+    }
+    return Multiply(Multiply(Inverse(kCone), Multiply(gain, kCone)), toXyz);
+  }();
+  return colorants;
+}
+
+// sRGB's encoding of a linear light in 65536 steps: fine enough that a
+// byte comes out as the exact curve rounds it but for a hair's breadth.
+const std::array<std::uint8_t, 65536>& EncodeTable() {
+  static const auto table = [] {
+    std::array<std::uint8_t, 65536> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = std::uint8_t(std::lround(SrgbEncode(double(i) / 65535) * 255));
+    return t;
+  }();
+  return table;
+}
+
+std::uint8_t Encode(float linear) {
+  const float bounded = linear > 0 ? std::min(linear, 1.0f) : 0.0f;
+  return EncodeTable()[std::size_t(bounded * 65535 + 0.5f)];
+}
+
+}  // namespace
+
+std::optional<ColoursToSrgb> ColoursToSrgb::From(std::span<const std::uint8_t> bytes) {
+  const Reader profile(bytes);
+  if (!profile.Has(0, 132) || profile.U32(36) != Signature("acsp") || profile.U32(16) != Signature("RGB ") ||
+      profile.U32(20) != Signature("XYZ "))
+    return std::nullopt;
+  Matrix colorants{};
+  std::array<Curve, 3> curves;
+  const std::array<std::array<std::uint32_t, 2>, 3> names{{{Signature("rXYZ"), Signature("rTRC")},
+                                                           {Signature("gXYZ"), Signature("gTRC")},
+                                                           {Signature("bXYZ"), Signature("bTRC")}}};
+  for (std::size_t j = 0; j < 3; ++j) {
+    const std::optional<Reader> xyz = Tag(profile, names[j][0]), trc = Tag(profile, names[j][1]);
+    if (!xyz || !trc || !xyz->Has(0, 20) || xyz->U32(0) != Signature("XYZ ")) return std::nullopt;
+    for (std::size_t i = 0; i < 3; ++i) colorants[i][j] = xyz->Fixed(8 + i * 4);
+    std::optional<Curve> curve = ReadCurve(*trc);
+    if (!curve) return std::nullopt;
+    curves[j] = std::move(*curve);
+  }
+
+  ColoursToSrgb conversion;
+  const Matrix toSrgb = Multiply(Inverse(SrgbColorants()), colorants);
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = 0; j < 3; ++j) conversion.matrix_[i][j] = float(toSrgb[i][j]);
+
+  // sRGB as it is, give or take the rounding of its primaries: the test
+  // the Linux reader makes, so that both show such a picture alike.
+  const bool srgbCurves =
+      std::all_of(curves.begin(), curves.end(), [](const Curve& c) { return c.Gamma22() || SrgbCurve(c); });
+  if (srgbCurves) {
+    for (std::size_t c = 0; c < 3; ++c)
+      for (int i = 0; i < 256; ++i) conversion.linear_[c][std::size_t(i)] = float(SrgbDecode(i / 255.0));
+    const std::array<std::array<std::uint8_t, 3>, 3> probes{{{204, 102, 51}, {51, 204, 102}, {102, 51, 204}}};
+    if (std::all_of(probes.begin(), probes.end(), [&](const std::array<std::uint8_t, 3>& probe) {
+          const std::array<std::uint8_t, 3> mapped = conversion.Map(probe);
+          for (std::size_t c = 0; c < 3; ++c)
+            if (std::abs(int(mapped[c]) - int(probe[c])) > 1) return false;
+          return true;
+        }))
+      return std::nullopt;
+  }
+  for (std::size_t c = 0; c < 3; ++c)
+    for (int i = 0; i < 256; ++i) conversion.linear_[c][std::size_t(i)] = float(Bounded(curves[c].At(i / 255.0)));
+  return conversion;
+}
+
+std::array<std::uint8_t, 3> ColoursToSrgb::Map(std::array<std::uint8_t, 3> rgb) const {
+  const std::array<float, 3> linear{linear_[0][rgb[0]], linear_[1][rgb[1]], linear_[2][rgb[2]]};
+  std::array<std::uint8_t, 3> out{};
+  for (std::size_t i = 0; i < 3; ++i)
+    out[i] = Encode(matrix_[i][0] * linear[0] + matrix_[i][1] * linear[1] + matrix_[i][2] * linear[2]);
+  return out;
+}
+
+void ColoursToSrgb::Convert(std::uint8_t* rows, std::size_t pitch, int width, int height, DecodedPixels kind) const {
+  const std::size_t step = kind == DecodedPixels::kBgr ? 3 : 4;
+  const std::size_t red = kind == DecodedPixels::kPremultipliedRgba ? 0 : 2, blue = 2 - red;
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* pixel = rows + pitch * std::size_t(y);
+    for (int x = 0; x < width; ++x, pixel += step) {
+      const unsigned alpha = step == 4 ? pixel[3] : 255;
+      if (alpha == 0) continue;
+      // A colour partly clear is converted as it is, then premultiplied again.
+      auto straight = [&](std::uint8_t v) { return std::uint8_t(std::min(255u, (v * 255u + alpha / 2) / alpha)); };
+      const std::array<std::uint8_t, 3> mapped = Map({straight(pixel[red]), straight(pixel[1]), straight(pixel[blue])});
+      auto premultiplied = [&](std::uint8_t v) { return std::uint8_t((v * alpha + 127) / 255); };
+      pixel[red] = premultiplied(mapped[0]), pixel[1] = premultiplied(mapped[1]),
+      pixel[blue] = premultiplied(mapped[2]);
+    }
+  }
+}

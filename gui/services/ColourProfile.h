@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "gui/services/PictureSquare.h"
+
+// A picture's colour profile (a phone's Display P3, say) turned into what
+// brings its colours to the sRGB the board shows, for systems whose own
+// reader does not convert: a profile of RGB colorants and tone curves, read
+// from its bytes. Where the profile means sRGB as it is (sRGB's primaries,
+// with sRGB's curve or the plain gamma 2.2 many tools write for it), or is
+// of another kind (tables, CMYK, grey), or does not read, there is nothing
+// to do, and the picture is shown as it is.
+class ColoursToSrgb {
+ public:
+  // What |profile|, the bytes a picture file holds, takes to sRGB. Any
+  // bytes may be given: they are read within their length only.
+  static std::optional<ColoursToSrgb> From(std::span<const std::uint8_t> profile);
+
+  // One colour (red, green, blue), out of sRGB's gamut clipped to it.
+  std::array<std::uint8_t, 3> Map(std::array<std::uint8_t, 3> rgb) const;
+
+  // Converts |width| x |height| pixels at |rows| (|pitch| bytes apart) in
+  // place; premultiplied colours keep their alpha.
+  void Convert(std::uint8_t* rows, std::size_t pitch, int width, int height, DecodedPixels kind) const;
+
+ private:
+  ColoursToSrgb() = default;
+
+  // Each channel's byte to its linear light, 0 to 1.
+  std::array<std::array<float, 256>, 3> linear_{};
+  // The profile's linear RGB to sRGB's, rows by output.
+  std::array<std::array<float, 3>, 3> matrix_{};
+};

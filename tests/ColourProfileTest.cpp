@@ -1,0 +1,156 @@
+// A picture's colour profile brings its colours to sRGB: colours of another
+// gamut (Display P3) or tone curve (linear, gamma 1.8) are converted as the
+// profile means them; sRGB, however written, is left as it is; a profile of
+// another kind, or one cut short or spoilt, converts nothing.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "gui/services/ColourProfile.h"
+#include "tests/ProfileBytes.h"
+
+namespace {
+
+using Rgb = std::array<std::uint8_t, 3>;
+
+std::string Text(Rgb c) { return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]); }
+
+// Worked out by hand from the colorimetry: the rows that guard the gamut,
+// the tone curve, and clipping of what sRGB cannot show.
+TEST(ColourProfile, KnownColoursComeOutAsWorkedOut) {
+  const struct {
+    int line;
+    const ProfileColours& colours;
+    Rgb in, out;
+  } cases[] = {
+      {__LINE__, kDisplayP3, {200, 100, 50}, {215, 93, 31}},
+      {__LINE__, kDisplayP3, {255, 0, 0}, {255, 0, 0}},  // redder than sRGB can show: clipped
+      {__LINE__, kDisplayP3, {255, 255, 255}, {255, 255, 255}},
+      {__LINE__, kDisplayP3, {128, 128, 128}, {128, 128, 128}},  // the same white and curve: greys stay
+      {__LINE__, kGamma18Srgb, {128, 128, 128}, {146, 146, 146}},
+      {__LINE__, kGamma18Srgb, {64, 64, 64}, {81, 81, 81}},
+      {__LINE__, kLinearSrgb, {128, 1, 64}, {188, 13, 137}},
+      {__LINE__, kLinearSrgb, {0, 255, 0}, {0, 255, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("line " + std::to_string(c.line) + ": " + c.colours.name);
+    const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(ProfileBytes(c.colours));
+    ASSERT_TRUE(conversion);
+    EXPECT_EQ(Text(conversion->Map(c.in)), Text(c.out));
+  }
+}
+
+// Against the slow model, which goes through XYZ at the profile's own
+// white: every profile that converts, at the ends of each channel and
+// between.
+TEST(ColourProfile, ColoursAreConvertedAsTheModelWorksThemOut) {
+  const std::vector<Rgb> colours = {{0, 0, 0},     {1, 1, 1},       {255, 255, 255}, {254, 0, 1},    {0, 254, 0},
+                                    {0, 0, 255},   {200, 100, 50},  {50, 200, 100},  {100, 50, 200}, {10, 20, 30},
+                                    {128, 64, 32}, {250, 240, 230}, {12, 250, 128}};
+  for (const ProfileColours* profile : {&kDisplayP3, &kLinearSrgb, &kGamma18Srgb, &kWideGamma22, &kP3Gamma22}) {
+    SCOPED_TRACE(profile->name);
+    const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(ProfileBytes(*profile));
+    ASSERT_TRUE(conversion);
+    for (const Rgb& c : colours) {
+      SCOPED_TRACE(Text(c));
+      const std::array<int, 3> model = ModelSrgb(*profile, {c[0], c[1], c[2]});
+      const Rgb mapped = conversion->Map(c);
+      for (int i = 0; i < 3; ++i) EXPECT_NEAR(mapped[std::size_t(i)], model[std::size_t(i)], 1) << Text(mapped);
+    }
+  }
+}
+
+TEST(ColourProfile, SrgbHoweverWrittenIsLeftAsItIs) {
+  for (const ProfileColours* profile : {&kSrgb, &kSrgbTable, &kGamma22Srgb}) {
+    SCOPED_TRACE(profile->name);
+    EXPECT_FALSE(ColoursToSrgb::From(ProfileBytes(*profile)));
+  }
+}
+
+// A profile is a player's file: whatever it holds converts nothing, rather
+// than something wrong, or reads past its end.
+TEST(ColourProfile, WhatIsNoRgbProfileOrDoesNotReadConvertsNothing) {
+  const std::vector<std::uint8_t> p3 = ProfileBytes(kDisplayP3);
+  auto changed = [&](std::size_t at, std::vector<std::uint8_t> bytes) {
+    std::vector<std::uint8_t> profile = p3;
+    std::copy(bytes.begin(), bytes.end(), profile.begin() + std::ptrdiff_t(at));
+    return profile;
+  };
+  auto tagAt = [&](std::size_t entry) {  // where the tag table's |entry| says its data are
+    const std::size_t field = 128 + 4 + entry * 12 + 4;
+    return std::size_t(p3[field]) << 24 | std::size_t(p3[field + 1]) << 16 | std::size_t(p3[field + 2]) << 8 |
+           p3[field + 3];
+  };
+  ASSERT_TRUE(ColoursToSrgb::From(p3));
+  const struct {
+    int line;
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {__LINE__, "nothing", {}},
+      {__LINE__, "grey", GreyProfileBytes()},
+      {__LINE__, "a parametric curve of no such kind",
+       ProfileBytes({"broken", kDisplayP3.red, kDisplayP3.green, kDisplayP3.blue, kDisplayP3.white,
+                     CurveKind::kParametricBroken, 2.2})},
+      {__LINE__, "CMYK", changed(16, {'C', 'M', 'Y', 'K'})},
+      {__LINE__, "colours connected through Lab", changed(20, {'L', 'a', 'b', ' '})},
+      {__LINE__, "no profile's mark", changed(36, {'a', 'c', 's', 'x'})},
+      {__LINE__, "no red colorant", changed(128 + 4 + 4 * 12, {'r', 'X', 'Y', 'Q'})},
+      {__LINE__, "a colorant of another type", changed(tagAt(4), {'X', 'Y', 'Z', 'Q'})},
+      {__LINE__, "a curve of another type", changed(tagAt(7), {'c', 'u', 'r', 'x'})},
+      // Sizes and counts past the end, and so large that sums of them wrap.
+      {__LINE__, "a tag past the end", changed(128 + 4 + 9 * 12 + 4, {0x00, 0x00, 0xFF, 0xF0})},
+      {__LINE__, "a tag's size past the end", changed(128 + 4 + 9 * 12 + 8, {0xFF, 0xFF, 0xFF, 0xF0})},
+      {__LINE__, "a curve's count past the end", changed(tagAt(9) + 8, {0x80, 0x00, 0x00, 0x01})},
+      {__LINE__, "a tag table of more tags than bytes", changed(128, {0xFF, 0xFF, 0xFF, 0xFF})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("line " + std::to_string(c.line) + ": " + c.what);
+    EXPECT_FALSE(ColoursToSrgb::From(c.bytes));
+  }
+  // Cut anywhere, the last curve is cut short at least.
+  for (std::size_t size = 0; size < p3.size(); ++size)
+    EXPECT_FALSE(ColoursToSrgb::From({p3.data(), size})) << "cut to " << size << " bytes";
+}
+
+// Every kind of decoded pixels: the red byte where the kind puts it, a
+// partly clear colour converted as the colour it is, a clear one left, and
+// nothing past a row's pixels touched.
+TEST(ColourProfile, PixelsAreConvertedInPlaceInTheirOrder) {
+  const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(ProfileBytes(kDisplayP3));
+  ASSERT_TRUE(conversion);
+  const Rgb converted = conversion->Map({200, 100, 50});
+  constexpr std::uint8_t kSentinel = 0xA5;
+  const struct {
+    int line;
+    DecodedPixels kind;
+    std::vector<std::uint8_t> in, out;
+  } cases[] = {
+      {__LINE__, DecodedPixels::kBgr, {50, 100, 200, 50, 100, 200}, {31, 93, 215, 31, 93, 215}},
+      {__LINE__, DecodedPixels::kPremultipliedBgra, {50, 100, 200, 255, 0, 0, 0, 0}, {31, 93, 215, 255, 0, 0, 0, 0}},
+      {__LINE__, DecodedPixels::kPremultipliedRgba, {200, 100, 50, 255, 0, 0, 0, 0}, {215, 93, 31, 255, 0, 0, 0, 0}},
+      // Half clear: 100, 50, 25 at 128 is 199, 100, 50 straight, 214, 93, 31 in sRGB.
+      {__LINE__,
+       DecodedPixels::kPremultipliedRgba,
+       {100, 50, 25, 128, 100, 50, 25, 128},
+       {107, 47, 16, 128, 107, 47, 16, 128}},
+  };
+  ASSERT_EQ(Text(converted), "215,93,31");
+  for (const auto& c : cases) {
+    SCOPED_TRACE("line " + std::to_string(c.line));
+    // Two rows of one pixel each, |pitch| apart, a sentinel between.
+    const std::size_t pixel = c.in.size() / 2, pitch = pixel + 3;
+    std::vector<std::uint8_t> rows(pitch * 2, kSentinel), expected(pitch * 2, kSentinel);
+    for (std::size_t row = 0; row < 2; ++row) {
+      std::copy_n(c.in.begin() + std::ptrdiff_t(row * pixel), pixel, rows.begin() + std::ptrdiff_t(row * pitch));
+      std::copy_n(c.out.begin() + std::ptrdiff_t(row * pixel), pixel, expected.begin() + std::ptrdiff_t(row * pitch));
+    }
+    conversion->Convert(rows.data(), pitch, 1, 2, c.kind);
+    EXPECT_EQ(rows, expected);
+  }
+}
+
+}  // namespace

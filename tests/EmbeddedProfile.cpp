@@ -1,0 +1,66 @@
+#include "tests/EmbeddedProfile.h"
+
+#include <algorithm>
+#include <string>
+
+#include "tools/Crc32.h"
+
+namespace {
+
+void U32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(v >> shift));
+}
+
+// |bytes| as a zlib stream of stored blocks: compressed by nothing, which
+// every reader takes.
+std::vector<std::uint8_t> Stored(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::uint8_t> out{0x78, 0x01};
+  std::size_t at = 0;
+  do {
+    const std::size_t size = std::min<std::size_t>(bytes.size() - at, 65535);
+    const bool last = at + size == bytes.size();
+    out.push_back(last ? 1 : 0);
+    for (unsigned v : {unsigned(size), unsigned(~size & 0xFFFF)})
+      out.push_back(std::uint8_t(v)), out.push_back(std::uint8_t(v >> 8));
+    out.insert(out.end(), bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + size));
+    at += size;
+  } while (at < bytes.size());
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t byte : bytes) a = (a + byte) % 65521, b = (b + a) % 65521;
+  U32(out, b << 16 | a);
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PngWithProfile(const std::vector<std::uint8_t>& png,
+                                         const std::vector<std::uint8_t>& profile) {
+  // The signature, then the header chunk: its length, type, 13 bytes and check.
+  constexpr std::size_t kAfterHeader = 8 + 4 + 4 + 13 + 4;
+  std::vector<std::uint8_t> chunk;
+  const std::string name = "test profile";
+  chunk.insert(chunk.end(), {'i', 'C', 'C', 'P'});
+  chunk.insert(chunk.end(), name.begin(), name.end());
+  chunk.insert(chunk.end(), {0, 0});  // the name's end; compressed with zlib
+  const std::vector<std::uint8_t> data = Stored(profile);
+  chunk.insert(chunk.end(), data.begin(), data.end());
+  std::vector<std::uint8_t> out(png.begin(), png.begin() + kAfterHeader);
+  U32(out, std::uint32_t(chunk.size() - 4));
+  out.insert(out.end(), chunk.begin(), chunk.end());
+  U32(out, Crc32(chunk.data(), chunk.size()));
+  out.insert(out.end(), png.begin() + kAfterHeader, png.end());
+  return out;
+}
+
+std::vector<std::uint8_t> JpegWithProfile(const std::vector<std::uint8_t>& jpeg,
+                                          const std::vector<std::uint8_t>& profile) {
+  // One segment holds it: its name, then that it is the first of one.
+  const std::size_t length = 2 + 12 + 2 + profile.size();
+  std::vector<std::uint8_t> segment{0xFF, 0xE2, std::uint8_t(length >> 8), std::uint8_t(length)};
+  for (char c : std::string("ICC_PROFILE")) segment.push_back(std::uint8_t(c));
+  segment.insert(segment.end(), {0, 1, 1});
+  segment.insert(segment.end(), profile.begin(), profile.end());
+  std::vector<std::uint8_t> out(jpeg.begin(), jpeg.end());
+  out.insert(out.begin() + 2, segment.begin(), segment.end());  // after the start of the image
+  return out;
+}

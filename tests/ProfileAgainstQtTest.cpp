@@ -1,0 +1,96 @@
+// The colour conversion other systems use, held against the Linux reader's,
+// which converts through Qt: the same PNG, with the same profile's bytes,
+// shows the same colours either way, give or take one in a channel. Where
+// Qt shows a picture as it is, so does the conversion.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "gui/qt/PictureFile.h"
+#include "gui/services/ColourProfile.h"
+#include "tests/EmbeddedProfile.h"
+#include "tests/ProfileBytes.h"
+
+namespace {
+
+constexpr int kBlocks = 6, kBlock = 60;  // a picture of 6 x 6 colours, 360 pixels square
+
+// Each block's colour: the ends and middle of each channel, and between.
+std::array<std::uint8_t, 3> BlockColour(int i) {
+  constexpr std::uint8_t kLevels[] = {0, 1, 64, 128, 200, 255};
+  if (i < 6) return {kLevels[i], kLevels[i], kLevels[i]};
+  if (i < 12) return {kLevels[i - 6], 0, kLevels[11 - i]};
+  return {std::uint8_t(i * 53 + 20), std::uint8_t(i * 97 + 5), std::uint8_t(i * 29 + 140)};
+}
+
+TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QImage plain(kBlocks * kBlock, kBlocks * kBlock, QImage::Format_RGB32);
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x) {
+      const auto [r, g, b] = BlockColour(y / kBlock * kBlocks + x / kBlock);
+      plain.setPixel(x, y, qRgb(r, g, b));
+    }
+  const QString plainPath = folder.filePath("plain.png");
+  ASSERT_TRUE(plain.save(plainPath));
+  QFile plainFile(plainPath);
+  ASSERT_TRUE(plainFile.open(QIODevice::ReadOnly));
+  const QByteArray stored = plainFile.readAll();
+  const std::vector<std::uint8_t> png(stored.begin(), stored.end());
+
+  const ProfileColours broken{"broken",        kDisplayP3.red,   kDisplayP3.green,
+                              kDisplayP3.blue, kDisplayP3.white, CurveKind::kParametricBroken};
+  const struct {
+    std::string name;
+    std::vector<std::uint8_t> profile;
+    bool converts;  // as the conversion sees it
+  } profiles[] = {
+      {kDisplayP3.name, ProfileBytes(kDisplayP3), true},
+      {kLinearSrgb.name, ProfileBytes(kLinearSrgb), true},
+      {kGamma18Srgb.name, ProfileBytes(kGamma18Srgb), true},
+      {kWideGamma22.name, ProfileBytes(kWideGamma22), true},
+      // The curve many tools write for sRGB, on other primaries: converted.
+      {kP3Gamma22.name, ProfileBytes(kP3Gamma22), true},
+      {kGamma22Srgb.name, ProfileBytes(kGamma22Srgb), false},
+      {kSrgb.name, ProfileBytes(kSrgb), false},
+      {kSrgbTable.name, ProfileBytes(kSrgbTable), false},
+      {broken.name, ProfileBytes(broken), false},
+  };
+  const auto pictures = MakeQtPictureFiles();
+  for (const auto& p : profiles) {
+    SCOPED_TRACE(p.name);
+    const QString path = folder.filePath(QString::fromStdString(p.name + ".png"));
+    const std::vector<std::uint8_t> tagged = PngWithProfile(png, p.profile);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(reinterpret_cast<const char*>(tagged.data()), qint64(tagged.size())), qint64(tagged.size()));
+    file.close();
+    TBitmap shown;
+    pictures->Read(QFile::encodeName(path).toStdString(), kBlocks * kBlock, 1, shown);
+
+    const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(p.profile);
+    EXPECT_EQ(conversion.has_value(), p.converts);
+    int moved = 0;  // colours Qt showed other than stored
+    for (int i = 0; i < kBlocks * kBlocks; ++i) {
+      const std::array<std::uint8_t, 3> colour = BlockColour(i);
+      const std::array<std::uint8_t, 3> ours = conversion ? conversion->Map(colour) : colour;
+      const TColor qt = shown.Pixel(i % kBlocks * kBlock + kBlock / 2, i / kBlocks * kBlock + kBlock / 2);
+      SCOPED_TRACE(std::to_string(colour[0]) + "," + std::to_string(colour[1]) + "," + std::to_string(colour[2]));
+      EXPECT_NEAR(ours[0], RedOf(qt), 1);
+      EXPECT_NEAR(ours[1], GreenOf(qt), 1);
+      EXPECT_NEAR(ours[2], BlueOf(qt), 1);
+      moved += qt != RGB(colour[0], colour[1], colour[2]);
+    }
+    // Else the comparison would say nothing of the conversion.
+    EXPECT_EQ(moved > 0, p.converts) << "Qt showed " << moved << " colours other than stored";
+  }
+}
+
+}  // namespace

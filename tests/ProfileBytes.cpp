@@ -1,0 +1,206 @@
+#include "tests/ProfileBytes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+using Vector = std::array<double, 3>;
+
+constexpr Chromaticity kD65{0.3127, 0.3290};
+constexpr Vector kD50{0.9642, 1.0, 0.8249};
+
+Matrix Multiply(const Matrix& a, const Matrix& b) {
+  Matrix m{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) m[i][j] += a[i][k] * b[k][j];
+  return m;
+}
+
+Vector Apply(const Matrix& m, const Vector& v) {
+  Vector out{};
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) out[i] += m[i][k] * v[k];
+  return out;
+}
+
+// By cofactors: the tests' matrices are far from singular.
+Matrix Inverse(const Matrix& m) {
+  Matrix c{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      c[j][i] = m[(i + 1) % 3][(j + 1) % 3] * m[(i + 2) % 3][(j + 2) % 3] -
+                m[(i + 1) % 3][(j + 2) % 3] * m[(i + 2) % 3][(j + 1) % 3];
+  const double determinant = m[0][0] * c[0][0] + m[0][1] * c[1][0] + m[0][2] * c[2][0];
+  for (auto& row : c)
+    for (double& v : row) v /= determinant;
+  return c;
+}
+
+Vector Xyz(Chromaticity c) { return {c.x / c.y, 1.0, (1 - c.x - c.y) / c.y}; }
+
+// RGB to XYZ at the profile's own white: each primary scaled so that the
+// three at full add up to the white.
+Matrix ToXyz(const ProfileColours& p) {
+  const Vector r = Xyz(p.red), g = Xyz(p.green), b = Xyz(p.blue);
+  const Matrix primaries{{{r[0], g[0], b[0]}, {r[1], g[1], b[1]}, {r[2], g[2], b[2]}}};
+  const Vector scale = Apply(Inverse(primaries), Xyz(p.white));
+  Matrix m = primaries;
+  for (auto& row : m)
+    for (int j = 0; j < 3; ++j) row[j] *= scale[j];
+  return m;
+}
+
+// The linear Bradford adaptation from |white| to D50.
+Matrix ToD50(Chromaticity white) {
+  constexpr Matrix kCone{{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
+  const Vector from = Apply(kCone, Xyz(white)), to = Apply(kCone, kD50);
+  Matrix gain{};
+  for (int i = 0; i < 3; ++i) gain[i][i] = to[i] / from[i];
+  return Multiply(Inverse(kCone), Multiply(gain, kCone));
+}
+
+double SrgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+double SrgbEncode(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
+
+// A gamma as a one-entry curve holds it, in 256ths.
+double StoredGamma(double gamma) { return std::round(gamma * 256) / 256; }
+
+class Writer {
+ public:
+  void U8(unsigned v) { bytes.push_back(std::uint8_t(v)); }
+  void U16(unsigned v) { U8(v >> 8), U8(v); }
+  void U32(std::uint32_t v) { U16(v >> 16), U16(v & 0xFFFF); }
+  void Signature(const char* s) { U32(std::uint32_t(s[0]) << 24 | std::uint32_t(s[1]) << 16 | s[2] << 8 | s[3]); }
+  void Fixed(double v) { U32(std::uint32_t(std::int32_t(std::lround(v * 65536)))); }
+  void Pad() {
+    while (bytes.size() % 4) U8(0);
+  }
+  std::vector<std::uint8_t> bytes;
+};
+
+std::vector<std::uint8_t> XyzTag(const Vector& v) {
+  Writer w;
+  w.Signature("XYZ "), w.U32(0);
+  for (double c : v) w.Fixed(c);
+  return w.bytes;
+}
+
+std::vector<std::uint8_t> TextTag(const std::string& text) {
+  Writer w;
+  w.Signature("mluc"), w.U32(0), w.U32(1), w.U32(12);
+  w.Signature("enUS"), w.U32(std::uint32_t(text.size() * 2)), w.U32(28);
+  for (char c : text) w.U16(std::uint8_t(c));
+  return w.bytes;
+}
+
+std::vector<std::uint8_t> CurveTag(const ProfileColours& p) {
+  Writer w;
+  switch (p.curve) {
+    case CurveKind::kIdentity: w.Signature("curv"), w.U32(0), w.U32(0); break;
+    case CurveKind::kGamma: w.Signature("curv"), w.U32(0), w.U32(1), w.U16(unsigned(StoredGamma(p.gamma) * 256)); break;
+    case CurveKind::kParametricGamma: w.Signature("para"), w.U32(0), w.U16(0), w.U16(0), w.Fixed(p.gamma); break;
+    case CurveKind::kParametricSrgb:
+      w.Signature("para"), w.U32(0), w.U16(3), w.U16(0);
+      for (double v : {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045}) w.Fixed(v);
+      break;
+    case CurveKind::kTableSrgb:
+      w.Signature("curv"), w.U32(0), w.U32(1024);
+      for (int i = 0; i < 1024; ++i) w.U16(unsigned(std::lround(SrgbDecode(i / 1023.0) * 65535)));
+      break;
+    case CurveKind::kParametricBroken: w.Signature("para"), w.U32(0), w.U16(9), w.U16(0), w.Fixed(2.2); break;
+  }
+  return w.bytes;
+}
+
+// A profile of |tags| (signature and data, in that order), each at a
+// multiple of four bytes, after the header of |space| colours.
+std::vector<std::uint8_t> Profile(const char* space,
+                                  const std::vector<std::pair<const char*, std::vector<std::uint8_t>>>& tags) {
+  std::vector<std::uint32_t> offsets;
+  std::uint32_t at = 128 + 4 + 12 * std::uint32_t(tags.size());
+  for (const auto& tag : tags) {
+    offsets.push_back(at);
+    at += std::uint32_t(tag.second.size() + 3) / 4 * 4;
+  }
+  Writer w;
+  w.U32(at), w.U32(0), w.U32(0x04300000);
+  w.Signature("mntr"), w.Signature(space), w.Signature("XYZ ");
+  for (unsigned v : {2026u, 1u, 1u, 0u, 0u, 0u}) w.U16(v);
+  w.Signature("acsp");
+  for (int i = 0; i < 7; ++i) w.U32(0);  // platform, flags, maker, model, attributes, intent
+  for (double v : kD50) w.Fixed(v);
+  while (w.bytes.size() < 128) w.U8(0);  // creator, identity, reserved
+  w.U32(std::uint32_t(tags.size()));
+  for (std::size_t i = 0; i < tags.size(); ++i)
+    w.Signature(tags[i].first), w.U32(offsets[i]), w.U32(std::uint32_t(tags[i].second.size()));
+  for (const auto& tag : tags) {
+    w.bytes.insert(w.bytes.end(), tag.second.begin(), tag.second.end());
+    w.Pad();
+  }
+  return w.bytes;
+}
+
+constexpr Chromaticity kSrgbRed{0.64, 0.33}, kSrgbGreen{0.30, 0.60}, kSrgbBlue{0.15, 0.06};
+
+}  // namespace
+
+const ProfileColours kDisplayP3{"Display P3",   {0.680, 0.320}, {0.265, 0.690},
+                                {0.150, 0.060}, kD65,           CurveKind::kParametricSrgb};
+const ProfileColours kLinearSrgb{"linear", kSrgbRed, kSrgbGreen, kSrgbBlue, kD65, CurveKind::kIdentity};
+const ProfileColours kGamma18Srgb{"gamma 1.8", kSrgbRed, kSrgbGreen, kSrgbBlue, kD65, CurveKind::kGamma, 1.8};
+const ProfileColours kGamma22Srgb{"gamma 2.2", kSrgbRed, kSrgbGreen, kSrgbBlue, kD65, CurveKind::kGamma, 2.2};
+const ProfileColours kSrgb{"sRGB", kSrgbRed, kSrgbGreen, kSrgbBlue, kD65, CurveKind::kParametricSrgb};
+const ProfileColours kSrgbTable{"sRGB table", kSrgbRed, kSrgbGreen, kSrgbBlue, kD65, CurveKind::kTableSrgb};
+const ProfileColours kWideGamma22{
+    "wide gamma 2.2", {0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}, kD65, CurveKind::kParametricGamma, 2.2};
+const ProfileColours kP3Gamma22{
+    "P3 gamma 2.2", {0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}, kD65, CurveKind::kGamma, 2.2};
+
+std::vector<std::uint8_t> ProfileBytes(const ProfileColours& colours) {
+  const Matrix colorants = Multiply(ToD50(colours.white), ToXyz(colours));
+  const std::vector<std::uint8_t> curve = CurveTag(colours);
+  auto column = [&](int j) { return XyzTag({colorants[0][j], colorants[1][j], colorants[2][j]}); };
+  const Matrix adaptation = ToD50(colours.white);
+  Writer chad;
+  chad.Signature("sf32"), chad.U32(0);
+  for (const auto& row : adaptation)
+    for (double v : row) chad.Fixed(v);
+  return Profile("RGB ", {{"desc", TextTag(colours.name)},
+                          {"cprt", TextTag("No copyright, use freely")},
+                          {"wtpt", XyzTag(kD50)},
+                          {"chad", chad.bytes},
+                          {"rXYZ", column(0)},
+                          {"gXYZ", column(1)},
+                          {"bXYZ", column(2)},
+                          {"rTRC", curve},
+                          {"gTRC", curve},
+                          {"bTRC", curve}});
+}
+
+std::vector<std::uint8_t> GreyProfileBytes() {
+  const ProfileColours grey{"grey", {}, {}, {}, kD65, CurveKind::kGamma, 1.8};
+  return Profile("GRAY", {{"desc", TextTag(grey.name)}, {"wtpt", XyzTag(kD50)}, {"kTRC", CurveTag(grey)}});
+}
+
+std::array<int, 3> ModelSrgb(const ProfileColours& colours, std::array<int, 3> rgb) {
+  Vector linear{};
+  for (int i = 0; i < 3; ++i) {
+    const double v = rgb[i] / 255.0;
+    switch (colours.curve) {
+      case CurveKind::kIdentity: linear[i] = v; break;
+      case CurveKind::kGamma: linear[i] = std::pow(v, StoredGamma(colours.gamma)); break;
+      case CurveKind::kParametricGamma: linear[i] = std::pow(v, colours.gamma); break;
+      case CurveKind::kParametricSrgb:
+      case CurveKind::kTableSrgb: linear[i] = SrgbDecode(v); break;
+      case CurveKind::kParametricBroken: linear[i] = v; break;
+    }
+  }
+  const ProfileColours srgb{"", kSrgbRed, kSrgbGreen, kSrgbBlue, kD65, CurveKind::kParametricSrgb};
+  const Vector out = Apply(Inverse(ToXyz(srgb)), Apply(ToXyz(colours), linear));
+  std::array<int, 3> encoded{};
+  for (int i = 0; i < 3; ++i) encoded[i] = int(std::lround(SrgbEncode(std::clamp(out[i], 0.0, 1.0)) * 255));
+  return encoded;
+}
