@@ -17,7 +17,9 @@
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
+#include "tests/EmbeddedProfile.h"
 #include "tests/Pixels.h"
+#include "tests/ProfileBytes.h"
 #include "tests/ReadOutcome.h"
 
 namespace {
@@ -235,6 +237,52 @@ TEST_F(Win32Pictures, ANameInAnyScriptOpens) {
   TBitmap read;
   pictures->Read(File(L"拼圖-café-Ελλάδα.png"), 360, SystemDetail(), read);
   EXPECT_EQ(read.Pixel(180, 180), RGB(0, 200, 0));
+}
+
+// A picture with a colour profile shows the colours the profile means, in
+// sRGB, as on Linux: the same profiles as the Linux reader's test, put in a
+// PNG and a JPEG (whose reader on some systems gives no profile). Each
+// colour read as it is from the same picture with no profile is what the
+// profile means.
+TEST_F(Win32Pictures, ColoursAreShownAsTheirProfileMeansThem) {
+  // Stripes, each read at its middle, where a JPEG's blocks keep it flat.
+  const std::array<Colour, 4> stripes{
+      Colour{50, 100, 200, 255}, {100, 200, 50, 255}, {220, 60, 30, 255}, {128, 128, 128, 255}};
+  const struct {
+    const ProfileColours& colours;
+    bool asItIs;
+  } profiles[] = {
+      {kDisplayP3, false}, {kLinearSrgb, false}, {kGamma18Srgb, false}, {kGamma22Srgb, true}, {kSrgb, true},
+  };
+  const struct {
+    const wchar_t* name;
+    GUID container;
+    std::vector<BYTE> (*tagged)(const std::vector<BYTE>&, const std::vector<BYTE>&);
+  } kinds[] = {{L"plain.png", GUID_ContainerFormatPng, PngWithProfile},
+               {L"plain.jpg", GUID_ContainerFormatJpeg, JpegWithProfile}};
+  for (const auto& kind : kinds) {
+    Write(
+        kind.name, 360, 360, [&](int x, int) { return stripes[std::size_t(x / 90)]; }, kind.container);
+    TBitmap plain;
+    pictures->Read(File(kind.name), 360, SystemDetail(), plain);
+    const std::vector<BYTE> bytes = ReadAll(Path(kind.name));
+    for (const auto& p : profiles) {
+      SCOPED_TRACE(Utf8(kind.name) + ", " + p.colours.name);
+      WriteAll(Path(L"tagged"), kind.tagged(bytes, ProfileBytes(p.colours)));
+      TBitmap read;
+      pictures->Read(File(L"tagged"), 360, SystemDetail(), read);
+      for (int x = 45; x < 360; x += 90) {
+        const TColor stored = plain.Pixel(x, 180), shown = read.Pixel(x, 180);
+        const std::array<int, 3> storedRgb{RedOf(stored), GreenOf(stored), BlueOf(stored)};
+        const std::array<int, 3> meant = p.asItIs ? storedRgb : ModelSrgb(p.colours, storedRgb);
+        SCOPED_TRACE("stored " + std::to_string(storedRgb[0]) + "," + std::to_string(storedRgb[1]) + "," +
+                     std::to_string(storedRgb[2]));
+        EXPECT_NEAR(RedOf(shown), meant[0], 1);
+        EXPECT_NEAR(GreenOf(shown), meant[1], 1);
+        EXPECT_NEAR(BlueOf(shown), meant[2], 1);
+      }
+    }
+  }
 }
 
 // A BMP header that claims |w| x |h| pixels, with none after it.

@@ -9,7 +9,9 @@
 #include "gui/form/Format.h"
 #include "gui/form/Texts.h"
 #include "gui/raster/Exception.h"
+#include "gui/services/ColourProfile.h"
 #include "gui/services/JpegOrientation.h"
+#include "gui/services/JpegProfile.h"
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
 #include "gui/win32/Com.h"
@@ -57,10 +59,11 @@ HANDLE OpenRegularFile(const std::string& path) {
   return file;
 }
 
-// The first bytes of |file|, where a JPEG keeps its EXIF block; the file is
-// read from its start again after.
+// The first bytes of |file|, where a JPEG keeps its EXIF block and its
+// colour profile: room for the largest EXIF block and a profile of three
+// segments after it. The file is read from its start again after.
 std::vector<std::uint8_t> Head(HANDLE file) {
-  std::vector<std::uint8_t> head(64 * 1024);
+  std::vector<std::uint8_t> head(256 * 1024);
   DWORD read = 0;
   if (!ReadFile(file, head.data(), static_cast<DWORD>(head.size()), &read, nullptr)) read = 0;
   head.resize(read);
@@ -83,6 +86,33 @@ int StoredOrientation(IWICBitmapFrameDecode& frame, std::span<const std::uint8_t
     if (orientation >= 1 && orientation <= 8) return orientation;
   }
   return JpegOrientation(head);
+}
+
+// The colour profile |frame| holds, as its bytes: from the system's
+// reader, else, where that gives none (some systems' JPEG reader has no
+// colour contexts), from a JPEG's own first bytes. A profile given as
+// EXIF's colour space number only is sRGB, or one with no bytes to convert
+// by: either way the picture is shown as it is.
+std::vector<std::uint8_t> StoredProfile(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame,
+                                        std::span<const std::uint8_t> head) {
+  // Past this a profile is of tables, which are shown as they are anyway.
+  constexpr UINT kLargestProfile = 4 << 20;
+  Com<IWICColorContext> contexts[4];
+  UINT count = 0;
+  for (auto& context : contexts)
+    if (FAILED(factory.CreateColorContext(&context))) return {};
+  IWICColorContext* asked[4] = {contexts[0].p, contexts[1].p, contexts[2].p, contexts[3].p};
+  if (FAILED(frame.GetColorContexts(4, asked, &count))) return JpegProfile(head);
+  for (UINT i = 0; i < std::min(count, 4u); ++i) {
+    WICColorContextType type{};
+    UINT size = 0;
+    if (FAILED(asked[i]->GetType(&type)) || type != WICColorContextProfile ||
+        FAILED(asked[i]->GetProfileBytes(0, nullptr, &size)) || size == 0 || size > kLargestProfile)
+      continue;
+    std::vector<std::uint8_t> profile(size);
+    if (SUCCEEDED(asked[i]->GetProfileBytes(size, profile.data(), &size)) && size == profile.size()) return profile;
+  }
+  return count == 0 ? JpegProfile(head) : std::vector<std::uint8_t>{};
 }
 
 // What the system says of |error|, in its words.
@@ -167,6 +197,11 @@ class Win32PictureFiles : public PictureFiles {
     if (FAILED(taken->CopyPixels(nullptr, stride, static_cast<UINT>(pixels.size()), pixels.data())))
       Refuse(path, refusal::Damaged(_("it could not be decoded")));
 
+    // Colours as the picture's profile means them (a phone's Display P3,
+    // say), in the sRGB the board shows. The system's own colour transform
+    // is not used: some systems' copies colours unchanged.
+    if (const auto toSrgb = ColoursToSrgb::From(StoredProfile(*factory.p, *frame.p, head)))
+      toSrgb->Convert(pixels.data(), stride, side, side, DecodedPixels::kPremultipliedBgra);
     TakeSquare(pixels.data(), stride, DecodedPixels::kPremultipliedBgra, side, detail, orientation, out);
   }
 
