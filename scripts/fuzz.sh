@@ -10,14 +10,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Runs per target: about 15 s each on a 2-core machine under the
 # sanitizers, past where the covered edges stop growing.
-declare -A runs=([bmp]=600000 [description]=200000 [canvas]=150000 [orientation]=1000000 [picture]=8000)
+declare -A runs=([bmp]=600000 [description]=200000 [canvas]=150000 [orientation]=1000000 [colour_profile]=500000
+  [picture]=8000)
 # A build folder made with another compiler cannot switch to clang in place.
 if [ -f build-fuzz/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' build-fuzz/CMakeCache.txt; then
   rm -rf build-fuzz
 fi
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPINTU_FUZZ=ON -DPINTU_SANITIZE=ON \
   -DPINTU_GUI=ON -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
-targets=(bmp description canvas orientation picture)
+targets=(bmp description canvas orientation colour_profile picture)
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

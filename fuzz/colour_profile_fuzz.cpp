@@ -1,0 +1,36 @@
+// Any bytes, as a colour profile or as a JPEG's first bytes holding one,
+// are read within their length alone (the sanitizers see any read past
+// them), and a profile that converts converts a pixel, premultiplied or
+// not, to the colour it maps it to.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "gui/services/ColourProfile.h"
+#include "gui/services/JpegProfile.h"
+
+namespace {
+
+void Check(std::span<const std::uint8_t> profile) {
+  const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(profile);
+  if (!conversion) return;
+  for (const std::array<std::uint8_t, 3> colour :
+       {std::array<std::uint8_t, 3>{0, 0, 0}, {255, 255, 255}, {200, 100, 50}}) {
+    const std::array<std::uint8_t, 3> mapped = conversion->Map(colour);
+    std::array<std::uint8_t, 4> pixel{colour[2], colour[1], colour[0], 255};
+    conversion->Convert(pixel.data(), pixel.size(), 1, 1, DecodedPixels::kPremultipliedBgra);
+    if (pixel[0] != mapped[2] || pixel[1] != mapped[1] || pixel[2] != mapped[0] || pixel[3] != 255) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Check({data, size});
+  const std::vector<std::uint8_t> held = JpegProfile({data, size});
+  Check(held);
+  return 0;
+}

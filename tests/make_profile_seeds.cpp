@@ -1,0 +1,49 @@
+// Makes the colour profile fuzzer's seeds from the tests' profiles: RGB
+// ones of each kind of tone curve, a grey one, and a JPEG's first bytes
+// holding the Display P3 profile in two parts.
+//   make_profile_seeds FOLDER   (fuzz/corpus/colour_profile)
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/ProfileBytes.h"
+
+namespace {
+
+void Save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Part |number| of two of a profile, as an APP2 segment.
+std::vector<std::uint8_t> Part(int number, std::vector<std::uint8_t> bytes) {
+  const std::size_t length = 2 + 12 + 2 + bytes.size();
+  std::vector<std::uint8_t> segment{0xFF, 0xE2, std::uint8_t(length >> 8), std::uint8_t(length)};
+  for (char c : std::string("ICC_PROFILE")) segment.push_back(std::uint8_t(c));
+  segment.insert(segment.end(), {0, std::uint8_t(number), 2});
+  segment.insert(segment.end(), bytes.begin(), bytes.end());
+  return segment;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  const std::string folder = argv[1];
+  Save(folder + "/display-p3.profile", ProfileBytes(kDisplayP3));
+  Save(folder + "/gamma-1.8.profile", ProfileBytes(kGamma18Srgb));
+  Save(folder + "/linear.profile", ProfileBytes(kLinearSrgb));
+  Save(folder + "/srgb-table.profile", ProfileBytes(kSrgbTable));
+  Save(folder + "/wide-gamma-2.2.profile", ProfileBytes(kWideGamma22));
+  Save(folder + "/grey.profile", GreyProfileBytes());
+  const std::vector<std::uint8_t> p3 = ProfileBytes(kDisplayP3);
+  const std::size_t half = p3.size() / 2;
+  std::vector<std::uint8_t> jpeg{0xFF, 0xD8};
+  for (const auto& part : {Part(2, {p3.begin() + std::ptrdiff_t(half), p3.end()}),
+                           Part(1, {p3.begin(), p3.begin() + std::ptrdiff_t(half)})})
+    jpeg.insert(jpeg.end(), part.begin(), part.end());
+  jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+  Save(folder + "/two-parts.jpg", jpeg);
+  return 0;
+}
