@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ using Bytes = std::vector<std::uint8_t>;
 // A segment of |marker| holding |data|.
 Bytes Segment(std::uint8_t marker, const Bytes& data) {
   const std::size_t length = data.size() + 2;
-  Bytes segment{0xFF, marker, std::uint8_t(length >> 8), std::uint8_t(length)};
-  segment.insert(segment.end(), data.begin(), data.end());
+  Bytes segment(4 + data.size());
+  segment[0] = 0xFF, segment[1] = marker, segment[2] = std::uint8_t(length >> 8), segment[3] = std::uint8_t(length);
+  std::copy(data.begin(), data.end(), segment.begin() + 4);
   return segment;
 }
 
