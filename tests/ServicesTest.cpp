@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -258,23 +260,21 @@ TEST(OpenDialogFilters, TheFormsKindThenEveryFile) {
   EXPECT_EQ(OpenDialogFilters(options).size(), 1u);
 }
 
-}  // namespace
-
-namespace {
-
 // A file read whole, every byte of it, NULs and all; none for a file that
-// is not there.
+// is not there, or a folder.
 TEST(Services, AWholeFileIsReadInOneGo) {
-  const std::string name = "whole-file-test.bin";
+  const std::string name = ::testing::TempDir() + "whole-file-" + std::to_string(std::random_device{}()) + ".bin";
   std::string bytes(200000, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
-  std::FILE* file = std::fopen(name.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-  std::fclose(file);
+  {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "wb"), std::fclose);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file.get()), bytes.size());
+  }
   EXPECT_TRUE(WholeFile(name) == bytes);
   std::remove(name.c_str());
   EXPECT_EQ(WholeFile(name), "");
+  EXPECT_EQ(WholeFile(::testing::TempDir()), "");
 }
 
 }  // namespace
