@@ -16,18 +16,20 @@ version=$(sed -n 's/^project(pintu VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Every source, in a fixed order, so that the template comes out the same.
+# Every source, in a fixed order, so that the template comes out the same;
+# each message names the files it is in, not their lines, so that an edit
+# elsewhere in a file leaves the catalogues as they were.
 find gui window board -name '*.cpp' -o -name '*.h' | LC_ALL=C sort >"$work/sources"
 xgettext --output="$work/code.pot" --files-from="$work/sources" --language=C++ --from-code=UTF-8 \
-  --keyword=_ --keyword=N_ --keyword=Plural:1,2 --add-comments=TRANSLATORS: --no-wrap \
+  --keyword=_ --keyword=N_ --keyword=Plural:1,2 --add-comments=TRANSLATORS: --no-wrap --add-location=file \
   --copyright-holder='The Pintu developers' --package-name=pintu --package-version="$version" --msgid-bugs-address=team@pintu-puzzle.org
-xgettext --output="$work/data.pot" --from-code=UTF-8 --no-wrap \
+xgettext --output="$work/data.pot" --from-code=UTF-8 --no-wrap --add-location=file \
   assets/org.pintu.Pintu.desktop.in assets/org.pintu.Pintu.metainfo.xml.in
-msgcat --use-first --no-wrap --output-file="$pot" "$work/code.pot" "$work/data.pot"
+msgcat --use-first --no-wrap --add-location=file --output-file="$pot" "$work/code.pot" "$work/data.pot"
 
 [ "$merge" = yes ] || exit 0
 # What the sources no longer say goes, rather than lingering as obsolete.
 for language in $(grep -v '^#' po/LINGUAS); do
-  msgmerge --quiet --update --backup=none --no-wrap "po/$language.po" "$pot"
-  msgattrib --no-obsolete --no-wrap --output-file="po/$language.po" "po/$language.po"
+  msgmerge --quiet --update --backup=none --no-wrap --add-location=file "po/$language.po" "$pot"
+  msgattrib --no-obsolete --no-wrap --add-location=file --output-file="po/$language.po" "po/$language.po"
 done
