@@ -45,12 +45,14 @@ TEST(ColourProfile, KnownColoursComeOutAsWorkedOut) {
 
 // Against the slow model, which goes through XYZ at the profile's own
 // white: every profile that converts, at the ends of each channel and
-// between.
+// between, with each way of writing a curve, and a white (D50) that is not
+// sRGB's.
 TEST(ColourProfile, ColoursAreConvertedAsTheModelWorksThemOut) {
   const std::vector<Rgb> colours = {{0, 0, 0},     {1, 1, 1},       {255, 255, 255}, {254, 0, 1},    {0, 254, 0},
                                     {0, 0, 255},   {200, 100, 50},  {50, 200, 100},  {100, 50, 200}, {10, 20, 30},
                                     {128, 64, 32}, {250, 240, 230}, {12, 250, 128}};
-  for (const ProfileColours* profile : {&kDisplayP3, &kLinearSrgb, &kGamma18Srgb, &kWideGamma22, &kP3Gamma22}) {
+  for (const ProfileColours* profile : {&kDisplayP3, &kLinearSrgb, &kGamma18Srgb, &kWideGamma22, &kP3Gamma22,
+                                        &kGamma18Table, &kP3Cut, &kP3CutOffset, &kP3TwoPart, &kWideD50}) {
     SCOPED_TRACE(profile->name);
     const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(ProfileBytes(*profile));
     ASSERT_TRUE(conversion);

@@ -58,6 +58,8 @@ TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
       {kWideGamma22.name, ProfileBytes(kWideGamma22), true},
       // The curve many tools write for sRGB, on other primaries: converted.
       {kP3Gamma22.name, ProfileBytes(kP3Gamma22), true},
+      {kWideD50.name, ProfileBytes(kWideD50), true},
+      {kP3TwoPart.name, ProfileBytes(kP3TwoPart), true},
       {kGamma22Srgb.name, ProfileBytes(kGamma22Srgb), false},
       {kSrgb.name, ProfileBytes(kSrgb), false},
       {kSrgbTable.name, ProfileBytes(kSrgbTable), false},

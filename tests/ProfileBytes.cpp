@@ -96,23 +96,63 @@ std::vector<std::uint8_t> TextTag(const std::string& text) {
   return w.bytes;
 }
 
-std::vector<std::uint8_t> CurveTag(const ProfileColours& p) {
-  Writer w;
+// The parameters CurveTag writes for the parametric kinds that have more
+// than a gamma, after the gamma.
+constexpr std::array<double, 2> kCut{1.1, -0.1};               // nothing below 1/11
+constexpr std::array<double, 3> kCutOffset{1.0, -0.05, 0.03};  // 0.03 below 0.05
+constexpr std::array<double, 6> kTwoPart{0.9 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045, 0.1, 0.002};
+
+// What |p|'s curve makes of a stored value |v|, 0 to 1.
+double Linear(const ProfileColours& p, double v) {
+  const double g = p.gamma;
   switch (p.curve) {
-    case CurveKind::kIdentity: w.Signature("curv"), w.U32(0), w.U32(0); break;
-    case CurveKind::kGamma: w.Signature("curv"), w.U32(0), w.U32(1), w.U16(unsigned(StoredGamma(p.gamma) * 256)); break;
-    case CurveKind::kParametricGamma: w.Signature("para"), w.U32(0), w.U16(0), w.U16(0), w.Fixed(p.gamma); break;
+    case CurveKind::kIdentity: return v;
+    case CurveKind::kGamma: return std::pow(v, StoredGamma(g));
+    case CurveKind::kParametricGamma: return std::pow(v, g);
     case CurveKind::kParametricSrgb:
-      w.Signature("para"), w.U32(0), w.U16(3), w.U16(0);
-      for (double v : {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045}) w.Fixed(v);
-      break;
-    case CurveKind::kTableSrgb:
-      w.Signature("curv"), w.U32(0), w.U32(1024);
-      for (int i = 0; i < 1024; ++i) w.U16(unsigned(std::lround(SrgbDecode(i / 1023.0) * 65535)));
-      break;
-    case CurveKind::kParametricBroken: w.Signature("para"), w.U32(0), w.U16(9), w.U16(0), w.Fixed(2.2); break;
+    case CurveKind::kTableSrgb: return SrgbDecode(v);
+    case CurveKind::kTableGamma: return std::pow(v, g);
+    case CurveKind::kParametricBroken: return v;
+    case CurveKind::kParametricCut: {
+      const auto [a, b] = kCut;
+      return a * v + b >= 0 ? std::pow(a * v + b, g) : 0;
+    }
+    case CurveKind::kParametricCutOffset: {
+      const auto [a, b, c] = kCutOffset;
+      return (a * v + b >= 0 ? std::pow(a * v + b, g) : 0) + c;
+    }
+    case CurveKind::kParametricTwoPart: {
+      const auto [a, b, c, d, e, f] = kTwoPart;
+      return v >= d ? std::pow(a * v + b, g) + e : c * v + f;
+    }
   }
-  return w.bytes;
+  return v;
+}
+
+std::vector<std::uint8_t> CurveTag(const ProfileColours& p) {
+  auto table = [](int size, auto curve) {
+    std::vector<unsigned> entries;
+    for (int i = 0; i < size; ++i) entries.push_back(unsigned(std::lround(curve(i / double(size - 1)) * 65535)));
+    return TableCurveTag(entries);
+  };
+  auto withGamma = [&](auto parameters) {
+    std::vector<double> all{p.gamma};
+    all.insert(all.end(), parameters.begin(), parameters.end());
+    return all;
+  };
+  switch (p.curve) {
+    case CurveKind::kIdentity: return TableCurveTag({});
+    case CurveKind::kGamma: return TableCurveTag({unsigned(StoredGamma(p.gamma) * 256)});
+    case CurveKind::kParametricGamma: return ParametricCurveTag(0, {p.gamma});
+    case CurveKind::kParametricSrgb: return ParametricCurveTag(3, {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045});
+    case CurveKind::kTableSrgb: return table(1024, SrgbDecode);
+    case CurveKind::kTableGamma: return table(256, [&](double v) { return std::pow(v, p.gamma); });
+    case CurveKind::kParametricBroken: return ParametricCurveTag(9, {2.2});
+    case CurveKind::kParametricCut: return ParametricCurveTag(1, withGamma(kCut));
+    case CurveKind::kParametricCutOffset: return ParametricCurveTag(2, withGamma(kCutOffset));
+    case CurveKind::kParametricTwoPart: return ParametricCurveTag(4, withGamma(kTwoPart));
+  }
+  return {};
 }
 
 // A profile of |tags| (signature and data, in that order), each at a
@@ -147,6 +187,20 @@ constexpr Chromaticity kSrgbRed{0.64, 0.33}, kSrgbGreen{0.30, 0.60}, kSrgbBlue{0
 
 }  // namespace
 
+std::vector<std::uint8_t> TableCurveTag(const std::vector<unsigned>& entries) {
+  Writer w;
+  w.Signature("curv"), w.U32(0), w.U32(std::uint32_t(entries.size()));
+  for (unsigned v : entries) w.U16(v);
+  return w.bytes;
+}
+
+std::vector<std::uint8_t> ParametricCurveTag(unsigned kind, const std::vector<double>& parameters) {
+  Writer w;
+  w.Signature("para"), w.U32(0), w.U16(kind), w.U16(0);
+  for (double v : parameters) w.Fixed(v);
+  return w.bytes;
+}
+
 const ProfileColours kDisplayP3{"Display P3",   {0.680, 0.320}, {0.265, 0.690},
                                 {0.150, 0.060}, kD65,           CurveKind::kParametricSrgb};
 const ProfileColours kLinearSrgb{"linear", kSrgbRed, kSrgbGreen, kSrgbBlue, kD65, CurveKind::kIdentity};
@@ -158,10 +212,30 @@ const ProfileColours kWideGamma22{
     "wide gamma 2.2", {0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}, kD65, CurveKind::kParametricGamma, 2.2};
 const ProfileColours kP3Gamma22{
     "P3 gamma 2.2", {0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}, kD65, CurveKind::kGamma, 2.2};
+const ProfileColours kGamma22Table{"gamma 2.2 table",      kSrgbRed, kSrgbGreen, kSrgbBlue, kD65,
+                                   CurveKind::kTableGamma, 2.2};
+const ProfileColours kGamma18Table{"gamma 1.8 table",      kSrgbRed, kSrgbGreen, kSrgbBlue, kD65,
+                                   CurveKind::kTableGamma, 1.8};
+const ProfileColours kP3Cut{"P3 cut", {0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}, kD65, CurveKind::kParametricCut,
+                            2.0};
+const ProfileColours kP3CutOffset{
+    "P3 cut and offset", {0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}, kD65, CurveKind::kParametricCutOffset, 2.2};
+const ProfileColours kP3TwoPart{
+    "P3 two parts", {0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}, kD65, CurveKind::kParametricTwoPart, 2.4};
+// Its white is the profile connection's own: colorants that need no
+// adaptation, and colours that do, to sRGB's.
+const ProfileColours kWideD50{
+    "wide D50", {0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}, {0.3457, 0.3585}, CurveKind::kParametricGamma, 2.2};
+
+Colorants ColorantsOf(const ProfileColours& colours) { return Multiply(ToD50(colours.white), ToXyz(colours)); }
 
 std::vector<std::uint8_t> ProfileBytes(const ProfileColours& colours) {
-  const Matrix colorants = Multiply(ToD50(colours.white), ToXyz(colours));
   const std::vector<std::uint8_t> curve = CurveTag(colours);
+  return ProfileBytes(colours, ColorantsOf(colours), {curve, curve, curve});
+}
+
+std::vector<std::uint8_t> ProfileBytes(const ProfileColours& colours, const Colorants& colorants,
+                                       const std::array<std::vector<std::uint8_t>, 3>& curves) {
   auto column = [&](int j) { return XyzTag({colorants[0][j], colorants[1][j], colorants[2][j]}); };
   const Matrix adaptation = ToD50(colours.white);
   Writer chad;
@@ -175,9 +249,9 @@ std::vector<std::uint8_t> ProfileBytes(const ProfileColours& colours) {
                           {"rXYZ", column(0)},
                           {"gXYZ", column(1)},
                           {"bXYZ", column(2)},
-                          {"rTRC", curve},
-                          {"gTRC", curve},
-                          {"bTRC", curve}});
+                          {"rTRC", curves[0]},
+                          {"gTRC", curves[1]},
+                          {"bTRC", curves[2]}});
 }
 
 std::vector<std::uint8_t> GreyProfileBytes() {
@@ -187,19 +261,15 @@ std::vector<std::uint8_t> GreyProfileBytes() {
 
 std::array<int, 3> ModelSrgb(const ProfileColours& colours, std::array<int, 3> rgb) {
   Vector linear{};
-  for (int i = 0; i < 3; ++i) {
-    const double v = rgb[i] / 255.0;
-    switch (colours.curve) {
-      case CurveKind::kIdentity: linear[i] = v; break;
-      case CurveKind::kGamma: linear[i] = std::pow(v, StoredGamma(colours.gamma)); break;
-      case CurveKind::kParametricGamma: linear[i] = std::pow(v, colours.gamma); break;
-      case CurveKind::kParametricSrgb:
-      case CurveKind::kTableSrgb: linear[i] = SrgbDecode(v); break;
-      case CurveKind::kParametricBroken: linear[i] = v; break;
-    }
-  }
+  for (int i = 0; i < 3; ++i) linear[i] = Linear(colours, rgb[i] / 255.0);
   const ProfileColours srgb{"", kSrgbRed, kSrgbGreen, kSrgbBlue, kD65, CurveKind::kParametricSrgb};
-  const Vector out = Apply(Inverse(ToXyz(srgb)), Apply(ToXyz(colours), linear));
+  // Bradford's cone responses, scaled from the profile's white to sRGB's.
+  constexpr Matrix kCone{{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
+  const Vector from = Apply(kCone, Xyz(colours.white)), to = Apply(kCone, Xyz(kD65));
+  Matrix gain{};
+  for (int i = 0; i < 3; ++i) gain[i][i] = to[i] / from[i];
+  const Matrix adaptation = Multiply(Inverse(kCone), Multiply(gain, kCone));
+  const Vector out = Apply(Inverse(ToXyz(srgb)), Apply(adaptation, Apply(ToXyz(colours), linear)));
   std::array<int, 3> encoded{};
   for (int i = 0; i < 3; ++i) encoded[i] = int(std::lround(SrgbEncode(std::clamp(out[i], 0.0, 1.0)) * 255));
   return encoded;

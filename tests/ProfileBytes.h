@@ -8,8 +8,8 @@
 // Colour profiles for tests, written from the colorimetry (the primaries'
 // and the white's chromaticities, and a tone curve), and what a colour of
 // such a profile is in sRGB, worked out slowly another way: straight
-// through XYZ at the profile's own white, with no table and no adaptation
-// to the profile connection's D50.
+// through XYZ at the profile's own white, adapted from it to sRGB's white
+// directly, with no table and no stop at the profile connection's D50.
 
 struct Chromaticity {
   double x, y;
@@ -22,7 +22,14 @@ enum class CurveKind {
   kParametricGamma,   // a parametric curve of the first kind: a gamma
   kParametricSrgb,    // a parametric curve of the fourth kind, sRGB's
   kTableSrgb,         // a curve of 1024 entries, sRGB's
+  kTableGamma,        // a curve of 256 entries, a gamma
   kParametricBroken,  // a parametric curve of a kind there is none of
+  // Parametric curves of the second, third and fifth kinds, of a gamma,
+  // with the parameters CurveTag writes: each takes its other branch (an
+  // offset, a cut-off) somewhere within 0 to 1.
+  kParametricCut,
+  kParametricCutOffset,
+  kParametricTwoPart,
 };
 
 struct ProfileColours {
@@ -32,12 +39,28 @@ struct ProfileColours {
   double gamma = 1;  // for the kinds that are a gamma
 };
 
-// Some colours of phones, cameras and tools.
+// Some colours of phones, cameras and tools, and of each way of writing a
+// tone curve.
 extern const ProfileColours kDisplayP3, kLinearSrgb, kGamma18Srgb, kGamma22Srgb, kSrgb, kSrgbTable, kWideGamma22,
-    kP3Gamma22;
+    kP3Gamma22, kGamma22Table, kGamma18Table, kP3Cut, kP3CutOffset, kP3TwoPart, kWideD50;
 
 // An RGB display profile of |colours|: matrix and tone curves, version 4.
 std::vector<std::uint8_t> ProfileBytes(const ProfileColours& colours);
+
+// A profile's colorants: red's, green's and blue's XYZ at D50 in columns.
+using Colorants = std::array<std::array<double, 3>, 3>;
+Colorants ColorantsOf(const ProfileColours& colours);
+
+// Tone curve tags as they are written: a table of |entries| (in 65535ths;
+// one entry is a gamma in 256ths), and a parametric curve of |kind| (0 to
+// 4 as stored) with its |parameters|.
+std::vector<std::uint8_t> TableCurveTag(const std::vector<unsigned>& entries);
+std::vector<std::uint8_t> ParametricCurveTag(unsigned kind, const std::vector<double>& parameters);
+
+// A profile of |colours|' name and white with other parts, as they are
+// given: |colorants|, and red's, green's and blue's |curves| (tags).
+std::vector<std::uint8_t> ProfileBytes(const ProfileColours& colours, const Colorants& colorants,
+                                       const std::array<std::vector<std::uint8_t>, 3>& curves);
 
 // A profile of the grey kind, with one tone curve (gamma 1.8): no RGB.
 std::vector<std::uint8_t> GreyProfileBytes();
