@@ -87,6 +87,22 @@ TEST(ColourProfile, WhatIsNoRgbProfileOrDoesNotReadConvertsNothing) {
            p3[field + 3];
   };
   ASSERT_TRUE(ColoursToSrgb::From(p3));
+  // Display P3 with other colorants, or with one curve other.
+  const Colorants colorants = ColorantsOf(kDisplayP3);
+  const std::vector<std::uint8_t> srgbCurve =
+      ParametricCurveTag(3, {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045});
+  auto withColorants = [&](const Colorants& other) {
+    return ProfileBytes(kDisplayP3, other, {srgbCurve, srgbCurve, srgbCurve});
+  };
+  auto withRed = [&](const std::vector<std::uint8_t>& curve) {
+    return ProfileBytes(kDisplayP3, colorants, {curve, srgbCurve, srgbCurve});
+  };
+  Colorants twoGreens = colorants, faint = colorants;
+  for (auto& row : twoGreens) row[2] = row[1];
+  for (auto& row : faint)
+    for (double& v : row) v *= 0.03;  // a determinant under 1e-5
+  std::vector<unsigned> down;
+  for (unsigned i = 0; i < 256; ++i) down.push_back(65535 - i * 257);
   const struct {
     int line;
     const char* what;
@@ -103,6 +119,14 @@ TEST(ColourProfile, WhatIsNoRgbProfileOrDoesNotReadConvertsNothing) {
       {__LINE__, "no red colorant", changed(128 + 4 + 4 * 12, {'r', 'X', 'Y', 'Q'})},
       {__LINE__, "a colorant of another type", changed(tagAt(4), {'X', 'Y', 'Z', 'Q'})},
       {__LINE__, "a curve of another type", changed(tagAt(7), {'c', 'u', 'r', 'x'})},
+      // What cannot be turned back, as Qt finds it: no colours at all
+      // rather than a black picture.
+      {__LINE__, "no colorants", withColorants({})},
+      {__LINE__, "two colorants the same", withColorants(twoGreens)},
+      {__LINE__, "colorants all but the same", withColorants(faint)},
+      {__LINE__, "a cut-off curve with no slope", withRed(ParametricCurveTag(1, {2.2, 0, 0.5}))},
+      {__LINE__, "a cut-off and offset curve with no slope", withRed(ParametricCurveTag(2, {2.2, 0, 0.5, 0.1}))},
+      {__LINE__, "a table going down", withRed(TableCurveTag(down))},
       // Sizes and counts past the end, and so large that sums of them wrap.
       {__LINE__, "a tag past the end", changed(128 + 4 + 9 * 12 + 4, {0x00, 0x00, 0xFF, 0xF0})},
       {__LINE__, "a tag's size past the end", changed(128 + 4 + 9 * 12 + 8, {0xFF, 0xFF, 0xFF, 0xF0})},

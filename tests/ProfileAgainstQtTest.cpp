@@ -45,6 +45,15 @@ TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
   const QByteArray stored = plainFile.readAll();
   const std::vector<std::uint8_t> png(stored.begin(), stored.end());
 
+  const Colorants colorants = ColorantsOf(kDisplayP3);
+  const std::vector<std::uint8_t> srgbCurve =
+      ParametricCurveTag(3, {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045});
+  Colorants twoGreens = colorants, faint = colorants;
+  for (auto& row : twoGreens) row[2] = row[1];
+  for (auto& row : faint)
+    for (double& v : row) v *= 0.03;  // a determinant under 1e-5
+  std::vector<unsigned> down;
+  for (unsigned i = 0; i < 256; ++i) down.push_back(65535 - i * 257);
   const ProfileColours broken{"broken",        kDisplayP3.red,   kDisplayP3.green,
                               kDisplayP3.blue, kDisplayP3.white, CurveKind::kParametricBroken};
   const struct {
@@ -64,6 +73,15 @@ TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
       {kSrgb.name, ProfileBytes(kSrgb), false},
       {kSrgbTable.name, ProfileBytes(kSrgbTable), false},
       {broken.name, ProfileBytes(broken), false},
+      // What cannot be turned back: Qt shows the picture as it is.
+      {"no colorants", ProfileBytes(kDisplayP3, {}, {srgbCurve, srgbCurve, srgbCurve}), false},
+      {"two colorants the same", ProfileBytes(kDisplayP3, twoGreens, {srgbCurve, srgbCurve, srgbCurve}), false},
+      {"colorants all but the same", ProfileBytes(kDisplayP3, faint, {srgbCurve, srgbCurve, srgbCurve}), false},
+      {"a cut-off curve with no slope",
+       ProfileBytes(kDisplayP3, colorants, {ParametricCurveTag(1, {2.2, 0, 0.5}), srgbCurve, srgbCurve}), false},
+      {"a cut-off and offset curve with no slope",
+       ProfileBytes(kDisplayP3, colorants, {ParametricCurveTag(2, {2.2, 0, 0.5, 0.1}), srgbCurve, srgbCurve}), false},
+      {"a table going down", ProfileBytes(kDisplayP3, colorants, {TableCurveTag(down), srgbCurve, srgbCurve}), false},
   };
   const auto pictures = MakeQtPictureFiles();
   for (const auto& p : profiles) {

@@ -68,8 +68,8 @@ struct Curve {
     auto power = [g](double base) { return std::pow(std::max(base, 0.0), g); };
     switch (function) {
       case 0: return power(x);
-      case 1: return a * x + b >= 0 && a != 0 ? power(a * x + b) : 0;
-      case 2: return (a * x + b >= 0 && a != 0 ? power(a * x + b) : 0) + c;
+      case 1: return a * x + b >= 0 ? power(a * x + b) : 0;
+      case 2: return (a * x + b >= 0 ? power(a * x + b) : 0) + c;
       case 3: return x >= d ? power(a * x + b) : c * x;
       default: return x >= d ? power(a * x + b) + e : c * x + f;
     }
@@ -91,7 +91,11 @@ std::optional<Curve> ReadCurve(const Reader& tag) {
       curve.table.push_back(tag.U16(12) / 256.0);  // a gamma, in 256ths
       return curve;
     }
-    for (std::size_t i = 0; i < count; ++i) curve.table.push_back(tag.U16(12 + i * 2) / 65535.0);
+    // A table going down cannot be turned back: the Linux reader refuses it.
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i > 0 && tag.U16(12 + i * 2) < tag.U16(10 + i * 2)) return std::nullopt;
+      curve.table.push_back(tag.U16(12 + i * 2) / 65535.0);
+    }
     return curve;
   }
   if (tag.U32(0) == Signature("para")) {
@@ -100,6 +104,9 @@ std::optional<Curve> ReadCurve(const Reader& tag) {
     if (function > 4 || !tag.Has(12, std::size_t(kParameters[function]) * 4)) return std::nullopt;
     Curve curve{Curve::Kind::kParametric, {}, int(function), {}};
     for (int i = 0; i < kParameters[function]; ++i) curve.p[std::size_t(i)] = tag.Fixed(12 + std::size_t(i) * 4);
+    // With no slope, the kinds cut off at -b/a have no cut-off: the Linux
+    // reader refuses them.
+    if ((function == 1 || function == 2) && curve.p[1] == 0) return std::nullopt;
     return curve;
   }
   return std::nullopt;
@@ -124,6 +131,11 @@ Matrix Multiply(const Matrix& a, const Matrix& b) {
     for (int j = 0; j < 3; ++j)
       for (int k = 0; k < 3; ++k) m[i][j] += a[i][k] * b[k][j];
   return m;
+}
+
+double Determinant(const Matrix& m) {
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
 Matrix Inverse(const Matrix& m) {
@@ -203,6 +215,12 @@ std::optional<ColoursToSrgb> ColoursToSrgb::From(std::span<const std::uint8_t> b
     if (!curve) return std::nullopt;
     curves[j] = std::move(*curve);
   }
+
+  // Colorants that cannot be turned back (none, two alike, or all but so)
+  // make no colour space for the Linux reader, which shows such a picture
+  // as it is; converted, it would show black.
+  const double determinant = Determinant(colorants);
+  if (!std::isnormal(determinant) || std::abs(determinant) < 1e-5) return std::nullopt;
 
   ColoursToSrgb conversion;
   const Matrix toSrgb = Multiply(Inverse(SrgbColorants()), colorants);

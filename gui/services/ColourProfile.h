@@ -13,7 +13,8 @@
 // reader does not convert: a profile of RGB colorants and tone curves, read
 // from its bytes. Where the profile means sRGB as it is (sRGB's primaries,
 // with sRGB's curve or the plain gamma 2.2 many tools write for it), or is
-// of another kind (tables, CMYK, grey), or does not read, there is nothing
+// of another kind (tables, CMYK, grey), or does not read, or cannot be
+// turned back (colorants or a curve that lose colours), there is nothing
 // to do, and the picture is shown as it is.
 class ColoursToSrgb {
  public:
