@@ -101,8 +101,12 @@ TEST(ColourProfile, WhatIsNoRgbProfileOrDoesNotReadConvertsNothing) {
   for (auto& row : twoGreens) row[2] = row[1];
   for (auto& row : faint)
     for (double& v : row) v *= 0.03;  // a determinant under 1e-5
-  std::vector<unsigned> down;
+  std::vector<unsigned> down, rising(65536);
   for (unsigned i = 0; i < 256; ++i) down.push_back(65535 - i * 257);
+  for (unsigned i = 0; i < rising.size(); ++i) rising[i] = i;
+  // The most entries a table may have, as Qt allows.
+  ASSERT_TRUE(ColoursToSrgb::From(withRed(TableCurveTag(rising))));
+  rising.push_back(65535);
   const struct {
     int line;
     const char* what;
@@ -127,6 +131,7 @@ TEST(ColourProfile, WhatIsNoRgbProfileOrDoesNotReadConvertsNothing) {
       {__LINE__, "a cut-off curve with no slope", withRed(ParametricCurveTag(1, {2.2, 0, 0.5}))},
       {__LINE__, "a cut-off and offset curve with no slope", withRed(ParametricCurveTag(2, {2.2, 0, 0.5, 0.1}))},
       {__LINE__, "a table going down", withRed(TableCurveTag(down))},
+      {__LINE__, "a table of more entries than Qt reads", withRed(TableCurveTag(rising))},
       // Sizes and counts past the end, and so large that sums of them wrap.
       {__LINE__, "a tag past the end", changed(128 + 4 + 9 * 12 + 4, {0x00, 0x00, 0xFF, 0xF0})},
       {__LINE__, "a tag's size past the end", changed(128 + 4 + 9 * 12 + 8, {0xFF, 0xFF, 0xFF, 0xF0})},

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -52,8 +53,9 @@ TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
   for (auto& row : twoGreens) row[2] = row[1];
   for (auto& row : faint)
     for (double& v : row) v *= 0.03;  // a determinant under 1e-5
-  std::vector<unsigned> down;
+  std::vector<unsigned> down, rising(65537);
   for (unsigned i = 0; i < 256; ++i) down.push_back(65535 - i * 257);
+  for (unsigned i = 0; i < rising.size(); ++i) rising[i] = std::min(i, 65535u);
   const ProfileColours broken{"broken",        kDisplayP3.red,   kDisplayP3.green,
                               kDisplayP3.blue, kDisplayP3.white, CurveKind::kParametricBroken};
   const struct {
@@ -82,6 +84,8 @@ TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
       {"a cut-off and offset curve with no slope",
        ProfileBytes(kDisplayP3, colorants, {ParametricCurveTag(2, {2.2, 0, 0.5, 0.1}), srgbCurve, srgbCurve}), false},
       {"a table going down", ProfileBytes(kDisplayP3, colorants, {TableCurveTag(down), srgbCurve, srgbCurve}), false},
+      {"a table of 65537 entries", ProfileBytes(kDisplayP3, colorants, {TableCurveTag(rising), srgbCurve, srgbCurve}),
+       false},
   };
   const auto pictures = MakeQtPictureFiles();
   for (const auto& p : profiles) {

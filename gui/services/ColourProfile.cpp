@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -17,6 +16,7 @@ constexpr std::uint32_t Signature(const char (&s)[5]) {
 // Reads within |bytes| only: every read is asked for with Has first.
 class Reader {
  public:
+  Reader() = default;
   explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
   std::size_t Size() const { return bytes_.size(); }
   bool Has(std::size_t at, std::size_t size) const { return at <= bytes_.size() && size <= bytes_.size() - at; }
@@ -50,19 +50,20 @@ std::optional<Reader> Tag(const Reader& profile, std::uint32_t name) {
 
 // A tone curve: a channel's stored value, 0 to 1, to its linear light.
 struct Curve {
-  enum class Kind { kTable, kParametric } kind;
-  std::vector<double> table;  // evenly spaced over 0 to 1; none is the identity, one a gamma
-  int function = 0;           // the parametric kind, 0 to 4, and its parameters
+  enum class Kind { kTable, kParametric } kind = Kind::kParametric;
+  // A table's entries, two bytes each, evenly spaced over 0 to 1: read
+  // where the profile holds them, at most 65536 of them.
+  Reader table;
+  int function = 0;  // the parametric kind, 0 to 4, and its parameters
   std::array<double, 7> p{};
 
+  double Entry(std::size_t i) const { return table.U16(i * 2) / 65535.0; }
   double At(double x) const {
     if (kind == Kind::kTable) {
-      if (table.empty()) return x;
-      if (table.size() == 1) return std::pow(x, table[0]);
-      const double place = x * double(table.size() - 1);
-      const std::size_t below = std::min(std::size_t(place), table.size() - 2);
-      const double part = place - double(below);
-      return table[below] + (table[below + 1] - table[below]) * part;
+      const std::size_t last = table.Size() / 2 - 1;
+      const double place = x * double(last);
+      const std::size_t below = std::min(std::size_t(place), last - 1);
+      return Entry(below) + (Entry(below + 1) - Entry(below)) * (place - double(below));
     }
     const double g = p[0], a = p[1], b = p[2], c = p[3], d = p[4], e = p[5], f = p[6];
     auto power = [g](double base) { return std::pow(std::max(base, 0.0), g); };
@@ -75,28 +76,21 @@ struct Curve {
     }
   }
   // Whether it is a plain gamma of 2.2, as many tools write sRGB.
-  bool Gamma22() const {
-    const double gamma = kind == Kind::kTable ? (table.size() == 1 ? table[0] : 0) : function == 0 ? p[0] : 0;
-    return std::abs(gamma - 2.2) < 0.01;
-  }
+  bool Gamma22() const { return kind == Kind::kParametric && function == 0 && std::abs(p[0] - 2.2) < 0.01; }
 };
 
 std::optional<Curve> ReadCurve(const Reader& tag) {
   if (!tag.Has(0, 12)) return std::nullopt;
   if (tag.U32(0) == Signature("curv")) {
+    // Past 65536 entries the Linux reader refuses a table.
     const std::size_t count = tag.U32(8);
-    if (count > (tag.Size() - 12) / 2) return std::nullopt;
-    Curve curve{Curve::Kind::kTable, {}, 0, {}};
-    if (count == 1) {
-      curve.table.push_back(tag.U16(12) / 256.0);  // a gamma, in 256ths
-      return curve;
-    }
+    if (count > 65536 || count > (tag.Size() - 12) / 2) return std::nullopt;
+    // No entries is the identity, one a gamma in 256ths.
+    if (count < 2) return Curve{Curve::Kind::kParametric, {}, 0, {count == 0 ? 1 : tag.U16(12) / 256.0}};
     // A table going down cannot be turned back: the Linux reader refuses it.
-    for (std::size_t i = 0; i < count; ++i) {
-      if (i > 0 && tag.U16(12 + i * 2) < tag.U16(10 + i * 2)) return std::nullopt;
-      curve.table.push_back(tag.U16(12 + i * 2) / 65535.0);
-    }
-    return curve;
+    for (std::size_t i = 1; i < count; ++i)
+      if (tag.U16(12 + i * 2) < tag.U16(10 + i * 2)) return std::nullopt;
+    return Curve{Curve::Kind::kTable, Reader(tag.Part(12, count * 2)), 0, {}};
   }
   if (tag.U32(0) == Signature("para")) {
     constexpr int kParameters[] = {1, 3, 4, 5, 7};
