@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/raster/Bitmap.h"
+#include "gui/services/DecodedPixels.h"
 #include "gui/services/PictureFiles.h"
 
 // The steps of fitting a player's picture to the board that every picture
@@ -27,13 +28,6 @@ struct SquareCut {
   int left, top, side;
 };
 SquareCut CentreSquare(int width, int height, int orientation = 1);
-
-// How a decoder hands over its rows.
-enum class DecodedPixels {
-  kBgr,                // blue, green, red
-  kPremultipliedBgra,  // blue, green, red, alpha, the colours premultiplied by it
-  kPremultipliedRgba,  // red, green, blue, alpha, the same
-};
 
 // Makes |out| the square of |side| x |side| device pixels at |rows|
 // (|pitch| bytes apart), at |detail| device pixels to a logical one:
