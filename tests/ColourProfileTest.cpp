@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,11 +67,61 @@ TEST(ColourProfile, ColoursAreConvertedAsTheModelWorksThemOut) {
   }
 }
 
+// sRGB's curve, or the gamma 2.2 many tools write for it, known by what
+// it does, whether parametric, a gamma or a table.
 TEST(ColourProfile, SrgbHoweverWrittenIsLeftAsItIs) {
-  for (const ProfileColours* profile : {&kSrgb, &kSrgbTable, &kGamma22Srgb}) {
+  for (const ProfileColours* profile : {&kSrgb, &kSrgbTable, &kGamma22Srgb, &kGamma22Table}) {
     SCOPED_TRACE(profile->name);
     EXPECT_FALSE(ColoursToSrgb::From(ProfileBytes(*profile)));
   }
+}
+
+// The test both readers make, at its edges: a gamma within half a step of
+// 2.2 at every byte (2.19, not 2.18), and probes moved by one, not two.
+TEST(ColourProfile, SrgbIsToldByWhatTheCurvesAndPrimariesDo) {
+  auto gamma = [](double g) { return [g](double x) { return std::pow(x, g); }; };
+  auto srgb = [](double x) { return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4); };
+  const std::function<double(double)> g22 = gamma(2.2);
+  const struct {
+    int line;
+    const char* what;
+    std::array<std::function<double(double)>, 3> curves;
+    int moved;  // what the conversion adds to each probe's red
+    bool asStored;
+  } cases[] = {
+      {__LINE__, "sRGB", {srgb, srgb, srgb}, 0, true},
+      {__LINE__, "gamma 2.2", {g22, g22, g22}, 0, true},
+      {__LINE__, "gamma 2.19", {gamma(2.19), gamma(2.19), gamma(2.19)}, 0, true},
+      {__LINE__, "gamma 2.18", {gamma(2.18), gamma(2.18), gamma(2.18)}, 0, false},
+      {__LINE__, "gamma 2.21", {gamma(2.21), gamma(2.21), gamma(2.21)}, 0, true},
+      {__LINE__, "gamma 2.22", {gamma(2.22), gamma(2.22), gamma(2.22)}, 0, false},
+      {__LINE__, "sRGB and gamma 2.2", {srgb, g22, srgb}, 0, false},
+      {__LINE__, "probes moved by one", {srgb, srgb, srgb}, 1, true},
+      {__LINE__, "probes moved by two", {g22, g22, g22}, -2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("line " + std::to_string(c.line) + ": " + c.what);
+    EXPECT_EQ(MeansSrgbAsStored(
+                  [&](std::uint8_t v) {
+                    return std::array{c.curves[0](v / 255.0), c.curves[1](v / 255.0), c.curves[2](v / 255.0)};
+                  },
+                  [&](Rgb rgb) {
+                    return Rgb{std::uint8_t(rgb[0] + c.moved), rgb[1], rgb[2]};
+                  }),
+              c.asStored);
+  }
+}
+
+// sRGB's primaries with sRGB's curve for red and blue but gamma 2.2 for
+// green are no sRGB: green is converted, as Qt converts it.
+TEST(ColourProfile, CurvesThatDifferAreConverted) {
+  const std::vector<std::uint8_t> srgbCurve =
+      ParametricCurveTag(3, {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045});
+  const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(
+      ProfileBytes(kSrgb, ColorantsOf(kSrgb), {srgbCurve, ParametricCurveTag(0, {2.2}), srgbCurve}));
+  ASSERT_TRUE(conversion);
+  // 20/255 to the power 2.2 is 0.0037 of the light, which sRGB writes as 12.
+  EXPECT_EQ(Text(conversion->Map({20, 20, 20})), "20,12,20");
 }
 
 // A profile is a player's file: whatever it holds converts nothing, rather

@@ -74,6 +74,11 @@ TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
       {kGamma22Srgb.name, ProfileBytes(kGamma22Srgb), false},
       {kSrgb.name, ProfileBytes(kSrgb), false},
       {kSrgbTable.name, ProfileBytes(kSrgbTable), false},
+      // Gamma 2.2 as a table, which Qt names no gamma, is the same curve.
+      {kGamma22Table.name, ProfileBytes(kGamma22Table), false},
+      // sRGB's curve but for green's, gamma 2.2: not sRGB.
+      {"sRGB with gamma 2.2 green",
+       ProfileBytes(kSrgb, ColorantsOf(kSrgb), {srgbCurve, ParametricCurveTag(0, {2.2}), srgbCurve}), true},
       {broken.name, ProfileBytes(broken), false},
       // What cannot be turned back: Qt shows the picture as it is.
       {"no colorants", ProfileBytes(kDisplayP3, {}, {srgbCurve, srgbCurve, srgbCurve}), false},

@@ -252,7 +252,8 @@ TEST_F(Win32Pictures, ColoursAreShownAsTheirProfileMeansThem) {
     const ProfileColours& colours;
     bool asItIs;
   } profiles[] = {
-      {kDisplayP3, false}, {kLinearSrgb, false}, {kGamma18Srgb, false}, {kGamma22Srgb, true}, {kSrgb, true},
+      {kDisplayP3, false},  {kLinearSrgb, false},  {kGamma18Srgb, false},
+      {kGamma22Srgb, true}, {kGamma22Table, true}, {kSrgb, true},
   };
   const struct {
     const wchar_t* name;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QRgba64>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <mutex>
 
 #include "gui/raster/Exception.h"
+#include "gui/services/ColourProfile.h"
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
 
@@ -95,27 +97,25 @@ QImage Square(const QImage& image, const std::string& path) {
   return view;
 }
 
-// Whether |colours| are other colours than sRGB's. Only sRGB's own tone
-// curve, or the plain gamma 2.2 tag many tools write for it, on sRGB's
-// primaries (give or take their rounding) is sRGB as it is: another curve
-// on the same primaries (linear, gamma 1.8) changes every colour as much
-// as another gamut does.
+// Whether |colours| are other colours than sRGB's, by the test every
+// reader makes. The curves are sampled through a transform to the same
+// primaries in linear light, as Qt names no curve it holds as a table.
 bool OtherThanSrgb(const QColorSpace& colours) {
   if (!colours.isValid()) return false;
-  const QColorSpace::TransferFunction curve = colours.transferFunction();
-  const bool srgbCurve = curve == QColorSpace::TransferFunction::SRgb ||
-                         (curve == QColorSpace::TransferFunction::Gamma && std::abs(colours.gamma() - 2.2f) < 0.01f);
-  if (!srgbCurve) return true;
-  if (colours.primaries() == QColorSpace::Primaries::SRgb) return false;
+  const QColorTransform toLinear =
+      colours.transformationToColorSpace(colours.withTransferFunction(QColorSpace::TransferFunction::Linear));
   const QColorTransform toSrgb =
       colours.withTransferFunction(QColorSpace::TransferFunction::SRgb).transformationToColorSpace(QColorSpace::SRgb);
-  for (const QRgb probe : {qRgb(204, 102, 51), qRgb(51, 204, 102), qRgb(102, 51, 204)}) {
-    const QRgb mapped = toSrgb.map(probe);
-    if (std::abs(qRed(mapped) - qRed(probe)) > 1 || std::abs(qGreen(mapped) - qGreen(probe)) > 1 ||
-        std::abs(qBlue(mapped) - qBlue(probe)) > 1)
-      return true;
-  }
-  return false;
+  return !MeansSrgbAsStored(
+      [&](std::uint8_t v) {
+        const quint16 stored = quint16(v * 257);
+        const QRgba64 light = toLinear.map(QRgba64::fromRgba64(stored, stored, stored, 65535));
+        return std::array{light.red() / 65535.0, light.green() / 65535.0, light.blue() / 65535.0};
+      },
+      [&](std::array<std::uint8_t, 3> rgb) {
+        const QRgb mapped = toSrgb.map(qRgb(rgb[0], rgb[1], rgb[2]));
+        return std::array{std::uint8_t(qRed(mapped)), std::uint8_t(qGreen(mapped)), std::uint8_t(qBlue(mapped))};
+      });
 }
 
 // Qt's decoding limit is one for the whole process: each reader holds it

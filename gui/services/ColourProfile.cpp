@@ -75,8 +75,6 @@ struct Curve {
       default: return x >= d ? power(a * x + b) + e : c * x + f;
     }
   }
-  // Whether it is a plain gamma of 2.2, as many tools write sRGB.
-  bool Gamma22() const { return kind == Kind::kParametric && function == 0 && std::abs(p[0] - 2.2) < 0.01; }
 };
 
 std::optional<Curve> ReadCurve(const Reader& tag) {
@@ -111,13 +109,6 @@ double SrgbEncode(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::p
 
 // Whatever a profile's numbers give, a linear light from 0 to 1.
 double Bounded(double v) { return v > 0 ? std::min(v, 1.0) : 0; }  // NaN too is 0
-
-// Whether |curve|, followed by sRGB's encoding, leaves every byte as it was.
-bool SrgbCurve(const Curve& curve) {
-  for (int i = 0; i < 256; ++i)
-    if (std::abs(SrgbEncode(Bounded(curve.At(i / 255.0))) * 255 - i) > 0.5) return false;
-  return true;
-}
 
 Matrix Multiply(const Matrix& a, const Matrix& b) {
   Matrix m{};
@@ -221,22 +212,16 @@ std::optional<ColoursToSrgb> ColoursToSrgb::From(std::span<const std::uint8_t> b
   for (std::size_t i = 0; i < 3; ++i)
     for (std::size_t j = 0; j < 3; ++j) conversion.matrix_[i][j] = float(toSrgb[i][j]);
 
-  // sRGB as it is, give or take the rounding of its primaries: the test
-  // the Linux reader makes, so that both show such a picture alike.
-  const bool srgbCurves =
-      std::all_of(curves.begin(), curves.end(), [](const Curve& c) { return c.Gamma22() || SrgbCurve(c); });
-  if (srgbCurves) {
-    for (std::size_t c = 0; c < 3; ++c)
-      for (int i = 0; i < 256; ++i) conversion.linear_[c][std::size_t(i)] = float(SrgbDecode(i / 255.0));
-    const std::array<std::array<std::uint8_t, 3>, 3> probes{{{204, 102, 51}, {51, 204, 102}, {102, 51, 204}}};
-    if (std::all_of(probes.begin(), probes.end(), [&](const std::array<std::uint8_t, 3>& probe) {
-          const std::array<std::uint8_t, 3> mapped = conversion.Map(probe);
-          for (std::size_t c = 0; c < 3; ++c)
-            if (std::abs(int(mapped[c]) - int(probe[c])) > 1) return false;
-          return true;
-        }))
-      return std::nullopt;
-  }
+  // sRGB's curve on the profile's primaries, to tell them from sRGB's.
+  for (std::size_t c = 0; c < 3; ++c)
+    for (int i = 0; i < 256; ++i) conversion.linear_[c][std::size_t(i)] = float(SrgbDecode(i / 255.0));
+  if (MeansSrgbAsStored(
+          [&](std::uint8_t v) {
+            const double x = v / 255.0;
+            return std::array{curves[0].At(x), curves[1].At(x), curves[2].At(x)};
+          },
+          [&](std::array<std::uint8_t, 3> rgb) { return conversion.Map(rgb); }))
+    return std::nullopt;
   for (std::size_t c = 0; c < 3; ++c)
     for (int i = 0; i < 256; ++i) conversion.linear_[c][std::size_t(i)] = float(Bounded(curves[c].At(i / 255.0)));
   return conversion;
@@ -266,4 +251,28 @@ void ColoursToSrgb::Convert(std::uint8_t* rows, std::size_t pitch, int width, in
       pixel[blue] = premultiplied(mapped[2]);
     }
   }
+}
+
+bool MeansSrgbAsStored(const std::function<std::array<double, 3>(std::uint8_t)>& linear,
+                       const std::function<std::array<std::uint8_t, 3>(std::array<std::uint8_t, 3>)>& toSrgb) {
+  // Every byte within half a step of where the curve takes it: sRGB's
+  // curve judged as sRGB writes the light back, gamma 2.2's in linear
+  // light, as a table of 16-bit entries cannot hold its darkest bytes any
+  // closer. A curve is either, never both, so mixed curves are neither.
+  bool srgb = true, gamma22 = true;
+  for (int i = 0; i < 256; ++i)
+    for (const double v : linear(std::uint8_t(i))) {
+      srgb = srgb && std::abs(SrgbEncode(Bounded(v)) * 255 - i) <= 0.5;
+      gamma22 = gamma22 && std::abs(v - std::pow(i / 255.0, 2.2)) * 255 <= 0.5;
+    }
+  if (!srgb && !gamma22) return false;
+  // Colours of each channel strong, middling and weak stay within one of
+  // themselves only on sRGB's primaries, give or take their rounding.
+  constexpr std::array<std::array<std::uint8_t, 3>, 3> kProbes{{{204, 102, 51}, {51, 204, 102}, {102, 51, 204}}};
+  return std::all_of(kProbes.begin(), kProbes.end(), [&](const std::array<std::uint8_t, 3>& probe) {
+    const std::array<std::uint8_t, 3> mapped = toSrgb(probe);
+    for (std::size_t c = 0; c < 3; ++c)
+      if (std::abs(int(mapped[c]) - int(probe[c])) > 1) return false;
+    return true;
+  });
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -37,3 +38,15 @@ class ColoursToSrgb {
   // The profile's linear RGB to sRGB's, rows by output.
   std::array<std::array<float, 3>, 3> matrix_{};
 };
+
+// Whether a profile means sRGB's colours as they are stored, so that a
+// picture of it is shown as it is: its three curves all sRGB's own, or all
+// the plain gamma 2.2 many tools write for sRGB, known by what they do
+// however they are written, on sRGB's primaries give or take their
+// rounding. Each reader asks it of its own reading of a profile, so that
+// all show such a picture alike. |linear| is what the profile's curves make
+// of a stored byte, each channel's linear light from 0 to 1; |toSrgb|
+// converts a colour by the profile's colorants, with sRGB's curve in and
+// out.
+bool MeansSrgbAsStored(const std::function<std::array<double, 3>(std::uint8_t)>& linear,
+                       const std::function<std::array<std::uint8_t, 3>(std::array<std::uint8_t, 3>)>& toSrgb);
