@@ -127,18 +127,33 @@ TEST(ColourProfile, CurvesThatDifferAreConverted) {
 // A profile is a player's file: whatever it holds converts nothing, rather
 // than something wrong, or reads past its end.
 TEST(ColourProfile, WhatIsNoRgbProfileOrDoesNotReadConvertsNothing) {
-  const std::vector<std::uint8_t> p3 = ProfileBytes(kDisplayP3);
-  auto changed = [&](std::size_t at, std::vector<std::uint8_t> bytes) {
-    std::vector<std::uint8_t> profile = p3;
+  // Display P3's curves are parametric, gamma 1.8 table's tables.
+  const std::vector<std::uint8_t> p3 = ProfileBytes(kDisplayP3), table = ProfileBytes(kGamma18Table);
+  auto changedIn = [](std::vector<std::uint8_t> profile, std::size_t at, std::vector<std::uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(), profile.begin() + std::ptrdiff_t(at));
     return profile;
   };
-  auto tagAt = [&](std::size_t entry) {  // where the tag table's |entry| says its data are
-    const std::size_t field = 128 + 4 + entry * 12 + 4;
-    return std::size_t(p3[field]) << 24 | std::size_t(p3[field + 1]) << 16 | std::size_t(p3[field + 2]) << 8 |
-           p3[field + 3];
+  auto changed = [&](std::size_t at, std::vector<std::uint8_t> bytes) { return changedIn(p3, at, bytes); };
+  auto number = [](const std::vector<std::uint8_t>& profile, std::size_t at) {
+    return std::uint32_t(profile[at]) << 24 | std::uint32_t(profile[at + 1]) << 16 |
+           std::uint32_t(profile[at + 2]) << 8 | profile[at + 3];
+  };
+  // Where the tag table's |entry| says its data are, and its size's field.
+  auto tagIn = [&](const std::vector<std::uint8_t>& profile, std::size_t entry) {
+    return std::size_t(number(profile, 128 + 4 + entry * 12 + 4));
+  };
+  auto tagAt = [&](std::size_t entry) { return tagIn(p3, entry); };
+  constexpr std::size_t kBlueCurveSize = 128 + 4 + 9 * 12 + 8;
+  // |colours| with its blue curve's tag four bytes, one parameter, short.
+  auto oneParameterShort = [&](const ProfileColours& colours) {
+    const std::vector<std::uint8_t> profile = ProfileBytes(colours);
+    const std::uint32_t size = number(profile, kBlueCurveSize) - 4;
+    return changedIn(profile, kBlueCurveSize,
+                     {std::uint8_t(size >> 24), std::uint8_t(size >> 16), std::uint8_t(size >> 8), std::uint8_t(size)});
   };
   ASSERT_TRUE(ColoursToSrgb::From(p3));
+  ASSERT_TRUE(ColoursToSrgb::From(table));
+  ASSERT_EQ(number(table, tagIn(table, 9) + 8), 256u);
   // Display P3 with other colorants, or with one curve other.
   const Colorants colorants = ColorantsOf(kDisplayP3);
   const std::vector<std::uint8_t> srgbCurve =
@@ -187,16 +202,25 @@ TEST(ColourProfile, WhatIsNoRgbProfileOrDoesNotReadConvertsNothing) {
       // Sizes and counts past the end, and so large that sums of them wrap.
       {__LINE__, "a tag past the end", changed(128 + 4 + 9 * 12 + 4, {0x00, 0x00, 0xFF, 0xF0})},
       {__LINE__, "a tag's size past the end", changed(128 + 4 + 9 * 12 + 8, {0xFF, 0xFF, 0xFF, 0xF0})},
-      {__LINE__, "a curve's count past the end", changed(tagAt(9) + 8, {0x80, 0x00, 0x00, 0x01})},
+      {__LINE__, "a table's count past the end", changedIn(table, tagIn(table, 9) + 8, {0x80, 0x00, 0x00, 0x01})},
+      {__LINE__, "a table's count one past its entries", changedIn(table, tagIn(table, 9) + 8, {0, 0, 1, 1})},
+      {__LINE__, "a cut-off curve's tag too short", oneParameterShort(kP3Cut)},
+      {__LINE__, "a cut-off and offset curve's tag too short", oneParameterShort(kP3CutOffset)},
+      {__LINE__, "a two-part curve's tag too short", oneParameterShort(kP3TwoPart)},
       {__LINE__, "a tag table of more tags than bytes", changed(128, {0xFF, 0xFF, 0xFF, 0xFF})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("line " + std::to_string(c.line) + ": " + c.what);
     EXPECT_FALSE(ColoursToSrgb::From(c.bytes));
   }
-  // Cut anywhere, the last curve is cut short at least.
-  for (std::size_t size = 0; size < p3.size(); ++size)
-    EXPECT_FALSE(ColoursToSrgb::From({p3.data(), size})) << "cut to " << size << " bytes";
+  // Cut anywhere, the last curve is cut short at least. Each cut is copied
+  // to bytes of its own size, so that a read past them is a read past the
+  // bytes the sanitizers watch.
+  for (const std::vector<std::uint8_t>* whole : {&p3, &table})
+    for (std::size_t size = 0; size < whole->size(); ++size) {
+      const std::vector<std::uint8_t> cut(whole->begin(), whole->begin() + std::ptrdiff_t(size));
+      EXPECT_FALSE(ColoursToSrgb::From(cut)) << "cut to " << size << " bytes";
+    }
 }
 
 // Every kind of decoded pixels: the red byte where the kind puts it, a
