@@ -89,30 +89,35 @@ int StoredOrientation(IWICBitmapFrameDecode& frame, std::span<const std::uint8_t
 }
 
 // The colour profile |frame| holds, as its bytes: from the system's
-// reader, else, where that gives none (some systems' JPEG reader has no
-// colour contexts), from a JPEG's own first bytes. A profile given as
-// EXIF's colour space number only is sRGB, or one with no bytes to convert
-// by: either way the picture is shown as it is.
+// reader, else, where that gives no profile (some systems' JPEG reader has
+// no colour contexts, others give only EXIF's colour space number), from a
+// JPEG's own first bytes. A picture with neither is shown as it is.
 std::vector<std::uint8_t> StoredProfile(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame,
                                         std::span<const std::uint8_t> head) {
   // Past this a profile is of tables, which are shown as they are anyway.
   constexpr UINT kLargestProfile = 4 << 20;
-  Com<IWICColorContext> contexts[4];
+  // How many contexts there are is asked first; a frame has few.
   UINT count = 0;
-  for (auto& context : contexts)
-    if (FAILED(factory.CreateColorContext(&context))) return {};
-  IWICColorContext* asked[4] = {contexts[0].p, contexts[1].p, contexts[2].p, contexts[3].p};
-  if (FAILED(frame.GetColorContexts(4, asked, &count))) return JpegProfile(head);
-  for (UINT i = 0; i < std::min(count, 4u); ++i) {
-    WICColorContextType type{};
-    UINT size = 0;
-    if (FAILED(asked[i]->GetType(&type)) || type != WICColorContextProfile ||
-        FAILED(asked[i]->GetProfileBytes(0, nullptr, &size)) || size == 0 || size > kLargestProfile)
-      continue;
-    std::vector<std::uint8_t> profile(size);
-    if (SUCCEEDED(asked[i]->GetProfileBytes(size, profile.data(), &size)) && size == profile.size()) return profile;
+  if (FAILED(frame.GetColorContexts(0, nullptr, &count))) count = 0;
+  count = std::min(count, 16u);
+  std::vector<Com<IWICColorContext>> contexts(count);
+  std::vector<IWICColorContext*> asked;
+  for (auto& context : contexts) {
+    if (FAILED(factory.CreateColorContext(&context))) return JpegProfile(head);
+    asked.push_back(context.p);
   }
-  return count == 0 ? JpegProfile(head) : std::vector<std::uint8_t>{};
+  UINT given = 0;
+  if (count > 0 && SUCCEEDED(frame.GetColorContexts(count, asked.data(), &given)))
+    for (UINT i = 0; i < std::min(given, count); ++i) {
+      WICColorContextType type{};
+      UINT size = 0;
+      if (FAILED(asked[i]->GetType(&type)) || type != WICColorContextProfile ||
+          FAILED(asked[i]->GetProfileBytes(0, nullptr, &size)) || size == 0 || size > kLargestProfile)
+        continue;
+      std::vector<std::uint8_t> profile(size);
+      if (SUCCEEDED(asked[i]->GetProfileBytes(size, profile.data(), &size)) && size == profile.size()) return profile;
+    }
+  return JpegProfile(head);
 }
 
 // What the system says of |error|, in its words.
