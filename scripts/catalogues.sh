@@ -16,12 +16,14 @@ version=$(sed -n 's/^project(pintu VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Only our own marks are read (a bare --keyword drops xgettext's defaults,
+# gettext() and the like, which the Linux catalogue's own calls are).
 # Every source, in a fixed order, so that the template comes out the same;
 # each message names the files it is in, not their lines, so that an edit
 # elsewhere in a file leaves the catalogues as they were.
 find gui window board -name '*.cpp' -o -name '*.h' | LC_ALL=C sort >"$work/sources"
 xgettext --output="$work/code.pot" --files-from="$work/sources" --language=C++ --from-code=UTF-8 \
-  --keyword=_ --keyword=N_ --keyword=Plural:1,2 --add-comments=TRANSLATORS: --no-wrap --add-location=file \
+  --keyword --keyword=_ --keyword=N_ --keyword=Plural:1,2 --add-comments=TRANSLATORS: --no-wrap --add-location=file \
   --copyright-holder='The Pintu developers' --package-name=pintu --package-version="$version" --msgid-bugs-address=team@pintu-puzzle.org
 xgettext --output="$work/data.pot" --from-code=UTF-8 --no-wrap --add-location=file \
   assets/org.pintu.Pintu.desktop.in assets/org.pintu.Pintu.metainfo.xml.in

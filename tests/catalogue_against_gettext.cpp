@@ -5,6 +5,7 @@
 // of MESSAGES (a template or catalogue), and says each difference.
 
 #include <libintl.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -57,8 +58,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char *language = argv[1], *folder = argv[2], *domain = argv[3];
-  setenv("LANGUAGE", language, 1);
-  if (!std::setlocale(LC_ALL, "C.UTF-8")) return std::fprintf(stderr, "no C.UTF-8 locale\n"), 1;
+  // gettext serves a catalogue only in an installed locale other than C,
+  // and newer C libraries count C.UTF-8 as C. A locale named for the
+  // language, made of C.UTF-8's own files, is put where LOCPATH finds it.
+  char place[] = "/tmp/catalogue-locale-XXXXXX";
+  if (!mkdtemp(place)) return std::perror("mkdtemp"), 1;
+  const std::string locale = std::string(language) + ".UTF-8";
+  const std::string made = std::string(place) + "/" + locale;
+  if (symlink("/usr/lib/locale/C.utf8", made.c_str()) != 0) return std::perror("symlink"), 1;
+  setenv("LOCPATH", place, 1);
+  const bool set = std::setlocale(LC_ALL, locale.c_str()) != nullptr;
+  unlink(made.c_str());
+  rmdir(place);
+  if (!set) return std::fprintf(stderr, "no locale %s made of C.UTF-8's files\n", locale.c_str()), 1;
+  unsetenv("LANGUAGE");
   bindtextdomain(domain, folder);
   bind_textdomain_codeset(domain, "UTF-8");
 

@@ -24,7 +24,10 @@ for language in $(grep -v '^#' "$source/po/LINGUAS"); do
   # Every message of the template is translated there.
   msgcmp "$source/po/$language.po" "$source/po/pintu.pot" || fail "$language: messages missing"
   grep -q "^Name\[$language\]=" "$build/$id.desktop" || fail "$language: not in the menu entry"
-  grep -q "<name xml:lang=\"$language\">" "$build/$id.metainfo.xml" || fail "$language: not in the software centre's description"
+  # msgfmt writes the language as a locale's name or, from gettext 0.22 on,
+  # as a language tag.
+  grep -q -e "<name xml:lang=\"$language\">" -e "<name xml:lang=\"${language/_/-}\">" "$build/$id.metainfo.xml" ||
+    fail "$language: not in the software centre's description"
 done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$build/$id.desktop" || fail "the menu entry does not validate"

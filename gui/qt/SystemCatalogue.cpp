@@ -7,14 +7,15 @@
 #include <QTranslator>
 #include <clocale>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "gui/form/Texts.h"
+#include "gui/services/CatalogueChoice.h"
 #include "gui/services/Languages.h"
+#include "gui/services/WholeFile.h"
 
 namespace {
 
@@ -49,14 +50,23 @@ void UseSystemCatalogue() {
   // The language chosen is the one gettext looks for, whatever it would
   // have made of the environment: Hong Kong's reads Taiwan's catalogue.
   setenv("LANGUAGE", language.c_str(), 1);
-  // gettext says nothing but the texts as written in the C locale, which
-  // is what a locale that is asked for but not installed leaves.
-  const char* messages = std::setlocale(LC_MESSAGES, "");
-  if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
-    std::setlocale(LC_MESSAGES, "C.UTF-8");
-  bindtextdomain(kDomain, CatalogueFolder().c_str());
+  std::setlocale(LC_MESSAGES, "");
+  const std::string folder = CatalogueFolder();
+  bindtextdomain(kDomain, folder.c_str());
   bind_textdomain_codeset(kDomain, "UTF-8");
-  texts::UseCatalogue(std::make_unique<SystemCatalogue>(), language);
+  // gettext serves a catalogue only in an installed locale other than C
+  // (newer C libraries count C.UTF-8 as C): where the player's locale is
+  // not installed it would say the texts as written. Its header, the
+  // translation of "", tells whether it serves; if not, the program reads
+  // the same catalogue itself.
+  if (*dgettext(kDomain, "") != '\0') {
+    texts::UseCatalogue(std::make_unique<SystemCatalogue>(), language);
+    return;
+  }
+  const std::string chosen[] = {language};
+  UseCompiledCatalogue(chosen, [&](const std::string& name) {
+    return WholeFile(folder + "/" + name + "/LC_MESSAGES/" + kDomain + ".mo");
+  });
 }
 
 void UseQtTranslations() {
