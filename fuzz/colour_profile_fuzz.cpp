@@ -1,7 +1,9 @@
 // Any bytes, as a colour profile or as a JPEG's first bytes holding one,
 // are read within their length alone (the sanitizers see any read past
 // them), and a profile that converts converts a pixel, premultiplied or
-// not, to the colour it maps it to.
+// not, to the colour it maps it to: an opaque one exactly, one of the
+// input's last byte as its alpha with each colour within that alpha, and
+// the alpha kept.
 
 #include <array>
 #include <cstddef>
@@ -14,7 +16,7 @@
 
 namespace {
 
-void Check(std::span<const std::uint8_t> profile) {
+void Check(std::span<const std::uint8_t> profile, std::uint8_t alpha) {
   const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(profile);
   if (!conversion) return;
   for (const std::array<std::uint8_t, 3> colour :
@@ -23,14 +25,24 @@ void Check(std::span<const std::uint8_t> profile) {
     std::array<std::uint8_t, 4> pixel{colour[2], colour[1], colour[0], 255};
     conversion->Convert(pixel.data(), pixel.size(), 1, 1, DecodedPixels::kPremultipliedBgra);
     if (pixel[0] != mapped[2] || pixel[1] != mapped[1] || pixel[2] != mapped[0] || pixel[3] != 255) std::abort();
+
+    auto premultiplied = [alpha](std::uint8_t v) { return std::uint8_t((v * alpha + 127) / 255); };
+    const std::array<std::uint8_t, 4> stored{premultiplied(colour[0]), premultiplied(colour[1]),
+                                             premultiplied(colour[2]), alpha};
+    pixel = stored;
+    conversion->Convert(pixel.data(), pixel.size(), 1, 1, DecodedPixels::kPremultipliedRgba);
+    if (pixel[3] != alpha || (alpha == 0 && pixel != stored)) std::abort();
+    for (std::size_t c = 0; c < 3; ++c)
+      if (pixel[c] > alpha) std::abort();
   }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Check({data, size});
+  const std::uint8_t alpha = size > 0 ? data[size - 1] : 255;
+  Check({data, size}, alpha);
   const std::vector<std::uint8_t> held = JpegProfile({data, size});
-  Check(held);
+  Check(held, alpha);
   return 0;
 }
