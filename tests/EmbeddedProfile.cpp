@@ -1,6 +1,7 @@
 #include "tests/EmbeddedProfile.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "tools/Crc32.h"
@@ -52,15 +53,33 @@ std::vector<std::uint8_t> PngWithProfile(const std::vector<std::uint8_t>& png,
   return out;
 }
 
+std::vector<std::uint8_t> ProfileSegment(int number, int of, std::span<const std::uint8_t> part) {
+  constexpr char kName[] = "ICC_PROFILE";  // with its ending zero
+  constexpr std::size_t kHead = 4 + sizeof kName + 2;
+  if (part.size() > 65535 - (kHead - 2)) throw std::length_error("a profile's part too large for its segment");
+  const std::size_t length = kHead - 2 + part.size();
+  // Sized once and copied into: inserting into a vector of a few bytes
+  // draws a false bounds warning from mingw-w64's GCC 12.
+  std::vector<std::uint8_t> segment(kHead + part.size());
+  segment[0] = 0xFF, segment[1] = 0xE2, segment[2] = std::uint8_t(length >> 8), segment[3] = std::uint8_t(length);
+  std::copy(kName, kName + sizeof kName, segment.begin() + 4);
+  segment[kHead - 2] = std::uint8_t(number), segment[kHead - 1] = std::uint8_t(of);
+  std::copy(part.begin(), part.end(), segment.begin() + std::ptrdiff_t(kHead));
+  return segment;
+}
+
 std::vector<std::uint8_t> JpegWithProfile(const std::vector<std::uint8_t>& jpeg,
                                           const std::vector<std::uint8_t>& profile) {
-  // One segment holds it: its name, then that it is the first of one.
-  const std::size_t length = 2 + 12 + 2 + profile.size();
-  std::vector<std::uint8_t> segment{0xFF, 0xE2, std::uint8_t(length >> 8), std::uint8_t(length)};
-  for (char c : std::string("ICC_PROFILE")) segment.push_back(std::uint8_t(c));
-  segment.insert(segment.end(), {0, 1, 1});
-  segment.insert(segment.end(), profile.begin(), profile.end());
-  std::vector<std::uint8_t> out(jpeg.begin(), jpeg.end());
-  out.insert(out.begin() + 2, segment.begin(), segment.end());  // after the start of the image
+  // In parts as large as a segment holds, after the start of the image.
+  constexpr std::size_t kPart = 65519;
+  const std::size_t parts = std::max<std::size_t>(1, (profile.size() + kPart - 1) / kPart);
+  std::vector<std::uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
+  for (std::size_t i = 0; i < parts; ++i) {
+    const std::size_t at = i * kPart;
+    const std::vector<std::uint8_t> segment =
+        ProfileSegment(int(i + 1), int(parts), std::span(profile).subspan(at, std::min(kPart, profile.size() - at)));
+    out.insert(out.end(), segment.begin(), segment.end());
+  }
+  out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
   return out;
 }

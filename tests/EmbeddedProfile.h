@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A picture file's bytes with a colour profile put in, where its format
@@ -10,3 +12,9 @@ std::vector<std::uint8_t> PngWithProfile(const std::vector<std::uint8_t>& png,
                                          const std::vector<std::uint8_t>& profile);
 std::vector<std::uint8_t> JpegWithProfile(const std::vector<std::uint8_t>& jpeg,
                                           const std::vector<std::uint8_t>& profile);
+
+// An APP2 segment holding part |number| of |of| of a colour profile: its
+// name, the part's place, and |part|, which is at most 65519 bytes, as the
+// segment's length counts itself in two bytes; a larger part throws
+// std::length_error.
+std::vector<std::uint8_t> ProfileSegment(int number, int of, std::span<const std::uint8_t> part);

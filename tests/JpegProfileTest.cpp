@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "gui/services/JpegProfile.h"
+#include "tests/EmbeddedProfile.h"
 
 namespace {
 
@@ -25,11 +27,7 @@ Bytes Segment(std::uint8_t marker, const Bytes& data) {
 
 // Part |number| of |of| of a profile, holding |bytes|.
 Bytes Part(int number, int of, const std::string& bytes) {
-  Bytes data;
-  for (char c : std::string("ICC_PROFILE")) data.push_back(std::uint8_t(c));
-  data.insert(data.end(), {0, std::uint8_t(number), std::uint8_t(of)});
-  data.insert(data.end(), bytes.begin(), bytes.end());
-  return Segment(0xE2, data);
+  return ProfileSegment(number, of, Bytes(bytes.begin(), bytes.end()));
 }
 
 Bytes Jpeg(const std::vector<Bytes>& segments) {
@@ -75,6 +73,17 @@ TEST(JpegProfile, ThePartsArePutTogetherInTheirOrder) {
     const Bytes profile = JpegProfile(c.jpeg);
     EXPECT_EQ(std::string(profile.begin(), profile.end()), c.profile);
   }
+}
+
+// A profile too large for one segment is written in parts that read back
+// whole; a part too large for its segment is refused where it is written.
+TEST(JpegProfile, ALargeProfileIsWrittenInPartsThatReadBack) {
+  Bytes profile(2 * 65519 + 1);
+  for (std::size_t i = 0; i < profile.size(); ++i) profile[i] = std::uint8_t(i * 7 + i / 251);
+  const Bytes jpeg = JpegWithProfile({0xFF, 0xD8, 0xFF, 0xD9}, profile);
+  EXPECT_EQ(JpegProfile(jpeg), profile);
+  EXPECT_EQ(ProfileSegment(1, 1, Bytes(65519)).size(), 65535u + 2);
+  EXPECT_THROW(ProfileSegment(1, 1, Bytes(65520)), std::length_error);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 //   make_profile_seeds FOLDER   (fuzz/corpus/colour_profile)
 
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "tests/EmbeddedProfile.h"
 #include "tests/ProfileBytes.h"
 
 namespace {
@@ -14,16 +16,6 @@ namespace {
 void Save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-// Part |number| of two of a profile, as an APP2 segment.
-std::vector<std::uint8_t> Part(int number, std::vector<std::uint8_t> bytes) {
-  const std::size_t length = 2 + 12 + 2 + bytes.size();
-  std::vector<std::uint8_t> segment{0xFF, 0xE2, std::uint8_t(length >> 8), std::uint8_t(length)};
-  for (char c : std::string("ICC_PROFILE")) segment.push_back(std::uint8_t(c));
-  segment.insert(segment.end(), {0, std::uint8_t(number), 2});
-  segment.insert(segment.end(), bytes.begin(), bytes.end());
-  return segment;
 }
 
 }  // namespace
@@ -40,8 +32,8 @@ int main(int argc, char** argv) {
   const std::vector<std::uint8_t> p3 = ProfileBytes(kDisplayP3);
   const std::size_t half = p3.size() / 2;
   std::vector<std::uint8_t> jpeg{0xFF, 0xD8};
-  for (const auto& part : {Part(2, {p3.begin() + std::ptrdiff_t(half), p3.end()}),
-                           Part(1, {p3.begin(), p3.begin() + std::ptrdiff_t(half)})})
+  for (const auto& part :
+       {ProfileSegment(2, 2, std::span(p3).subspan(half)), ProfileSegment(1, 2, std::span(p3).first(half))})
     jpeg.insert(jpeg.end(), part.begin(), part.end());
   jpeg.insert(jpeg.end(), {0xFF, 0xD9});
   Save(folder + "/two-parts.jpg", jpeg);
