@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
   Save(folder + "/gamma-1.8.profile", ProfileBytes(kGamma18Srgb));
   Save(folder + "/linear.profile", ProfileBytes(kLinearSrgb));
   Save(folder + "/srgb-table.profile", ProfileBytes(kSrgbTable));
+  Save(folder + "/gamma-1.8-table.profile", ProfileBytes(kGamma18Table));
+  Save(folder + "/p3-two-part-curve.profile", ProfileBytes(kP3TwoPart));
   Save(folder + "/wide-gamma-2.2.profile", ProfileBytes(kWideGamma22));
   Save(folder + "/grey.profile", GreyProfileBytes());
   const std::vector<std::uint8_t> p3 = ProfileBytes(kDisplayP3);
