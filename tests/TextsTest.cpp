@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace std::string_literals;  // "...\0..."s keeps the NULs within
+
 TEST(Texts, FormatFillsPlaceholdersInAnyOrder) {
   const struct {
     int line;
@@ -178,9 +180,9 @@ std::string CompiledBytes(const std::map<std::string, std::string>& messages, bo
 const std::map<std::string, std::string> kMessages = {
     {"", "Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=2; plural=n>1;\n"},
     {"Blank tile", "Case vide"},
-    {std::string("one file\0%d files", 17), std::string("%d fichier\0%d fichiers", 22)},
-    {std::string("one box\0%d boxes", 16), std::string("%d boîte", 9)},                       // a form missing
-    {std::string("one cat\0%d cats", 16), std::string("%d chat\0%d chats\0%d chatons", 29)},  // one too many
+    {"one file\0%d files"s, "%d fichier\0%d fichiers"s},
+    {"one box\0%d boxes"s, "%d boîte"s},                      // a form missing
+    {"one cat\0%d cats"s, "%d chat\0%d chats\0%d chatons"s},  // one too many
 };
 
 TEST(Texts, ACompiledCatalogueIsReadInEitherByteOrder) {
@@ -206,7 +208,7 @@ TEST(Texts, ACompiledCatalogueIsReadInEitherByteOrder) {
 TEST(Texts, AFormPastTheRulesCountIsTheFirst) {
   const std::unique_ptr<CompiledCatalogue> catalogue = CompiledCatalogue::Read(CompiledBytes({
       {"", "Plural-Forms: nplurals=2; plural=n;\n"},
-      {std::string("one\0many", 8), std::string("zero\0one\0two", 13)},
+      {"one\0many"s, "zero\0one\0two"s},
   }));
   ASSERT_TRUE(catalogue);
   EXPECT_STREQ(catalogue->FindPlural("one", "many", 1), "one");
