@@ -1,6 +1,7 @@
 // The window's texts in the language the environment asks for, Qt's own
 // beside them. ctest runs these once a language (LANG or LANGUAGE), with
-// PINTU_EXPECTED_LANGUAGE naming the catalogue that must answer.
+// PINTU_EXPECTED_LANGUAGE naming the catalogue that must answer, and
+// PINTU_EXPECTED_GETTEXT, where known, whether the C library serves it.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "gui/form/Format.h"
 #include "gui/form/Texts.h"
 #include "gui/qt/ErrorBox.h"
+#include "gui/qt/SystemCatalogue.h"
 #include "gui/raster/Exception.h"
 #include "tests/WindowFixture.h"
 
@@ -49,6 +51,11 @@ TEST_F(Window, TextsAreInTheLanguageAskedFor) {
   const char* asked = std::getenv("PINTU_EXPECTED_LANGUAGE");
   if (!asked) GTEST_SKIP() << "run for a language by ctest";
   ASSERT_EQ(texts::Language(), asked);
+  // Where the run knows whether the locale is installed: the C library's
+  // gettext serves then, else the program's own reader.
+  if (const char* served = std::getenv("PINTU_EXPECTED_GETTEXT")) {
+    EXPECT_EQ(GettextServes(asked), std::string(served) == "yes");
+  }
   const Expected* expected = nullptr;
   for (const Expected& e : kExpected)
     if (texts::Language() == e.language) expected = &e;

@@ -61,7 +61,8 @@ TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
   const struct {
     std::string name;
     std::vector<std::uint8_t> profile;
-    bool converts;  // as the conversion sees it
+    bool converts;        // as the conversion sees it
+    bool qtAlike = true;  // whether this Qt decides as the conversion does
   } profiles[] = {
       {kDisplayP3.name, ProfileBytes(kDisplayP3), true},
       {kLinearSrgb.name, ProfileBytes(kLinearSrgb), true},
@@ -83,7 +84,10 @@ TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
       // What cannot be turned back: Qt shows the picture as it is.
       {"no colorants", ProfileBytes(kDisplayP3, {}, {srgbCurve, srgbCurve, srgbCurve}), false},
       {"two colorants the same", ProfileBytes(kDisplayP3, twoGreens, {srgbCurve, srgbCurve, srgbCurve}), false},
-      {"colorants all but the same", ProfileBytes(kDisplayP3, faint, {srgbCurve, srgbCurve, srgbCurve}), false},
+      // Qt 6.4's threshold for a matrix too near to none; later ones take
+      // a smaller one, and show such a picture converted.
+      {"colorants all but the same", ProfileBytes(kDisplayP3, faint, {srgbCurve, srgbCurve, srgbCurve}), false,
+       QT_VERSION < QT_VERSION_CHECK(6, 5, 0)},
       {"a cut-off curve with no slope",
        ProfileBytes(kDisplayP3, colorants, {ParametricCurveTag(1, {2.2, 0, 0.5}), srgbCurve, srgbCurve}), false},
       {"a cut-off and offset curve with no slope",
@@ -106,6 +110,7 @@ TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
 
     const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(p.profile);
     EXPECT_EQ(conversion.has_value(), p.converts);
+    if (!p.qtAlike) continue;
     int moved = 0;  // colours Qt showed other than stored
     for (int i = 0; i < kBlocks * kBlocks; ++i) {
       const std::array<std::uint8_t, 3> colour = BlockColour(i);

@@ -260,19 +260,26 @@ TEST(OpenDialogFilters, TheFormsKindThenEveryFile) {
   EXPECT_EQ(OpenDialogFilters(options).size(), 1u);
 }
 
-// A file read whole, every byte of it, NULs and all; none for a file that
-// is not there, or a folder.
-TEST(Services, AWholeFileIsReadInOneGo) {
+// A file read whole, every byte of it, NULs and all, at the sizes around
+// where its reading grows its room; none for a file that is not there, or
+// a folder.
+TEST(Services, AWholeFileIsReadToItsLastByte) {
   const std::string name = ::testing::TempDir() + "whole-file-" + std::to_string(std::random_device{}()) + ".bin";
-  std::string bytes(200000, '\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
-  {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "wb"), std::fclose);
-    ASSERT_TRUE(file);
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file.get()), bytes.size());
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                                 std::size_t{65537}, std::size_t{3499254}}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    {
+      const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "wb"), std::fclose);
+      ASSERT_TRUE(file);
+      ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file.get()), bytes.size());
+    }
+    const std::string read = WholeFile(name);
+    std::remove(name.c_str());
+    EXPECT_TRUE(read == bytes);
+    EXPECT_LE(read.capacity(), bytes.size() + 64) << "room kept beyond the file";
   }
-  EXPECT_TRUE(WholeFile(name) == bytes);
-  std::remove(name.c_str());
   EXPECT_EQ(WholeFile(name), "");
   EXPECT_EQ(WholeFile(::testing::TempDir()), "");
 }

@@ -5,6 +5,7 @@
 // of MESSAGES (a template or catalogue), and says each difference.
 
 #include <libintl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -61,15 +62,22 @@ int main(int argc, char** argv) {
   // gettext serves a catalogue only in an installed locale other than C,
   // and newer C libraries count C.UTF-8 as C. A locale named for the
   // language, made of C.UTF-8's own files, is put where LOCPATH finds it.
-  char place[] = "/tmp/catalogue-locale-XXXXXX";
-  if (!mkdtemp(place)) return std::perror("mkdtemp"), 1;
+  const char* own = nullptr;
+  struct stat status {};
+  for (const char* c : {"/usr/lib/locale/C.utf8", "/usr/lib/locale/C.UTF-8"})
+    if (!own && stat(c, &status) == 0 && S_ISDIR(status.st_mode)) own = c;
+  if (!own) return std::fprintf(stderr, "no C.UTF-8 locale in files of its own here\n"), 77;
+  const char* scratch = std::getenv("TMPDIR");
+  std::string place = std::string(scratch && *scratch ? scratch : "/tmp") + "/catalogue-locale-XXXXXX";
+  if (!mkdtemp(place.data())) return std::perror("mkdtemp"), 1;
   const std::string locale = std::string(language) + ".UTF-8";
-  const std::string made = std::string(place) + "/" + locale;
-  if (symlink("/usr/lib/locale/C.utf8", made.c_str()) != 0) return std::perror("symlink"), 1;
-  setenv("LOCPATH", place, 1);
-  const bool set = std::setlocale(LC_ALL, locale.c_str()) != nullptr;
+  const std::string made = place + "/" + locale;
+  const bool linked = symlink(own, made.c_str()) == 0;
+  setenv("LOCPATH", place.c_str(), 1);
+  const bool set = linked && std::setlocale(LC_ALL, locale.c_str()) != nullptr;
+  unsetenv("LOCPATH");  // the locale is loaded; its folder goes
   unlink(made.c_str());
-  rmdir(place);
+  rmdir(place.c_str());
   if (!set) return std::fprintf(stderr, "no locale %s made of C.UTF-8's files\n", locale.c_str()), 1;
   unsetenv("LANGUAGE");
   bindtextdomain(domain, folder);

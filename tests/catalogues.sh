@@ -24,9 +24,11 @@ for language in $(grep -v '^#' "$source/po/LINGUAS"); do
   # Every message of the template is translated there.
   msgcmp "$source/po/$language.po" "$source/po/pintu.pot" || fail "$language: messages missing"
   grep -q "^Name\[$language\]=" "$build/$id.desktop" || fail "$language: not in the menu entry"
-  # msgfmt writes the language as a locale's name or, from gettext 0.22 on,
-  # as a language tag.
-  grep -q -e "<name xml:lang=\"$language\">" -e "<name xml:lang=\"${language/_/-}\">" "$build/$id.metainfo.xml" ||
+  # msgfmt writes the language as a locale's name (zh_TW) or, from gettext
+  # 0.22 on, as a language tag, with its script (zh-Hant-TW).
+  tag=${language%%_*}
+  [ "$tag" = "$language" ] || tag="$tag[-_]([A-Za-z]{4}[-_])?${language#*_}"
+  grep -qE "<name xml:lang=\"$tag\">" "$build/$id.metainfo.xml" ||
     fail "$language: not in the software centre's description"
 done
 if command -v desktop-file-validate >/dev/null; then

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "gui/form/Texts.h"
@@ -44,29 +45,37 @@ std::string CatalogueFolder() {
 
 }  // namespace
 
+bool GettextServes(const std::string& language) {
+  // The header, the translation of "", names the catalogue's language.
+  return std::string_view(dgettext(kDomain, "")).find("Language: " + language + "\n") != std::string_view::npos;
+}
+
 void UseSystemCatalogue() {
   const std::string language = ChooseLanguage(LanguagesFromEnvironment(std::getenv));
   if (language.empty()) return;  // English, as written
   // The language chosen is the one gettext looks for, whatever it would
   // have made of the environment: Hong Kong's reads Taiwan's catalogue.
+  const char* asked = std::getenv("LANGUAGE");
+  const std::string players = asked ? asked : "";
   setenv("LANGUAGE", language.c_str(), 1);
   std::setlocale(LC_MESSAGES, "");
   const std::string folder = CatalogueFolder();
   bindtextdomain(kDomain, folder.c_str());
   bind_textdomain_codeset(kDomain, "UTF-8");
-  // gettext serves a catalogue only in an installed locale other than C
-  // (newer C libraries count C.UTF-8 as C): where the player's locale is
-  // not installed it would say the texts as written. Its header, the
-  // translation of "", tells whether it serves; if not, the program reads
-  // the same catalogue itself.
-  if (*dgettext(kDomain, "") != '\0') {
+  if (GettextServes(language)) {
+    // gettext reads LANGUAGE at every look-up: it stays as set.
     texts::UseCatalogue(std::make_unique<SystemCatalogue>(), language);
     return;
   }
-  const std::string chosen[] = {language};
-  UseCompiledCatalogue(chosen, [&](const std::string& name) {
-    return WholeFile(folder + "/" + name + "/LC_MESSAGES/" + kDomain + ".mo");
-  });
+  // gettext serves a catalogue only in an installed locale other than C
+  // (newer C libraries count C.UTF-8 as C, where LANGUAGE then goes
+  // unread): the program reads the same catalogue itself, and the player's
+  // LANGUAGE is given back to whatever else reads it.
+  if (asked)
+    setenv("LANGUAGE", players.c_str(), 1);
+  else
+    unsetenv("LANGUAGE");
+  UseCompiledCatalogue(language, WholeFile(CataloguePath(folder, language)));
 }
 
 void UseQtTranslations() {

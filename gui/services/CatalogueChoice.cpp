@@ -4,10 +4,18 @@
 #include "gui/services/CompiledCatalogue.h"
 #include "gui/services/Languages.h"
 
+std::string CataloguePath(const std::string& folder, const std::string& language) {
+  return folder + "/" + language + "/LC_MESSAGES/pintu.mo";
+}
+
+const std::string& UseCompiledCatalogue(const std::string& language, std::string_view bytes) {
+  // UseCatalogue says English when there is no catalogue to put in place.
+  texts::UseCatalogue(language.empty() ? nullptr : CompiledCatalogue::Read(bytes), language);
+  return texts::Language();
+}
+
 const std::string& UseCompiledCatalogue(std::span<const std::string> preferred,
                                         const std::function<std::string(const std::string& language)>& bytesOf) {
   const std::string language = ChooseLanguage(preferred);
-  // UseCatalogue says English when there is no catalogue to put in place.
-  texts::UseCatalogue(language.empty() ? nullptr : CompiledCatalogue::Read(bytesOf(language)), language);
-  return texts::Language();
+  return UseCompiledCatalogue(language, language.empty() ? std::string() : bytesOf(language));
 }

@@ -21,5 +21,7 @@ std::string ChooseLanguage(std::span<const std::string> preferred);
 
 // The preferences as the C library's gettext reads them from the
 // environment: LANGUAGE's list, unless the locale (LC_ALL, LC_MESSAGES,
-// LANG) is C or POSIX, in which case only the locale.
+// LANG) is C or POSIX, in which case only the locale. C.UTF-8 counts as a
+// locale of its own, as older C libraries have it: LANGUAGE=zh_TW with
+// LANG=C.UTF-8 asks for Chinese.
 std::vector<std::string> LanguagesFromEnvironment(const std::function<const char*(const char*)>& variable);

@@ -7,7 +7,7 @@
 
 std::string UsePageLanguage(std::span<const std::string> preferred, const std::string& folder) {
   const std::string& language = UseCompiledCatalogue(
-      preferred, [&](const std::string& name) { return WholeFile(folder + "/" + name + "/LC_MESSAGES/pintu.mo"); });
+      preferred, [&](const std::string& name) { return WholeFile(CataloguePath(folder, name)); });
   std::string tag = language.empty() ? "en" : language;
   std::replace(tag.begin(), tag.end(), '_', '-');
   return tag;
