@@ -116,8 +116,7 @@ TEST(ColourProfile, SrgbIsToldByWhatTheCurvesAndPrimariesDo) {
 // sRGB's primaries with sRGB's curve for red and blue but gamma 2.2 for
 // green are no sRGB: green is converted, as Qt converts it.
 TEST(ColourProfile, CurvesThatDifferAreConverted) {
-  const std::vector<std::uint8_t> srgbCurve =
-      ParametricCurveTag(3, {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045});
+  const std::vector<std::uint8_t> srgbCurve = CurveTag(kSrgb);
   const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(
       ProfileBytes(kSrgb, ColorantsOf(kSrgb), {srgbCurve, ParametricCurveTag(0, {2.2}), srgbCurve}));
   ASSERT_TRUE(conversion);
@@ -157,20 +156,16 @@ TEST(ColourProfile, WhatIsNoRgbProfileOrDoesNotReadConvertsNothing) {
   ASSERT_EQ(number(table, tagIn(table, 9) + 8), 256u);
   // Display P3 with other colorants, or with one curve other.
   const Colorants colorants = ColorantsOf(kDisplayP3);
-  const std::vector<std::uint8_t> srgbCurve =
-      ParametricCurveTag(3, {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045});
+  const std::vector<std::uint8_t> srgbCurve = CurveTag(kSrgb);
   auto withColorants = [&](const Colorants& other) {
     return ProfileBytes(kDisplayP3, other, {srgbCurve, srgbCurve, srgbCurve});
   };
   auto withRed = [&](const std::vector<std::uint8_t>& curve) {
     return ProfileBytes(kDisplayP3, colorants, {curve, srgbCurve, srgbCurve});
   };
-  Colorants twoGreens = colorants, faint = colorants;
-  for (auto& row : twoGreens) row[2] = row[1];
-  for (auto& row : faint)
-    for (double& v : row) v *= 0.03;  // a determinant under 1e-5
-  std::vector<unsigned> down, rising(65536);
-  for (unsigned i = 0; i < 256; ++i) down.push_back(65535 - i * 257);
+  const Colorants twoGreens = TwoColorantsAlike(colorants), faint = FaintColorants(colorants);
+  const std::vector<unsigned> down = FallingTable();
+  std::vector<unsigned> rising(65536);
   for (unsigned i = 0; i < rising.size(); ++i) rising[i] = i;
   // The most entries a table may have, as Qt allows.
   ASSERT_TRUE(ColoursToSrgb::From(withRed(TableCurveTag(rising))));

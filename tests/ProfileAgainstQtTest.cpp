@@ -47,14 +47,10 @@ TEST(ProfileAgainstQt, TheSamePictureShowsTheSameColours) {
   const std::vector<std::uint8_t> png(stored.begin(), stored.end());
 
   const Colorants colorants = ColorantsOf(kDisplayP3);
-  const std::vector<std::uint8_t> srgbCurve =
-      ParametricCurveTag(3, {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045});
-  Colorants twoGreens = colorants, faint = colorants;
-  for (auto& row : twoGreens) row[2] = row[1];
-  for (auto& row : faint)
-    for (double& v : row) v *= 0.03;  // a determinant under 1e-5
-  std::vector<unsigned> down, rising(65537);
-  for (unsigned i = 0; i < 256; ++i) down.push_back(65535 - i * 257);
+  const std::vector<std::uint8_t> srgbCurve = CurveTag(kSrgb);
+  const Colorants twoGreens = TwoColorantsAlike(colorants), faint = FaintColorants(colorants);
+  const std::vector<unsigned> down = FallingTable();
+  std::vector<unsigned> rising(65537);
   for (unsigned i = 0; i < rising.size(); ++i) rising[i] = std::min(i, 65535u);
   const ProfileColours broken{"broken",        kDisplayP3.red,   kDisplayP3.green,
                               kDisplayP3.blue, kDisplayP3.white, CurveKind::kParametricBroken};

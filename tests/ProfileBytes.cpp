@@ -3,67 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/services/Colorimetry.h"
+
 namespace {
 
-using Matrix = std::array<std::array<double, 3>, 3>;
-using Vector = std::array<double, 3>;
+using namespace colorimetry;
 
 constexpr Chromaticity kD65{0.3127, 0.3290};
-constexpr Vector kD50{0.9642, 1.0, 0.8249};
 
-Matrix Multiply(const Matrix& a, const Matrix& b) {
-  Matrix m{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k) m[i][j] += a[i][k] * b[k][j];
-  return m;
-}
+Vector Xyz(Chromaticity c) { return colorimetry::Xyz(c.x, c.y); }
 
-Vector Apply(const Matrix& m, const Vector& v) {
-  Vector out{};
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 3; ++k) out[i] += m[i][k] * v[k];
-  return out;
-}
-
-// By cofactors: the tests' matrices are far from singular.
-Matrix Inverse(const Matrix& m) {
-  Matrix c{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      c[j][i] = m[(i + 1) % 3][(j + 1) % 3] * m[(i + 2) % 3][(j + 2) % 3] -
-                m[(i + 1) % 3][(j + 2) % 3] * m[(i + 2) % 3][(j + 1) % 3];
-  const double determinant = m[0][0] * c[0][0] + m[0][1] * c[1][0] + m[0][2] * c[2][0];
-  for (auto& row : c)
-    for (double& v : row) v /= determinant;
-  return c;
-}
-
-Vector Xyz(Chromaticity c) { return {c.x / c.y, 1.0, (1 - c.x - c.y) / c.y}; }
-
-// RGB to XYZ at the profile's own white: each primary scaled so that the
-// three at full add up to the white.
-Matrix ToXyz(const ProfileColours& p) {
-  const Vector r = Xyz(p.red), g = Xyz(p.green), b = Xyz(p.blue);
-  const Matrix primaries{{{r[0], g[0], b[0]}, {r[1], g[1], b[1]}, {r[2], g[2], b[2]}}};
-  const Vector scale = Apply(Inverse(primaries), Xyz(p.white));
-  Matrix m = primaries;
-  for (auto& row : m)
-    for (int j = 0; j < 3; ++j) row[j] *= scale[j];
-  return m;
-}
-
-// The linear Bradford adaptation from |white| to D50.
-Matrix ToD50(Chromaticity white) {
-  constexpr Matrix kCone{{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
-  const Vector from = Apply(kCone, Xyz(white)), to = Apply(kCone, kD50);
-  Matrix gain{};
-  for (int i = 0; i < 3; ++i) gain[i][i] = to[i] / from[i];
-  return Multiply(Inverse(kCone), Multiply(gain, kCone));
-}
-
-double SrgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
-double SrgbEncode(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
+// RGB to XYZ at the profile's own white.
+Matrix ToXyz(const ProfileColours& p) { return RgbToXyz(Xyz(p.red), Xyz(p.green), Xyz(p.blue), Xyz(p.white)); }
 
 // A gamma as a one-entry curve holds it, in 256ths.
 double StoredGamma(double gamma) { return std::round(gamma * 256) / 256; }
@@ -127,32 +78,6 @@ double Linear(const ProfileColours& p, double v) {
     }
   }
   return v;
-}
-
-std::vector<std::uint8_t> CurveTag(const ProfileColours& p) {
-  auto table = [](int size, auto curve) {
-    std::vector<unsigned> entries;
-    for (int i = 0; i < size; ++i) entries.push_back(unsigned(std::lround(curve(i / double(size - 1)) * 65535)));
-    return TableCurveTag(entries);
-  };
-  auto withGamma = [&](auto parameters) {
-    std::vector<double> all{p.gamma};
-    all.insert(all.end(), parameters.begin(), parameters.end());
-    return all;
-  };
-  switch (p.curve) {
-    case CurveKind::kIdentity: return TableCurveTag({});
-    case CurveKind::kGamma: return TableCurveTag({unsigned(StoredGamma(p.gamma) * 256)});
-    case CurveKind::kParametricGamma: return ParametricCurveTag(0, {p.gamma});
-    case CurveKind::kParametricSrgb: return ParametricCurveTag(3, {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045});
-    case CurveKind::kTableSrgb: return table(1024, SrgbDecode);
-    case CurveKind::kTableGamma: return table(256, [&](double v) { return std::pow(v, p.gamma); });
-    case CurveKind::kParametricBroken: return ParametricCurveTag(9, {2.2});
-    case CurveKind::kParametricCut: return ParametricCurveTag(1, withGamma(kCut));
-    case CurveKind::kParametricCutOffset: return ParametricCurveTag(2, withGamma(kCutOffset));
-    case CurveKind::kParametricTwoPart: return ParametricCurveTag(4, withGamma(kTwoPart));
-  }
-  return {};
 }
 
 // A profile of |tags| (signature and data, in that order), each at a
@@ -227,7 +152,52 @@ const ProfileColours kP3TwoPart{
 const ProfileColours kWideD50{
     "wide D50", {0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}, {0.3457, 0.3585}, CurveKind::kParametricGamma, 2.2};
 
-Colorants ColorantsOf(const ProfileColours& colours) { return Multiply(ToD50(colours.white), ToXyz(colours)); }
+std::vector<std::uint8_t> CurveTag(const ProfileColours& p) {
+  auto table = [](int size, auto curve) {
+    std::vector<unsigned> entries;
+    for (int i = 0; i < size; ++i) entries.push_back(unsigned(std::lround(curve(i / double(size - 1)) * 65535)));
+    return TableCurveTag(entries);
+  };
+  auto withGamma = [&](auto parameters) {
+    std::vector<double> all{p.gamma};
+    all.insert(all.end(), parameters.begin(), parameters.end());
+    return all;
+  };
+  switch (p.curve) {
+    case CurveKind::kIdentity: return TableCurveTag({});
+    case CurveKind::kGamma: return TableCurveTag({unsigned(StoredGamma(p.gamma) * 256)});
+    case CurveKind::kParametricGamma: return ParametricCurveTag(0, {p.gamma});
+    case CurveKind::kParametricSrgb: return ParametricCurveTag(3, {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045});
+    case CurveKind::kTableSrgb: return table(1024, SrgbDecode);
+    case CurveKind::kTableGamma: return table(256, [&](double v) { return std::pow(v, p.gamma); });
+    case CurveKind::kParametricBroken: return ParametricCurveTag(9, {2.2});
+    case CurveKind::kParametricCut: return ParametricCurveTag(1, withGamma(kCut));
+    case CurveKind::kParametricCutOffset: return ParametricCurveTag(2, withGamma(kCutOffset));
+    case CurveKind::kParametricTwoPart: return ParametricCurveTag(4, withGamma(kTwoPart));
+  }
+  return {};
+}
+
+Colorants TwoColorantsAlike(Colorants colorants) {
+  for (auto& row : colorants) row[2] = row[1];
+  return colorants;
+}
+
+Colorants FaintColorants(Colorants colorants) {
+  for (auto& row : colorants)
+    for (double& v : row) v *= 0.03;
+  return colorants;
+}
+
+std::vector<unsigned> FallingTable() {
+  std::vector<unsigned> down;
+  for (unsigned i = 0; i < 256; ++i) down.push_back(65535 - i * 257);
+  return down;
+}
+
+Colorants ColorantsOf(const ProfileColours& colours) {
+  return Multiply(Bradford(Xyz(colours.white), kD50), ToXyz(colours));
+}
 
 std::vector<std::uint8_t> ProfileBytes(const ProfileColours& colours) {
   const std::vector<std::uint8_t> curve = CurveTag(colours);
@@ -237,7 +207,7 @@ std::vector<std::uint8_t> ProfileBytes(const ProfileColours& colours) {
 std::vector<std::uint8_t> ProfileBytes(const ProfileColours& colours, const Colorants& colorants,
                                        const std::array<std::vector<std::uint8_t>, 3>& curves) {
   auto column = [&](int j) { return XyzTag({colorants[0][j], colorants[1][j], colorants[2][j]}); };
-  const Matrix adaptation = ToD50(colours.white);
+  const Matrix adaptation = Bradford(Xyz(colours.white), kD50);
   Writer chad;
   chad.Signature("sf32"), chad.U32(0);
   for (const auto& row : adaptation)
@@ -263,12 +233,8 @@ std::array<int, 3> ModelSrgb(const ProfileColours& colours, std::array<int, 3> r
   Vector linear{};
   for (int i = 0; i < 3; ++i) linear[i] = Linear(colours, rgb[i] / 255.0);
   const ProfileColours srgb{"", kSrgbRed, kSrgbGreen, kSrgbBlue, kD65, CurveKind::kParametricSrgb};
-  // Bradford's cone responses, scaled from the profile's white to sRGB's.
-  constexpr Matrix kCone{{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
-  const Vector from = Apply(kCone, Xyz(colours.white)), to = Apply(kCone, Xyz(kD65));
-  Matrix gain{};
-  for (int i = 0; i < 3; ++i) gain[i][i] = to[i] / from[i];
-  const Matrix adaptation = Multiply(Inverse(kCone), Multiply(gain, kCone));
+  // From the profile's white to sRGB's.
+  const Matrix adaptation = Bradford(Xyz(colours.white), Xyz(kD65));
   const Vector out = Apply(Inverse(ToXyz(srgb)), Apply(adaptation, Apply(ToXyz(colours), linear)));
   std::array<int, 3> encoded{};
   for (int i = 0; i < 3; ++i) encoded[i] = int(std::lround(SrgbEncode(std::clamp(out[i], 0.0, 1.0)) * 255));

@@ -56,6 +56,15 @@ Colorants ColorantsOf(const ProfileColours& colours);
 // 4 as stored) with its |parameters|.
 std::vector<std::uint8_t> TableCurveTag(const std::vector<unsigned>& entries);
 std::vector<std::uint8_t> ParametricCurveTag(unsigned kind, const std::vector<double>& parameters);
+// The curve tag a profile of |colours| has.
+std::vector<std::uint8_t> CurveTag(const ProfileColours& colours);
+
+// Parts no reader can take: |colorants| with blue's the same as green's,
+// and with every one so faint that their determinant is under 1e-5; and a
+// table that goes down.
+Colorants TwoColorantsAlike(Colorants colorants);
+Colorants FaintColorants(Colorants colorants);
+std::vector<unsigned> FallingTable();
 
 // A profile of |colours|' name and white with other parts, as they are
 // given: |colorants|, and red's, green's and blue's |curves| (tags).

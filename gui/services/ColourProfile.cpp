@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "gui/services/Colorimetry.h"
+
 namespace {
 
-using Matrix = std::array<std::array<double, 3>, 3>;
+using namespace colorimetry;
 
 constexpr std::uint32_t Signature(const char (&s)[5]) {
   return std::uint32_t(std::uint8_t(s[0])) << 24 | std::uint32_t(std::uint8_t(s[1])) << 16 |
@@ -104,62 +106,16 @@ std::optional<Curve> ReadCurve(const Reader& tag) {
   return std::nullopt;
 }
 
-double SrgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
-double SrgbEncode(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
-
 // Whatever a profile's numbers give, a linear light from 0 to 1.
 double Bounded(double v) { return v > 0 ? std::min(v, 1.0) : 0; }  // NaN too is 0
-
-Matrix Multiply(const Matrix& a, const Matrix& b) {
-  Matrix m{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k) m[i][j] += a[i][k] * b[k][j];
-  return m;
-}
-
-double Determinant(const Matrix& m) {
-  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-         m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-}
-
-Matrix Inverse(const Matrix& m) {
-  Matrix c{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      c[j][i] = m[(i + 1) % 3][(j + 1) % 3] * m[(i + 2) % 3][(j + 2) % 3] -
-                m[(i + 1) % 3][(j + 2) % 3] * m[(i + 2) % 3][(j + 1) % 3];
-  const double determinant = m[0][0] * c[0][0] + m[0][1] * c[1][0] + m[0][2] * c[2][0];
-  for (auto& row : c)
-    for (double& v : row) v /= determinant;
-  return c;
-}
 
 // sRGB's linear RGB to XYZ as profiles hold colours: at D50, adapted from
 // sRGB's white (D65) the linear Bradford way, as profiles' colorants are.
 // Worked out from the primaries' chromaticities once, not copied rounded.
 const Matrix& SrgbColorants() {
   static const Matrix colorants = [] {
-    auto xyz = [](double x, double y) { return std::array{x / y, 1.0, (1 - x - y) / y}; };
-    const std::array<std::array<double, 3>, 3> primaries{xyz(0.64, 0.33), xyz(0.30, 0.60), xyz(0.15, 0.06)};
-    const std::array<double, 3> white = xyz(0.3127, 0.3290), d50{0.9642, 1.0, 0.8249};
-    Matrix toXyz{};
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) toXyz[i][j] = primaries[j][i];
-    const Matrix inverse = Inverse(toXyz);
-    for (int j = 0; j < 3; ++j) {
-      double scale = 0;
-      for (int k = 0; k < 3; ++k) scale += inverse[j][k] * white[k];
-      for (int i = 0; i < 3; ++i) toXyz[i][j] *= scale;
-    }
-    constexpr Matrix kCone{{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
-    Matrix gain{};
-    for (int i = 0; i < 3; ++i) {
-      double from = 0, to = 0;
-      for (int k = 0; k < 3; ++k) from += kCone[i][k] * white[k], to += kCone[i][k] * d50[k];
-      gain[i][i] = to / from;
-    }
-    return Multiply(Multiply(Inverse(kCone), Multiply(gain, kCone)), toXyz);
+    const Vector white = Xyz(0.3127, 0.3290);
+    return Multiply(Bradford(white, kD50), RgbToXyz(Xyz(0.64, 0.33), Xyz(0.30, 0.60), Xyz(0.15, 0.06), white));
   }();
   return colorants;
 }
