@@ -80,6 +80,16 @@ std::string ChooseLanguage(std::span<const std::string> preferred) {
   return {};
 }
 
+std::vector<std::string> ListItems(std::string_view list, char separator) {
+  std::vector<std::string> items;
+  for (std::size_t at = 0; at < list.size();) {
+    const std::size_t end = std::min(list.find(separator, at), list.size());
+    if (end > at) items.emplace_back(list.substr(at, end - at));
+    at = end + 1;
+  }
+  return items;
+}
+
 std::vector<std::string> LanguagesFromEnvironment(const std::function<const char*(const char*)>& variable) {
   auto value = [&](const char* name) {
     const char* v = variable(name);
@@ -91,11 +101,5 @@ std::vector<std::string> LanguagesFromEnvironment(const std::function<const char
   const std::string list = value("LANGUAGE");
   if (locale.empty() || locale == "C" || locale == "POSIX") return {"C"};
   if (list.empty()) return {locale};
-  std::vector<std::string> languages;
-  for (std::size_t at = 0; at <= list.size();) {
-    const std::size_t end = std::min(list.find(':', at), list.size());
-    if (end > at) languages.push_back(list.substr(at, end - at));
-    at = end + 1;
-  }
-  return languages;
+  return ListItems(list, ':');
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Which of our catalogues speaks to a player, from the languages the
@@ -18,6 +19,10 @@ std::span<const char* const> CatalogueLanguages();
 // a language we have no catalogue for gives way to the next preference,
 // and in the end to English.
 std::string ChooseLanguage(std::span<const std::string> preferred);
+
+// The items of a list of preferences apart by |separator|, empty ones left
+// out: LANGUAGE's "fr:zh_TW", a browser's lines, Windows' NUL-ended names.
+std::vector<std::string> ListItems(std::string_view list, char separator);
 
 // The preferences as the C library's gettext reads them from the
 // environment: LANGUAGE's list, unless the locale (LC_ALL, LC_MESSAGES,

@@ -3,10 +3,10 @@
 // build puts every catalogue into the program's own files (CMakeLists.txt
 // here), so that they are there offline and before the first text.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "gui/services/Languages.h"
 #include "gui/services/Platform.h"
 #include "gui/web/Browser.h"
 #include "gui/web/PageLanguage.h"
@@ -17,13 +17,7 @@ std::vector<std::string> PreferredLanguages() {
   std::string tags(static_cast<std::size_t>(pintu_web_preferred_languages(nullptr, 0)), '\0');
   // The browser writes the terminating NUL into the string's own.
   pintu_web_preferred_languages(tags.data(), static_cast<int>(tags.size()) + 1);
-  std::vector<std::string> languages;
-  for (std::size_t at = 0; at < tags.size();) {
-    const std::size_t end = std::min(tags.find('\n', at), tags.size());
-    if (end > at) languages.push_back(tags.substr(at, end - at));
-    at = end + 1;
-  }
-  return languages;
+  return ListItems(tags, '\n');
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gui/services/CatalogueChoice.h"
+#include "gui/services/Languages.h"
 #include "gui/services/Platform.h"
 #include "gui/win32/Text.h"
 
@@ -13,14 +14,7 @@ std::vector<std::string> PreferredLanguages() {
   std::wstring names(size, L'\0');
   if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) return {};
   // The names follow each other, each ended by a NUL, the list by another.
-  std::vector<std::string> languages;
-  for (std::size_t at = 0; at < names.size() && names[at] != L'\0';) {
-    const std::size_t end = names.find(L'\0', at);
-    if (end == std::wstring::npos) break;
-    languages.push_back(Utf8(names.substr(at, end - at)));
-    at = end + 1;
-  }
-  return languages;
+  return ListItems(Utf8(names), '\0');
 }
 
 namespace {
