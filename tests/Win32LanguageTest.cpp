@@ -145,7 +145,9 @@ TEST_F(Win32LanguageWindow, TheControlsFontHasTheLanguagesGlyphs) {
   const HFONT message = CreateFontIndirectW(&metrics.lfMessageFont);
   const bool english = Expected().language.empty();
   // Else the fallback below would go unchecked.
-  if (!english) ASSERT_TRUE(WritesPlayersLanguage(message)) << "the message font cannot write the language here";
+  if (!english) {
+    ASSERT_TRUE(WritesPlayersLanguage(message)) << "the message font cannot write the language here";
+  }
   const std::string described = form.Font.Name;
   const struct {
     const char* described;
