@@ -1,17 +1,17 @@
 #include "assets/Embedded.h"
 
-#if defined(PINTU_PUZZLE_FETCHED)
-#include <string>
-
-#include "gui/services/WholeFile.h"
-#endif
 #if !defined(_WIN32)
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
 
 extern "C" {
-#if !defined(PINTU_PUZZLE_FETCHED)
+#if defined(PINTU_PUZZLE_FETCHED)
+// The page's glue answers (gui/web/Browser.js): the length of the puzzle's
+// file at |detail|, 0 when the page has none; its first |size| bytes are
+// copied to |out|.
+int pintu_web_fetched_puzzle(int detail, std::uint8_t* out, int size);
+#else
 extern const std::uint8_t pintu_puzzle_bmp[], pintu_puzzle_bmp_end[];
 extern const std::uint8_t pintu_puzzle_2_bmp[], pintu_puzzle_2_bmp_end[];
 extern const std::uint8_t pintu_puzzle_3_bmp[], pintu_puzzle_3_bmp_end[];
@@ -23,21 +23,21 @@ extern const char pintu_main_window[], pintu_main_window_end[];
 namespace embedded {
 
 #if defined(PINTU_PUZZLE_FETCHED)
-// A web page downloads only the puzzle's file for its screen's detail,
-// before the program starts, into /pictures/puzzle-K.bmp: the finest one
+// A web page downloads only the puzzle's file for its screen's detail
+// before the program starts, and hands it over when asked: the finest one
 // there is the last of the list, the ones before it are missing (empty).
 std::vector<std::span<const std::uint8_t>> PuzzlePicture() {
-  static const std::vector<std::string> files = [] {
-    std::vector<std::string> found;
-    for (int detail = 1; detail <= 3; ++detail)
-      found.push_back(WholeFile("/pictures/puzzle-" + std::to_string(detail) + ".bmp"));
+  static const std::vector<std::vector<std::uint8_t>> files = [] {
+    std::vector<std::vector<std::uint8_t>> found;
+    for (int detail = 1; detail <= 3; ++detail) {
+      std::vector<std::uint8_t> file(static_cast<std::size_t>(pintu_web_fetched_puzzle(detail, nullptr, 0)));
+      if (!file.empty()) pintu_web_fetched_puzzle(detail, file.data(), static_cast<int>(file.size()));
+      found.push_back(std::move(file));
+    }
     while (!found.empty() && found.back().empty()) found.pop_back();
     return found;
   }();
-  std::vector<std::span<const std::uint8_t>> pictures;
-  for (const std::string& file : files)
-    pictures.emplace_back(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
-  return pictures;
+  return {files.begin(), files.end()};
 }
 #else
 std::vector<std::span<const std::uint8_t>> PuzzlePicture() {

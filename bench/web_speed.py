@@ -5,7 +5,8 @@ scripts/web.sh serve does (no compression):
   - what a first visit at ratio 1 transfers (target: at most 1 MB);
   - the time from navigation to the first painted board, beside the time
     the same browser takes to show the same picture as a plain <img> from
-    the same server (target: at most 1.5 times it);
+    the same server (target: at most 1.5 times it); either ends once the
+    frame that shows the picture is done;
   - how long a press takes to paint at 10 x 10 (target: under 2 ms).
 
     bench/web_speed.py [BUILD_WEB] [ROUNDS]
@@ -13,6 +14,7 @@ scripts/web.sh serve does (no compression):
 import os
 import statistics
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests"))
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
@@ -29,13 +31,19 @@ with open(os.path.join(folder, "bench-picture.bmp"), "wb") as f:
     f.write(picture_bytes)
 with open(os.path.join(folder, "bench-img.html"), "w") as f:
     f.write("<!DOCTYPE html><meta charset='utf-8'><img id='p' src='bench-picture.bmp'"
-            " onload=\"requestAnimationFrame(() => performance.mark('shown'))\">")
+            " onload=\"requestAnimationFrame(() => setTimeout(() => performance.mark('shown')))\">")
 
 server = h.Server(folder)
 
 
 def fresh(ratio=1):
-    return h.chromium(ratio, profile=h.scratch("pintu-bench-"))
+    """A browser with an empty profile, left to finish starting: what it
+    does in its first second (its own pages, its components) would
+    otherwise compete with the page's load, and time the browser's start
+    rather than the page."""
+    driver = h.chromium(ratio, profile=h.scratch("pintu-bench-"))
+    time.sleep(1.5)
+    return driver
 
 
 def transferred(driver):
@@ -91,8 +99,11 @@ try:
         return times;""")
     driver.quit()
     times.sort()
-    print(f"a press painted at 10 x 10: median {statistics.median(times):.2f} ms, slowest {times[-1]:.2f} ms of"
-          f" {len(times)} (target 2 ms)")
+    # The median and the 95th percentile are what a player meets; the
+    # slowest is one press in the run, wherever the browser paused.
+    print(f"a press painted at 10 x 10: median {statistics.median(times):.2f} ms,"
+          f" 95th percentile {times[len(times) * 95 // 100]:.2f} ms, slowest {times[-1]:.2f} ms of {len(times)}"
+          " (target 2 ms)")
 finally:
     server.stop()
     for name in ("bench-picture.bmp", "bench-img.html"):

@@ -1,30 +1,29 @@
 // The page's language, in node: the catalogue the browser's preferred
-// languages choose, read from the build's compiled catalogues, and English
+// languages choose, from those built into the program, and English
 // whenever a catalogue is missing or does not read.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "gui/form/Texts.h"
+#include "gui/web/BuiltInCatalogues.h"
 #include "gui/web/PageLanguage.h"
 
 namespace {
 
-// The build's compiled catalogues (po/CMakeLists.txt), laid out as the
-// program carries them.
-const std::string kCatalogues = PINTU_TEST_LOCALE_DIR;
+using Catalogues = std::function<std::string(const std::string& language)>;
 
-// A folder whose Taiwan catalogue is not one, in the test's own scratch.
-std::string BrokenCatalogues() {
-  const std::string folder = testing::TempDir() + "pintu-broken-locale";
-  std::filesystem::create_directories(folder + "/zh_TW/LC_MESSAGES");
-  std::ofstream(folder + "/zh_TW/LC_MESSAGES/pintu.mo", std::ios::binary) << "these are words, not a catalogue\n";
-  return folder;
-}
+// The program's own, as it reads them.
+const Catalogues kBuiltIn = [](const std::string& language) { return std::string(BuiltInCatalogue(language)); };
+// None at all, and a Taiwan catalogue that is not one.
+const Catalogues kNone = [](const std::string&) { return std::string(); };
+const Catalogues kBroken = [](const std::string& language) {
+  return language == "zh_TW" ? std::string("these are words, not a catalogue\n")
+                              : std::string(BuiltInCatalogue(language));
+};
 
 class PageLanguage : public testing::Test {
  protected:
@@ -33,33 +32,32 @@ class PageLanguage : public testing::Test {
 };
 
 TEST_F(PageLanguage, TheBrowsersLanguagesChooseTheCatalogue) {
-  const std::string broken = BrokenCatalogues();
   const struct {
     int line;
     std::vector<std::string> preferred;
-    std::string folder;
+    const Catalogues& catalogues;
     std::string tag, language, board;
   } kCases[] = {
-      {__LINE__, {"zh-TW"}, kCatalogues, "zh-TW", "zh_TW", "拼圖板"},
-      {__LINE__, {"zh-CN"}, kCatalogues, "zh-CN", "zh_CN", "拼图板"},
-      {__LINE__, {"en-US", "zh-TW"}, kCatalogues, "en", "", "Puzzle board"},
+      {__LINE__, {"zh-TW"}, kBuiltIn, "zh-TW", "zh_TW", "拼圖板"},
+      {__LINE__, {"zh-CN"}, kBuiltIn, "zh-CN", "zh_CN", "拼图板"},
+      {__LINE__, {"en-US", "zh-TW"}, kBuiltIn, "en", "", "Puzzle board"},
       // Hong Kong reads Taiwan's catalogue, Singapore the mainland's.
-      {__LINE__, {"zh-HK"}, kCatalogues, "zh-TW", "zh_TW", "拼圖板"},
-      {__LINE__, {"zh-SG"}, kCatalogues, "zh-CN", "zh_CN", "拼图板"},
-      {__LINE__, {"fr-FR", "zh-TW"}, kCatalogues, "zh-TW", "zh_TW", "拼圖板"},
-      {__LINE__, {}, kCatalogues, "en", "", "Puzzle board"},
+      {__LINE__, {"zh-HK"}, kBuiltIn, "zh-TW", "zh_TW", "拼圖板"},
+      {__LINE__, {"zh-SG"}, kBuiltIn, "zh-CN", "zh_CN", "拼图板"},
+      {__LINE__, {"fr-FR", "zh-TW"}, kBuiltIn, "zh-TW", "zh_TW", "拼圖板"},
+      {__LINE__, {}, kBuiltIn, "en", "", "Puzzle board"},
       // A catalogue that is missing, or does not read, is English, and the
       // page says so: never a failure, never a page marked as Chinese with
       // English words.
-      {__LINE__, {"zh-TW"}, kCatalogues + "/no-such-folder", "en", "", "Puzzle board"},
-      {__LINE__, {"zh-TW"}, broken, "en", "", "Puzzle board"},
+      {__LINE__, {"zh-TW"}, kNone, "en", "", "Puzzle board"},
+      {__LINE__, {"zh-TW"}, kBroken, "en", "", "Puzzle board"},
       // One that does not read leaves none in place from before.
-      {__LINE__, {"zh-CN"}, kCatalogues, "zh-CN", "zh_CN", "拼图板"},
-      {__LINE__, {"zh-TW"}, broken, "en", "", "Puzzle board"},
+      {__LINE__, {"zh-CN"}, kBuiltIn, "zh-CN", "zh_CN", "拼图板"},
+      {__LINE__, {"zh-TW"}, kBroken, "en", "", "Puzzle board"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line);
-    EXPECT_EQ(UsePageLanguage(c.preferred, c.folder), c.tag);
+    EXPECT_EQ(UsePageLanguage(c.preferred, c.catalogues), c.tag);
     EXPECT_EQ(texts::Language(), c.language);
     EXPECT_STREQ(_("Puzzle board"), c.board.c_str());
   }

@@ -32,11 +32,17 @@ mergeInto(LibraryManager.library, {
   pintu_web_resize_control: function (id, width, height) {
     pintuPage.resizeControl(id, width, height);
   },
+  pintu_web_fetched_puzzle: function (detail, out, size) {
+    const bytes = pintuPage.fetchedPuzzle(detail);
+    if (!bytes) return 0;
+    if (size > 0) HEAPU8.set(bytes.subarray(0, Math.min(size, bytes.length)), out);
+    return bytes.length;
+  },
   pintu_web_put_pixels: function (id, rgba, x, y, width, height) {
-    // A copy: the view would move if the memory grew before the browser
-    // read it.
-    const bytes = HEAPU8.slice(rgba, rgba + width * height * 4);
-    pintuPage.putPixels(id, new ImageData(new Uint8ClampedArray(bytes.buffer), width, height), x, y);
+    // A view of the program's memory: the canvas copies the pixels before
+    // anything can grow it.
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    pintuPage.putPixels(id, new ImageData(pixels, width, height), x, y);
   },
   pintu_web_describe: function (id, description, notice) {
     pintuPage.describe(id, UTF8ToString(description), notice);

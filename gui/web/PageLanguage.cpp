@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "gui/services/CatalogueChoice.h"
-#include "gui/services/WholeFile.h"
 
-std::string UsePageLanguage(std::span<const std::string> preferred, const std::string& folder) {
-  const std::string& language = UseCompiledCatalogue(
-      preferred, [&](const std::string& name) { return WholeFile(CataloguePath(folder, name)); });
+std::string UsePageLanguage(std::span<const std::string> preferred,
+                            const std::function<std::string(const std::string& language)>& catalogueOf) {
+  const std::string& language = UseCompiledCatalogue(preferred, catalogueOf);
   std::string tag = language.empty() ? "en" : language;
   std::replace(tag.begin(), tag.end(), '_', '-');
   return tag;

@@ -1,7 +1,7 @@
 // The player's language in the browser: the page speaks the first of the
-// browser's preferred languages that one of our catalogues serves. The
-// build puts every catalogue into the program's own files (CMakeLists.txt
-// here), so that they are there offline and before the first text.
+// browser's preferred languages that one of our catalogues serves. Every
+// catalogue is built into the program, so that they are there offline and
+// before the first text.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "gui/services/Languages.h"
 #include "gui/services/Platform.h"
 #include "gui/web/Browser.h"
+#include "gui/web/BuiltInCatalogues.h"
 #include "gui/web/PageLanguage.h"
 
 namespace {
@@ -23,5 +24,7 @@ std::vector<std::string> PreferredLanguages() {
 }  // namespace
 
 void UsePlayersLanguage() {
-  pintu_web_use_language(UsePageLanguage(PreferredLanguages(), PINTU_WEB_LOCALE_DIR).c_str());
+  const std::string tag = UsePageLanguage(
+      PreferredLanguages(), [](const std::string& language) { return std::string(BuiltInCatalogue(language)); });
+  pintu_web_use_language(tag.c_str());
 }

@@ -4,21 +4,23 @@
 // decodes the pictures a player hands the page. It knows nothing of the
 // game; C++ calls it through Browser.js.
 
-// The first paint waits on three things, which therefore all start here, at
-// once: the program's download and compilation (as its bytes arrive, on the
-// browser's own threads), the puzzle's picture for the screen's detail
-// (device pixels to a CSS pixel, rounded up; three are drawn), and pintu.js.
-// The HTML's preloads have asked for both files already; these are the same
-// requests.
+// The first paint waits on two downloads, which therefore both start here,
+// at once: the program, compiled as its bytes arrive on the browser's own
+// threads, and the puzzle's picture for the screen's detail (device pixels
+// to a CSS pixel, rounded up; three are drawn). The HTML's preloads have
+// asked for both already; these are the same requests. The program's glue
+// is in the page itself, after this file.
 const program = compileProgram('pintu.wasm');
-const puzzleName = `puzzle-${Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio - 1e-6)))}.bmp`;
+const puzzleDetail = Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio - 1e-6)));
+const puzzleName = `puzzle-${puzzleDetail}.bmp`;
 const puzzleResponse = fetch(puzzleName + '.gz').then((response) => {
   if (!response.ok) throw new Error(`${puzzleName}.gz: ${response.status} ${response.statusText}`);
   return response;
 });
-// Decompressed as it arrives, and put where the program reads it
-// (assets/Embedded.cpp) before it starts.
-const puzzleBytes = puzzleResponse.then((response) =>
+// Decompressed as it arrives, and kept for the program, which copies it
+// when it first reads the puzzle (assets/Embedded.cpp).
+let puzzleBytes = null;
+const puzzleArrived = puzzleResponse.then((response) =>
     new Response(response.clone().body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());
 let boardPainted;
 const painted = new Promise((resolve) => boardPainted = resolve);
@@ -57,15 +59,12 @@ var Module = {
         .catch((error) => console.error('pintu:', error));
     return {};
   },
-  // The program starts when the picture is in place; without it, it
-  // starts all the same and says what is missing.
+  // The program starts when the picture is here; without it, it starts
+  // all the same and says what is missing.
   preRun: [() => {
     Module.addRunDependency(puzzleName);
-    puzzleBytes
-        .then((bytes) => {
-          Module.FS.mkdir('/pictures');
-          Module.FS.writeFile('/pictures/' + puzzleName, new Uint8Array(bytes));
-        })
+    puzzleArrived
+        .then((bytes) => puzzleBytes = new Uint8Array(bytes))
         .catch((error) => console.error('pintu:', error))
         .finally(() => Module.removeRunDependency(puzzleName));
   }],
@@ -237,10 +236,19 @@ const pintuPage = (() => {
     window.addEventListener('resize', follow);
     watchRatio();
     follow();
-    // The board is painted: for tests to wait on, and benchmarks to time.
-    performance.mark('pintu-board-painted');
+    // The board is drawn: for tests to wait on. It is painted once the
+    // frame that shows it is done: for benchmarks to time.
     document.documentElement.dataset.ready = '1';
-    requestAnimationFrame(boardPainted);
+    requestAnimationFrame(() => setTimeout(() => {
+      performance.mark('pintu-board-painted');
+      boardPainted();
+    }));
+  }
+
+  // The puzzle's picture at |detail|, as its file's bytes, when the page
+  // downloaded that one.
+  function fetchedPuzzle(detail) {
+    return detail === puzzleDetail ? puzzleBytes : null;
   }
 
   function resizeControl(id, width, height) {
@@ -374,5 +382,5 @@ const pintuPage = (() => {
   });
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
-          resizeControl, putPixels, describe, focus, chooseFiles, showError};
+          fetchedPuzzle, resizeControl, putPixels, describe, focus, chooseFiles, showError};
 })();

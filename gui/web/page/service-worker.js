@@ -7,8 +7,7 @@
 // visit, and the browser fetches the manifest's own when it installs the
 // game, keeping a copy of its own.
 const cacheName = 'pintu';
-const files = ['./', 'index.html', 'page.css', 'page.js', 'pintu.js', 'pintu.wasm', 'manifest.webmanifest',
-               'icons/pintu-48.png'];
+const files = ['./', 'index.html', 'pintu.wasm', 'manifest.webmanifest', 'icons/pintu-48.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
