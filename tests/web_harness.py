@@ -82,16 +82,36 @@ def chromium(ratio, width=800, height=760, mobile=False, profile=None):
     return driver
 
 
+def set_ratio(driver, ratio, width=800, height=760):
+    """Changes the screen's device pixel ratio under the open page, as a
+    zoom does, and waits until the canvases hold the device pixels they
+    cover at the new one."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": float(ratio), "mobile": False})
+    # The page hears of the new ratio when the browser next draws the
+    # screen, which a headless one does only when asked. It does not measure
+    # the canvases' device pixels again at all: the page sizes them itself.
+    driver.get_screenshot_as_png()
+    return wait_for_canvases(driver)
+
+
+def wait_for_canvases(driver):
+    for _ in range(100):
+        if driver.execute_script(
+                "return [...document.querySelectorAll('canvas')].every((c) => c.offsetWidth === 0 ||"
+                "  c.width === Math.round(c.getBoundingClientRect().width * devicePixelRatio))"):
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def open_page(driver, url):
     """Loads the page and waits until it is built and its canvases hold the
     device pixels of the ratio the browser settled on."""
     driver.get(url)
     for _ in range(200):
-        if driver.execute_script(
-                "return document.documentElement.dataset.ready === '1' &&"
-                " [...document.querySelectorAll('canvas')].every((c) => c.offsetWidth === 0 ||"
-                "  c.width === Math.round(c.getBoundingClientRect().width * devicePixelRatio))"):
-            return True
+        if driver.execute_script("return document.documentElement.dataset.ready === '1'"):
+            return wait_for_canvases(driver)
         time.sleep(0.05)
     return False
 
@@ -163,6 +183,13 @@ class Model:
             return read(board), read(tile)
         except FileNotFoundError:
             return read(board), None
+
+
+def repeated(pixels, times):
+    """Each pixel as |times| x |times| of it (None stays None)."""
+    if pixels is None or times == 1:
+        return pixels
+    return numpy.repeat(numpy.repeat(pixels, times, axis=0), times, axis=1)
 
 
 def area_weights(source, result):

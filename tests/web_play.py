@@ -3,9 +3,11 @@
 presses with each button and touch taps on the first and last device
 pixels of cells, the arrow keys, Start and the size list through the real
 elements. After every step the board and the blank tile on the screen are
-compared, pixel for pixel, with what the model draws.
+compared, pixel for pixel, with what the model draws. Given more ratios,
+the screen then changes to each in turn while the game is open, as a zoom
+or a move to another screen does, and the game goes on there.
 
-    web_play.py BUILD_WEB NODE MODEL_RENDER_JS RATIO
+    web_play.py BUILD_WEB NODE MODEL_RENDER_JS RATIO [LATER_RATIO...]
 """
 import math
 import sys
@@ -17,8 +19,12 @@ sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
 
 folder, node, model_render, ratio_text = sys.argv[1:5]
+later_ratios = sys.argv[5:]
 ratio = Fraction(ratio_text)
-detail = math.ceil(ratio)
+# The detail the page's built-in picture is drawn for, and the one the
+# board holds: the screen's, or, after a change to a finer screen, the
+# first multiple of the held one that serves it (its pixels repeated).
+drawn = held = math.ceil(ratio)
 server = h.Server(folder)
 model = h.Model(node, model_render)
 driver = h.chromium(ratio)
@@ -86,7 +92,7 @@ steps = [
 
 
 def compare(what, actions):
-    board, tile = model.render(detail, actions)
+    board, tile = (h.repeated(pixels, held // drawn) for pixels in model.render(drawn, actions))
     shown = h.shot(driver, "Image1", ratio)
     store = h.box(driver, "Image1")
     expected = h.scaled(board, store["storeWidth"], store["storeHeight"])
@@ -96,7 +102,7 @@ def compare(what, actions):
         return
     # The tile's picture at its detail, scaled as the screen shows it, where
     # its canvas shows it.
-    side = math.ceil(Fraction(tile.shape[1], detail) * ratio)
+    side = math.ceil(Fraction(tile.shape[1], held) * ratio)
     expected_tile = h.scaled(tile, side, side)
     shown_tile = h.shot(driver, "Image3", ratio)
     height, width = (min(a, b) for a, b in zip(shown_tile.shape[:2], expected_tile.shape[:2]))
@@ -104,8 +110,7 @@ def compare(what, actions):
     h.check(f"ratio {ratio_text}, {what}: the blank tile as the model draws it", wrong is None, wrong)
 
 
-try:
-    h.check(f"ratio {ratio_text}: the page is ready", h.open_page(driver, server.url))
+def check_ratio():
     h.check(f"ratio {ratio_text}: the browser's device pixel ratio",
             driver.execute_script("return devicePixelRatio") == float(ratio),
             driver.execute_script("return devicePixelRatio"))
@@ -113,12 +118,32 @@ try:
         b = h.box(driver, canvas)
         h.check(f"ratio {ratio_text}: {canvas}'s canvas holds the device pixels it covers",
                 (b["storeWidth"], b["storeHeight"]) == (round(b["width"] * ratio), round(b["height"] * ratio)), b)
+
+
+try:
+    h.check(f"ratio {ratio_text}: the page is ready", h.open_page(driver, server.url))
+    check_ratio()
     actions = []
     for what, act, told in steps:
         if act:
             act()
         actions += told
         compare(what, actions)
+    for ratio_text in later_ratios:
+        ratio = Fraction(ratio_text)
+        screen = math.ceil(ratio)
+        held = held if screen <= held else math.ceil(Fraction(screen, held)) * held
+        h.check(f"ratio {ratio_text}: the canvases follow the change", h.set_ratio(driver, ratio))
+        check_ratio()
+        compare("the screen's ratio changed while playing", actions)
+        # The blank is above the last cell: the game goes on there.
+        for what, act, told in [
+                ("then a tap on the first device pixel of the cell below the blank",
+                 *press_cell(9, 9, 10, FIRST, touch=True)),
+                ("then a press on the last device pixel of the cell above the blank", *press_cell(9, 8, 10, LAST))]:
+            act()
+            actions += told
+            compare(what, actions)
 finally:
     driver.quit()
     server.stop()

@@ -77,7 +77,7 @@ const pintuPage = (() => {
   const refusal = document.getElementById('refusal');
   const notice = document.getElementById('notice');
   const elements = new Map();  // control number -> element
-  const deviceBoxes = new Map();  // canvas -> its device pixels, as the browser measured them
+  const deviceBoxes = new Map();  // canvas -> its device pixels as the browser measured them, and at what ratio
   let formWidth = 0, formHeight = 0;
   let fitScale = 1;  // the form shrunk to a narrow screen, never enlarged
   let ratioTold = 0;
@@ -111,10 +111,12 @@ const pintuPage = (() => {
 
   // The device pixels a canvas covers: as the browser measured them where
   // it can, else its CSS size at the ratio, rounded up as C++ rounds a
-  // picture's.
+  // picture's. A measure taken before the ratio changed is not one: the
+  // change is told before the browser measures again, and a browser may
+  // not measure again at all.
   function deviceSize(canvas) {
     const box = deviceBoxes.get(canvas);
-    if (box && fitScale === 1) return box;
+    if (box && box.ratio === window.devicePixelRatio && fitScale === 1) return box.size;
     const ratio = deviceRatio();
     return [Math.ceil(canvas.offsetWidth * ratio - 1e-6), Math.ceil(canvas.offsetHeight * ratio - 1e-6)];
   }
@@ -157,8 +159,10 @@ const pintuPage = (() => {
   const resizes = new ResizeObserver((entries) => {
     for (const entry of entries)
       if (entry.devicePixelContentBoxSize)
-        deviceBoxes.set(entry.target, [entry.devicePixelContentBoxSize[0].inlineSize,
-                                       entry.devicePixelContentBoxSize[0].blockSize]);
+        deviceBoxes.set(entry.target, {
+          size: [entry.devicePixelContentBoxSize[0].inlineSize, entry.devicePixelContentBoxSize[0].blockSize],
+          ratio: window.devicePixelRatio,
+        });
     follow();
   });
 
