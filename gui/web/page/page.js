@@ -51,6 +51,10 @@ painted.then(() => new Promise((resolve) => setTimeout(resolve)))
     });
 
 var Module = {
+  // The program's error stream says what it also shows the player (a
+  // picture it refused): a warning in the console, whatever emscripten's
+  // own choice, as the page has not failed.
+  printErr: (text) => console.warn(text),
   // The program, compiled already or soon; emscripten's glue instantiates
   // it with the imports it makes.
   instantiateWasm: (imports, received) => {
