@@ -11,6 +11,7 @@ scripts/web.sh serve does (no compression):
 
     bench/web_speed.py [BUILD_WEB] [ROUNDS]
 """
+import math
 import os
 import statistics
 import sys
@@ -102,7 +103,7 @@ try:
     # The median and the 95th percentile are what a player meets; the
     # slowest is one press in the run, wherever the browser paused.
     print(f"a press painted at 10 x 10: median {statistics.median(times):.2f} ms,"
-          f" 95th percentile {times[len(times) * 95 // 100]:.2f} ms, slowest {times[-1]:.2f} ms of {len(times)}"
+          f" 95th percentile {times[math.ceil(len(times) * 0.95) - 1]:.2f} ms, slowest {times[-1]:.2f} ms of {len(times)}"
           " (target 2 ms)")
 finally:
     server.stop()

@@ -77,17 +77,22 @@ def chromium(ratio, width=800, height=760, mobile=False, profile=None):
     options.binary_location = "/usr/bin/chromium"
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": width, "height": height, "deviceScaleFactor": float(ratio), "mobile": mobile})
+    screen(driver, ratio, width, height, mobile)
     return driver
 
 
-def set_ratio(driver, ratio, width=800, height=760):
+def screen(driver, ratio, width, height, mobile):
+    """The screen the browser's pages are shown on: its size in CSS pixels
+    and their device pixels."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": float(ratio), "mobile": mobile})
+
+
+def set_ratio(driver, ratio, width=800, height=760, mobile=False):
     """Changes the screen's device pixel ratio under the open page, as a
     zoom does, and waits until the canvases hold the device pixels they
     cover at the new one."""
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": width, "height": height, "deviceScaleFactor": float(ratio), "mobile": False})
+    screen(driver, ratio, width, height, mobile)
     # The page hears of the new ratio when the browser next draws the
     # screen, which a headless one does only when asked. It does not measure
     # the canvases' device pixels again at all: the page sizes them itself.
@@ -163,6 +168,22 @@ def key(driver, name):
     for kind in ("rawKeyDown", "keyUp"):
         driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
             "type": kind, "key": name, "code": name, "windowsVirtualKeyCode": KEY_CODES[name]})
+
+
+def console_problems(driver, expected=()):
+    """What the browser's console has said went wrong since it was last
+    asked: errors, but for downloads that failed as the test meant them
+    to, and the program's own warnings ("pintu: ..."), but for those that
+    hold one of |expected|."""
+    problems = []
+    for entry in driver.get_log("browser"):
+        text = entry["message"]
+        if entry["level"] == "SEVERE":
+            if "net::ERR" not in text and "Failed to load resource" not in text:
+                problems.append(text)
+        elif '"pintu: ' in text and not any(words in text for words in expected):
+            problems.append(text)
+    return problems
 
 
 class Model:

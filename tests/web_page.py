@@ -263,9 +263,10 @@ try:
     ready = h.open_page(driver, driver.current_url)
     h.check("with the server stopped, the page loads again", ready)
     board_is("with the server stopped", [])
-    errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"
-              and "net::ERR" not in entry["message"] and "Failed to load resource" not in entry["message"]]
-    h.check("no errors on the browser's console", not errors, errors)
+    # The program says on its error stream what it refused, and nothing
+    # else.
+    problems = h.console_problems(driver, expected=[f"Cannot use '{name}' as the puzzle" for name, _ in bad])
+    h.check("no errors on the browser's console, and no other words of the program's", not problems, problems)
 finally:
     driver.quit()
     if server:

@@ -25,6 +25,7 @@ ratio = Fraction(ratio_text)
 # board holds: the screen's, or, after a change to a finer screen, the
 # first multiple of the held one that serves it (its pixels repeated).
 drawn = held = math.ceil(ratio)
+MAX_DETAIL = 4  # the finest a bitmap holds
 server = h.Server(folder)
 model = h.Model(node, model_render)
 driver = h.chromium(ratio)
@@ -131,8 +132,8 @@ try:
         compare(what, actions)
     for ratio_text in later_ratios:
         ratio = Fraction(ratio_text)
-        screen = math.ceil(ratio)
-        held = held if screen <= held else math.ceil(Fraction(screen, held)) * held
+        screen, raised = math.ceil(ratio), math.ceil(Fraction(math.ceil(ratio), held)) * held
+        held = raised if screen > held and raised <= MAX_DETAIL else held
         h.check(f"ratio {ratio_text}: the canvases follow the change", h.set_ratio(driver, ratio))
         check_ratio()
         compare("the screen's ratio changed while playing", actions)
@@ -144,6 +145,9 @@ try:
             act()
             actions += told
             compare(what, actions)
+    problems = h.console_problems(driver)
+    h.check(f"ratio {sys.argv[4]} and the changes after: nothing on the browser's console went wrong", not problems,
+            problems)
 finally:
     driver.quit()
     server.stop()

@@ -1,5 +1,6 @@
-// The browser calls C++ makes (gui/web/Browser.h), handed to the page's
-// glue, window.pintuPage (page/page.js), with C++'s texts made strings.
+// The browser calls C++ makes (gui/web/Browser.h, and the puzzle's file,
+// which assets/Embedded.cpp asks the page for), handed to the page's glue,
+// window.pintuPage (page/page.js), with C++'s texts made strings.
 mergeInto(LibraryManager.library, {
   pintu_web_preferred_languages: function (out, size) {
     const tags = pintuPage.preferredLanguages().join('\n');
@@ -32,10 +33,14 @@ mergeInto(LibraryManager.library, {
   pintu_web_resize_control: function (id, width, height) {
     pintuPage.resizeControl(id, width, height);
   },
+  // Asked by the puzzle's built-in file (assets/Embedded.cpp), which the
+  // page downloads.
   pintu_web_fetched_puzzle: function (detail, out, size) {
     const bytes = pintuPage.fetchedPuzzle(detail);
     if (!bytes) return 0;
-    if (size > 0) HEAPU8.set(bytes.subarray(0, Math.min(size, bytes.length)), out);
+    if (size <= 0) return bytes.length;
+    HEAPU8.set(bytes.subarray(0, Math.min(size, bytes.length)), out);
+    if (size >= bytes.length) pintuPage.puzzleTaken();
     return bytes.length;
   },
   pintu_web_put_pixels: function (id, rgba, x, y, width, height) {

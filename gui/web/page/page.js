@@ -8,15 +8,16 @@
 // at once: the program, compiled as its bytes arrive on the browser's own
 // threads, and the puzzle's picture for the screen's detail (device pixels
 // to a CSS pixel, rounded up; three are drawn). The HTML's preloads have
-// asked for both already; these are the same requests. The program's glue
-// is in the page itself, after this file.
-const program = compileProgram('pintu.wasm');
+// asked for both already; these are the same requests. The program's
+// address is its preload's, which names its build: the program's glue is in
+// the page itself, after this file, and must never meet another build's
+// program from a cache.
+const programUrl = document.getElementById('program').href;
+const programResponse = fetched(programUrl);
+const program = compileProgram(programResponse);
 const puzzleDetail = Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio - 1e-6)));
 const puzzleName = `puzzle-${puzzleDetail}.bmp`;
-const puzzleResponse = fetch(puzzleName + '.gz').then((response) => {
-  if (!response.ok) throw new Error(`${puzzleName}.gz: ${response.status} ${response.statusText}`);
-  return response;
-});
+const puzzleResponse = fetched(puzzleName + '.gz');
 // Decompressed as it arrives, and kept for the program, which copies it
 // when it first reads the puzzle (assets/Embedded.cpp).
 let puzzleBytes = null;
@@ -25,26 +26,43 @@ const puzzleArrived = puzzleResponse.then((response) =>
 let boardPainted;
 const painted = new Promise((resolve) => boardPainted = resolve);
 
+// A download whose answer is kept whole for the offline copy: its readers
+// read clones.
+function fetched(url) {
+  return fetch(url).then((response) => {
+    if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+    return response;
+  });
+}
+
 // A server that gives the program another type than application/wasm
 // cannot have it compiled as it arrives: then it is compiled once it is
 // all here.
-function compileProgram(url) {
-  const whole = () => fetch(url).then((response) => {
-    if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
-    return response.arrayBuffer();
-  }).then((bytes) => WebAssembly.compile(bytes));
+function compileProgram(response) {
+  const whole = () => response.then((r) => r.clone().arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
   if (!WebAssembly.compileStreaming) return whole();
-  return WebAssembly.compileStreaming(fetch(url)).catch(whole);
+  return WebAssembly.compileStreaming(response.then((r) => r.clone())).catch(whole);
 }
 
 // What keeps the game playable offline waits until the board is painted,
-// so that none of it competes with the first paint: the puzzle's picture is
-// kept first, in the service worker's cache, as the only picture this
-// screen needs, and the service worker that keeps the rest starts after it.
+// so that none of it competes with the first paint. The page keeps what it
+// downloaded itself, in the service worker's cache: the program of this
+// build alone, and the one picture this screen needs. The service worker
+// that keeps the rest starts after it.
+function keepDownloads(cache) {
+  const mine = new URL(programUrl);
+  return Promise.all([
+    puzzleResponse.then((response) => cache.put(puzzleName + '.gz', response)),
+    programResponse.then((response) => cache.put(programUrl, response)),
+    cache.keys().then((requests) => Promise.all(requests.map((request) => {
+      const url = new URL(request.url);
+      return url.pathname === mine.pathname && url.href !== mine.href ? cache.delete(request) : null;
+    }))),
+  ]);
+}
+
 painted.then(() => new Promise((resolve) => setTimeout(resolve)))
-    .then(() => 'caches' in window &&
-                puzzleResponse.then((response) => caches.open('pintu').then((cache) =>
-                                                      cache.put(puzzleName + '.gz', response))))
+    .then(() => 'caches' in window && caches.open('pintu').then(keepDownloads))
     .catch((error) => console.error('pintu:', error))
     .finally(() => {
       if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');
@@ -259,6 +277,11 @@ const pintuPage = (() => {
     return detail === puzzleDetail ? puzzleBytes : null;
   }
 
+  // The program has its own copy now.
+  function puzzleTaken() {
+    puzzleBytes = null;
+  }
+
   function resizeControl(id, width, height) {
     const element = elements.get(id);
     if (!element) return;
@@ -390,5 +413,5 @@ const pintuPage = (() => {
   });
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
-          fetchedPuzzle, resizeControl, putPixels, describe, focus, chooseFiles, showError};
+          fetchedPuzzle, puzzleTaken, resizeControl, putPixels, describe, focus, chooseFiles, showError};
 })();

@@ -1,21 +1,31 @@
 'use strict';
 // Keeps every file of the game, so that it plays with no network. Every
 // answer from the network refreshes the kept copy, so one cache serves
-// every build. The puzzle's picture is not among them: the page keeps the
-// one its screen needs (page.js), in the same cache. Nor are the larger
-// icons, which the page never shows: they would add a twentieth to a first
-// visit, and the browser fetches the manifest's own when it installs the
-// game, keeping a copy of its own.
+// every build. The program and the puzzle's picture are not among them:
+// the page keeps what it downloaded itself (page.js), in the same cache,
+// the program of its own build and the one picture its screen needs. Nor
+// are the larger icons, which the page never shows: they would add a
+// twentieth to a first visit, and the browser fetches the manifest's own
+// when it installs the game, keeping a copy of its own.
 const cacheName = 'pintu';
-const files = ['./', 'index.html', 'pintu.wasm', 'manifest.webmanifest', 'icons/pintu-48.png'];
+const files = ['./', 'index.html', 'manifest.webmanifest', 'icons/pintu-48.png'];
+// What the page keeps itself, by the end of its path.
+const keptByThePage = /\/(pintu\.wasm|puzzle-\d\.bmp\.gz)$/;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
 });
 
+// Other caches, and files an earlier build kept that this one has not,
+// go.
 self.addEventListener('activate', (event) => {
+  const wanted = new Set(files.map((file) => new URL(file, self.registration.scope).href));
   event.waitUntil(caches.keys()
                       .then((names) => Promise.all(names.filter((n) => n !== cacheName).map((n) => caches.delete(n))))
+                      .then(() => caches.open(cacheName))
+                      .then((cache) => cache.keys().then((requests) => Promise.all(
+                          requests.filter((r) => !wanted.has(r.url) && !keptByThePage.test(new URL(r.url).pathname))
+                              .map((r) => cache.delete(r)))))
                       .then(() => self.clients.claim()));
 });
 
@@ -29,5 +39,6 @@ self.addEventListener('fetch', (event) => {
                           if (response.ok) caches.open(cacheName).then((cache) => cache.put(event.request, copy));
                           return response;
                         })
-                        .catch(() => caches.match(event.request, {ignoreSearch: true})));
+                        .catch(() => caches.match(event.request)
+                                         .then((kept) => kept || caches.match(event.request, {ignoreSearch: true}))));
 });
