@@ -88,11 +88,11 @@ def screen(driver, ratio, width, height, mobile):
                            {"width": width, "height": height, "deviceScaleFactor": float(ratio), "mobile": mobile})
 
 
-def set_ratio(driver, ratio, width=800, height=760, mobile=False):
+def set_ratio(driver, ratio, width=800, height=760):
     """Changes the screen's device pixel ratio under the open page, as a
     zoom does, and waits until the canvases hold the device pixels they
     cover at the new one."""
-    screen(driver, ratio, width, height, mobile)
+    screen(driver, ratio, width, height, False)
     # The page hears of the new ratio when the browser next draws the
     # screen, which a headless one does only when asked. It does not measure
     # the canvases' device pixels again at all: the page sizes them itself.
@@ -173,17 +173,20 @@ def key(driver, name):
 def console_problems(driver, expected=()):
     """What the browser's console has said went wrong since it was last
     asked: errors, but for downloads that failed as the test meant them
-    to, and the program's own warnings ("pintu: ..."), but for those that
-    hold one of |expected|."""
-    problems = []
+    to; the program's own warnings ("pintu: ..."), but for those that hold
+    one of |expected|; and each of |expected| that it did not say."""
+    problems, said = [], set()
     for entry in driver.get_log("browser"):
         text = entry["message"]
         if entry["level"] == "SEVERE":
             if "net::ERR" not in text and "Failed to load resource" not in text:
                 problems.append(text)
-        elif '"pintu: ' in text and not any(words in text for words in expected):
-            problems.append(text)
-    return problems
+        elif '"pintu: ' in text:
+            meant = [words for words in expected if words in text]
+            said.update(meant)
+            if not meant:
+                problems.append(text)
+    return problems + [f"not said: {words}" for words in expected if words not in said]
 
 
 class Model:

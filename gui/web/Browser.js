@@ -33,8 +33,8 @@ mergeInto(LibraryManager.library, {
   pintu_web_resize_control: function (id, width, height) {
     pintuPage.resizeControl(id, width, height);
   },
-  // Asked by the puzzle's built-in file (assets/Embedded.cpp), which the
-  // page downloads.
+  // Asked by assets/Embedded.cpp for the puzzle's file, which the page
+  // downloaded.
   pintu_web_fetched_puzzle: function (detail, out, size) {
     const bytes = pintuPage.fetchedPuzzle(detail);
     if (!bytes) return 0;

@@ -21,8 +21,11 @@ const puzzleResponse = fetched(puzzleName + '.gz');
 // Decompressed as it arrives, and kept for the program, which copies it
 // when it first reads the puzzle (assets/Embedded.cpp).
 let puzzleBytes = null;
-const puzzleArrived = puzzleResponse.then((response) =>
-    new Response(response.clone().body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());
+const puzzleArrived = puzzleResponse
+    .then((response) => new Response(response.clone().body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer())
+    .then((bytes) => {
+      puzzleBytes = new Uint8Array(bytes);
+    });
 let boardPainted;
 const painted = new Promise((resolve) => boardPainted = resolve);
 
@@ -86,7 +89,6 @@ var Module = {
   preRun: [() => {
     Module.addRunDependency(puzzleName);
     puzzleArrived
-        .then((bytes) => puzzleBytes = new Uint8Array(bytes))
         .catch((error) => console.error('pintu:', error))
         .finally(() => Module.removeRunDependency(puzzleName));
   }],

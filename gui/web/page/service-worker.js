@@ -8,7 +8,7 @@
 // twentieth to a first visit, and the browser fetches the manifest's own
 // when it installs the game, keeping a copy of its own.
 const cacheName = 'pintu';
-const files = ['./', 'index.html', 'manifest.webmanifest', 'icons/pintu-48.png'];
+const files = ['./', 'manifest.webmanifest', 'icons/pintu-48.png'];
 // What the page keeps itself, by the end of its path.
 const keptByThePage = /\/(pintu\.wasm|puzzle-\d\.bmp\.gz)$/;
 
@@ -16,10 +16,10 @@ self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
 });
 
-// Other caches, and files an earlier build kept that this one has not,
+// Other caches, and files an earlier worker kept that this one does not,
 // go.
 self.addEventListener('activate', (event) => {
-  const wanted = new Set(files.map((file) => new URL(file, self.registration.scope).href));
+  const wanted = new Set(files.map((file) => new URL(file, self.location).href));
   event.waitUntil(caches.keys()
                       .then((names) => Promise.all(names.filter((n) => n !== cacheName).map((n) => caches.delete(n))))
                       .then(() => caches.open(cacheName))
@@ -30,15 +30,17 @@ self.addEventListener('activate', (event) => {
 });
 
 // The network first, so that a new build is seen at once; the kept copy
-// when there is none.
+// when there is none. The page is kept as one, under whatever address it
+// was opened, so that offline it is the last one seen, whose program of
+// its own build the page kept; nothing else is taken for what was asked.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  const key = event.request.mode === 'navigate' ? new URL('./', self.location).href : event.request;
   event.respondWith(fetch(event.request)
                         .then((response) => {
                           const copy = response.clone();
-                          if (response.ok) caches.open(cacheName).then((cache) => cache.put(event.request, copy));
+                          if (response.ok) caches.open(cacheName).then((cache) => cache.put(key, copy));
                           return response;
                         })
-                        .catch(() => caches.match(event.request)
-                                         .then((kept) => kept || caches.match(event.request, {ignoreSearch: true}))));
+                        .catch(() => caches.match(key)));
 });
