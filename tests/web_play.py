@@ -132,7 +132,8 @@ try:
         compare(what, actions)
     for ratio_text in later_ratios:
         ratio = Fraction(ratio_text)
-        screen, raised = math.ceil(ratio), math.ceil(Fraction(math.ceil(ratio), held)) * held
+        screen = math.ceil(ratio)
+        raised = math.ceil(Fraction(screen, held)) * held
         held = raised if screen > held and raised <= MAX_DETAIL else held
         h.check(f"ratio {ratio_text}: the canvases follow the change", h.set_ratio(driver, ratio))
         check_ratio()
