@@ -6,13 +6,17 @@ scripts/web.sh serve does (no compression):
   - the time from navigation to the first painted board, beside the time
     the same browser takes to show the same picture as a plain <img> from
     the same server (target: at most 1.5 times it); either ends once the
-    frame that shows the picture is done;
+    frame that shows the picture is done. Two more pages show where the
+    time goes: one that downloads and compiles the program and inflates
+    the picture, running nothing; one that shows the picture and the
+    form's controls with a few lines of script, with no program;
   - how long a press takes to paint at 10 x 10 (target: under 2 ms).
 
     bench/web_speed.py [BUILD_WEB] [ROUNDS]
 """
 import math
 import os
+import re
 import statistics
 import sys
 import time
@@ -30,9 +34,64 @@ with open(picture, "rb") as f:
     picture_bytes = f.read()
 with open(os.path.join(folder, "bench-picture.bmp"), "wb") as f:
     f.write(picture_bytes)
-with open(os.path.join(folder, "bench-img.html"), "w") as f:
-    f.write("<!DOCTYPE html><meta charset='utf-8'><img id='p' src='bench-picture.bmp'"
-            " onload=\"requestAnimationFrame(() => setTimeout(() => performance.mark('shown')))\">")
+# The window's font, as the game's page asks for it.
+with open(os.path.join(os.path.dirname(__file__), "..", "window", "Source.window"), encoding="utf-8") as f:
+    font_name = re.search(r"Font\.Name = '([^']*)'", f.read()).group(1)
+# Every page here ends as the game's does: once the frame that shows the
+# picture is done.
+SHOWN = "requestAnimationFrame(() => setTimeout(() => performance.mark('shown')))"
+INFLATED = ("const inflated = (url) => fetch(url).then((r) =>"
+            " new Response(r.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());")
+PAGES = {
+    "bench-img.html": f"<img src='bench-picture.bmp' onload=\"{SHOWN}\">",
+    # The download and the compiling of the program and the inflating of
+    # the picture, which the game cannot do without: its floor.
+    "bench-floor.html": f"""<script>{INFLATED}
+const compiled = WebAssembly.compileStreaming(fetch('pintu.wasm'))
+    .catch(() => fetch('pintu.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+Promise.all([compiled, inflated('puzzle-1.bmp.gz')]).then(() => {SHOWN});
+</script>""",
+    # The game's controls where its window puts them, and its picture on
+    # the board, shown by a few lines of script: what the page costs
+    # without the program.
+    "bench-controls.html": f"""<div id='form' style='position: relative; width: 765px; height: 700px;
+  background: ButtonFace; font: 11px "{font_name}", sans-serif'></div>
+<script>{INFLATED}
+inflated('puzzle-1.bmp.gz').then((bmp) => {{
+  const place = (element, left, top, width, height) => {{
+    Object.assign(element.style, {{position: 'absolute', boxSizing: 'border-box', margin: 0, font: 'inherit',
+                                   left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px'}});
+    document.getElementById('form').append(element);
+  }};
+  const board = document.createElement('canvas');
+  board.width = board.height = 360;
+  place(board, 24, 24, 360, 360);
+  const select = document.createElement('select');
+  for (const n of [3, 4, 5, 6, 8, 9, 10]) select.add(new Option(`${{n}} x ${{n}}`));
+  place(select, 32, 400, 145, 21);
+  const button = document.createElement('button');
+  button.textContent = 'Start';
+  place(button, 200, 400, 75, 25);
+  place(document.createElement('canvas'), 408, 136, 105, 105);
+  // Our picture's rows: 24 bits a pixel, bottom first.
+  const rows = new Uint8Array(bmp, new DataView(bmp).getUint32(10, true));
+  const pixels = new ImageData(360, 360), to = pixels.data;
+  for (let y = 0; y < 360; ++y)
+    for (let x = 0; x < 360; ++x) {{
+      const at = (y * 360 + x) * 4, from = (359 - y) * 1080 + x * 3;
+      to[at] = rows[from + 2];
+      to[at + 1] = rows[from + 1];
+      to[at + 2] = rows[from];
+      to[at + 3] = 255;
+    }}
+  board.getContext('2d').putImageData(pixels, 0, 0);
+  {SHOWN};
+}});
+</script>""",
+}
+for name, body in PAGES.items():
+    with open(os.path.join(folder, name), "w") as f:
+        f.write("<!DOCTYPE html><meta charset='utf-8'>" + body)
 
 server = h.Server(folder)
 
@@ -63,21 +122,28 @@ def mark_time(driver, name):
 
 
 try:
-    game, plain, sizes = [], [], []
+    game, sizes = [], []
+    shown = {name: [] for name in PAGES}
     for _ in range(rounds):
         driver = fresh()
         h.open_page(driver, server.url)
         game.append(mark_time(driver, "pintu-board-painted"))
         sizes.append(transferred(driver))
         driver.quit()
-        driver = fresh()
-        driver.get(server.url + "bench-img.html")
-        plain.append(mark_time(driver, "shown"))
-        driver.quit()
+        for name, times in shown.items():
+            driver = fresh()
+            driver.get(server.url + name)
+            times.append(mark_time(driver, "shown"))
+            driver.quit()
+    plain = shown["bench-img.html"]
     print(f"first visit at ratio 1: {statistics.median(sizes) / 1e6:.2f} MB transferred (target 1 MB)")
     print(f"navigation to the first painted board: {statistics.median(game):.0f} ms; the picture as an <img>: "
           f"{statistics.median(plain):.0f} ms; {statistics.median(game) / statistics.median(plain):.2f} times it"
           " (target 1.5)")
+    for name, what in (("bench-floor.html", "the program downloaded and compiled, the picture inflated, nothing run"),
+                       ("bench-controls.html", "the picture and the controls shown by a few lines of script, no program")):
+        print(f"  beside it, {what}: {statistics.median(shown[name]):.0f} ms,"
+              f" {statistics.median(shown[name]) / statistics.median(plain):.2f} times the <img>")
 
     driver = fresh()
     h.open_page(driver, server.url)
@@ -107,5 +173,5 @@ try:
           " (target 2 ms)")
 finally:
     server.stop()
-    for name in ("bench-picture.bmp", "bench-img.html"):
+    for name in ("bench-picture.bmp", *PAGES):
         os.remove(os.path.join(folder, name))
