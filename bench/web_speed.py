@@ -5,95 +5,43 @@ scripts/web.sh serve does (no compression):
   - what a first visit at ratio 1 transfers (target: at most 1 MB);
   - the time from navigation to the first painted board, beside the time
     the same browser takes to show the same picture as a plain <img> from
-    the same server (target: at most 1.5 times it); either ends once the
-    frame that shows the picture is done. Two more pages show where the
-    time goes: one that downloads and compiles the program and inflates
-    the picture, running nothing; one that shows the picture and the
-    form's controls with a few lines of script, with no program;
+    the same server (target: at most 1.5 times it), and beside two pages
+    that do part of the game's work (bench/web_reference_pages.py);
   - how long a press takes to paint at 10 x 10 (target: under 2 ms).
 
     bench/web_speed.py [BUILD_WEB] [ROUNDS]
 """
+import contextlib
+import gzip
 import math
 import os
-import re
 import statistics
+import struct
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests"))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "tests"))
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
+import web_reference_pages as reference  # noqa: E402
+from selenium.common.exceptions import TimeoutException  # noqa: E402
 
 folder = sys.argv[1] if len(sys.argv) > 1 else "build-web"
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-picture = os.path.join(os.path.dirname(__file__), "..", "assets", "puzzle.bmp")
+with open(os.path.join(here, "..", "assets", "puzzle.bmp"), "rb") as f:
+    picture = f.read()
 
-# The plain page beside the game: the same picture, as an <img>.
-with open(picture, "rb") as f:
-    picture_bytes = f.read()
-with open(os.path.join(folder, "bench-picture.bmp"), "wb") as f:
-    f.write(picture_bytes)
-# The window's font, as the game's page asks for it.
-with open(os.path.join(os.path.dirname(__file__), "..", "window", "Source.window"), encoding="utf-8") as f:
-    font_name = re.search(r"Font\.Name = '([^']*)'", f.read()).group(1)
-# Every page here ends as the game's does: once the frame that shows the
-# picture is done.
-SHOWN = "requestAnimationFrame(() => setTimeout(() => performance.mark('shown')))"
-INFLATED = ("const inflated = (url) => fetch(url).then((r) =>"
-            " new Response(r.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());")
-PAGES = {
-    "bench-img.html": f"<img src='bench-picture.bmp' onload=\"{SHOWN}\">",
-    # The download and the compiling of the program and the inflating of
-    # the picture, which the game cannot do without: its floor.
-    "bench-floor.html": f"""<script>{INFLATED}
-const compiled = WebAssembly.compileStreaming(fetch('pintu.wasm'))
-    .catch(() => fetch('pintu.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
-Promise.all([compiled, inflated('puzzle-1.bmp.gz')]).then(() => {SHOWN});
-</script>""",
-    # The game's controls where its window puts them, and its picture on
-    # the board, shown by a few lines of script: what the page costs
-    # without the program.
-    "bench-controls.html": f"""<div id='form' style='position: relative; width: 765px; height: 700px;
-  background: ButtonFace; font: 11px "{font_name}", sans-serif'></div>
-<script>{INFLATED}
-inflated('puzzle-1.bmp.gz').then((bmp) => {{
-  const place = (element, left, top, width, height) => {{
-    Object.assign(element.style, {{position: 'absolute', boxSizing: 'border-box', margin: 0, font: 'inherit',
-                                   left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px'}});
-    document.getElementById('form').append(element);
-  }};
-  const board = document.createElement('canvas');
-  board.width = board.height = 360;
-  place(board, 24, 24, 360, 360);
-  const select = document.createElement('select');
-  for (const n of [3, 4, 5, 6, 8, 9, 10]) select.add(new Option(`${{n}} x ${{n}}`));
-  place(select, 32, 400, 145, 21);
-  const button = document.createElement('button');
-  button.textContent = 'Start';
-  place(button, 200, 400, 75, 25);
-  place(document.createElement('canvas'), 408, 136, 105, 105);
-  // Our picture's rows: 24 bits a pixel, bottom first.
-  const rows = new Uint8Array(bmp, new DataView(bmp).getUint32(10, true));
-  const pixels = new ImageData(360, 360), to = pixels.data;
-  for (let y = 0; y < 360; ++y)
-    for (let x = 0; x < 360; ++x) {{
-      const at = (y * 360 + x) * 4, from = (359 - y) * 1080 + x * 3;
-      to[at] = rows[from + 2];
-      to[at + 1] = rows[from + 1];
-      to[at + 2] = rows[from];
-      to[at + 3] = 255;
-    }}
-  board.getContext('2d').putImageData(pixels, 0, 0);
-  {SHOWN};
-}});
-</script>""",
-}
-for name, body in PAGES.items():
-    with open(os.path.join(folder, name), "w") as f:
-        f.write("<!DOCTYPE html><meta charset='utf-8'>" + body)
 
-server = h.Server(folder)
+def picture_size(file):
+    """The picture's width and height; the reference pages read only rows
+    of 24 bits a pixel, bottom first, uncompressed, as ours are."""
+    width, height = struct.unpack_from("<ii", file, 18)
+    (bits,) = struct.unpack_from("<H", file, 28)
+    (compression,) = struct.unpack_from("<I", file, 30)
+    if bits != 24 or height <= 0 or compression != 0:
+        sys.exit("assets/puzzle.bmp: the reference pages read only 24-bit rows, bottom first, uncompressed")
+    return width, height
 
 
 def fresh(ratio=1):
@@ -113,37 +61,80 @@ def transferred(driver):
 
 
 def mark_time(driver, name):
-    for _ in range(200):
-        at = driver.execute_script(f"const m = performance.getEntriesByName('{name}'); return m.length ? m[0].startTime : null")
-        if at is not None:
-            return at
-        driver.implicitly_wait(0)
-    return float("nan")
-
-
-try:
-    game, sizes = [], []
-    shown = {name: [] for name in PAGES}
-    for _ in range(rounds):
-        driver = fresh()
-        h.open_page(driver, server.url)
-        game.append(mark_time(driver, "pintu-board-painted"))
-        sizes.append(transferred(driver))
+    """When the page made the mark |name|, waited for in the page itself:
+    asking again and again would take the page's thread from the work
+    being timed."""
+    driver.set_script_timeout(30)
+    try:
+        return driver.execute_async_script("""
+            const [name, done] = arguments;
+            new PerformanceObserver((list, observer) => {
+              const mark = list.getEntriesByName(name)[0];
+              if (mark) {
+                observer.disconnect();
+                done(mark.startTime);
+              }
+            }).observe({type: 'mark', buffered: true});""", name)
+    except TimeoutException:
+        said = [entry["message"] for entry in driver.get_log("browser")]
+        url = driver.current_url
         driver.quit()
-        for name, times in shown.items():
+        sys.exit(f"{url} never made the mark {name}; its console said {said}")
+
+
+for name in ("index.html", "pintu.wasm", "puzzle-1.bmp.gz"):
+    if not os.path.exists(os.path.join(folder, name)):
+        sys.exit(f"{os.path.join(folder, name)} is missing: build the page with scripts/web.sh")
+with gzip.open(os.path.join(folder, "puzzle-1.bmp.gz")) as f:
+    if f.read() != picture:
+        sys.exit("the build's puzzle-1.bmp.gz is not assets/puzzle.bmp: build the page again")
+
+written = []  # what the bench puts in the build folder, removed when it ends
+
+
+def write(name, data):
+    written.append(name)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+server = h.Server(folder)
+try:
+    # The reference pages are built from what the game's page built.
+    driver = fresh()
+    driver.get(server.url)
+    mark_time(driver, "pintu-board-painted")
+    layout = driver.execute_script(reference.LAYOUT_SCRIPT)
+    driver.quit()
+    pages = reference.pages(layout, "Image1", picture_size(picture), reference.page_css(os.path.join(here, "..")))
+    write("bench-picture.bmp", picture)
+    for name, (_, html) in pages.items():
+        write(name, html.encode("utf-8"))
+
+    # Each round opens every page once, each round from the next page on,
+    # so that none always follows the same one.
+    order = ["", *pages]
+    times = {name: [] for name in order}
+    sizes = []
+    for turn in range(rounds):
+        for name in order[turn % len(order):] + order[:turn % len(order)]:
             driver = fresh()
             driver.get(server.url + name)
-            times.append(mark_time(driver, "shown"))
+            times[name].append(mark_time(driver, "shown" if name else "pintu-board-painted"))
+            if not name:
+                sizes.append(transferred(driver))
             driver.quit()
-    plain = shown["bench-img.html"]
+    # A page's time over the <img>'s in the same round, where the machine
+    # was as busy for both: the median of these.
+    def over_plain(name):
+        return statistics.median(t / p for t, p in zip(times[name], times["bench-img.html"]))
+
     print(f"first visit at ratio 1: {statistics.median(sizes) / 1e6:.2f} MB transferred (target 1 MB)")
-    print(f"navigation to the first painted board: {statistics.median(game):.0f} ms; the picture as an <img>: "
-          f"{statistics.median(plain):.0f} ms; {statistics.median(game) / statistics.median(plain):.2f} times it"
-          " (target 1.5)")
-    for name, what in (("bench-floor.html", "the program downloaded and compiled, the picture inflated, nothing run"),
-                       ("bench-controls.html", "the picture and the controls shown by a few lines of script, no program")):
-        print(f"  beside it, {what}: {statistics.median(shown[name]):.0f} ms,"
-              f" {statistics.median(shown[name]) / statistics.median(plain):.2f} times the <img>")
+    print(f"navigation to the first painted board: {statistics.median(times['']):.0f} ms; the picture as an <img>:"
+          f" {statistics.median(times['bench-img.html']):.0f} ms; {over_plain(''):.2f} times it (target 1.5)")
+    for name, (what, _) in pages.items():
+        if name != "bench-img.html":
+            print(f"  beside it, {what}: {statistics.median(times[name]):.0f} ms, {over_plain(name):.2f} times the <img>")
 
     driver = fresh()
     h.open_page(driver, server.url)
@@ -152,7 +143,7 @@ try:
     driver.find_element("id", "Button1").click()
     # The two cells above the blank and the blank itself, pressed in turn:
     # every press moves a piece and paints two cells.
-    times = driver.execute_script("""
+    presses = driver.execute_script("""
         const canvas = document.getElementById('Image1');
         const box = canvas.getBoundingClientRect();
         const press = (x, y) => {
@@ -165,13 +156,15 @@ try:
         for (let i = 0; i < 200; ++i) times.push(press(342, i % 2 ? 342 : 306));
         return times;""")
     driver.quit()
-    times.sort()
+    presses.sort()
     # The median and the 95th percentile are what a player meets; the
     # slowest is one press in the run, wherever the browser paused.
-    print(f"a press painted at 10 x 10: median {statistics.median(times):.2f} ms,"
-          f" 95th percentile {times[math.ceil(len(times) * 0.95) - 1]:.2f} ms, slowest {times[-1]:.2f} ms of {len(times)}"
+    print(f"a press painted at 10 x 10: median {statistics.median(presses):.2f} ms,"
+          f" 95th percentile {presses[math.ceil(len(presses) * 0.95) - 1]:.2f} ms, slowest {presses[-1]:.2f} ms"
+          f" of {len(presses)}"
           " (target 2 ms)")
 finally:
     server.stop()
-    for name in ("bench-picture.bmp", *PAGES):
-        os.remove(os.path.join(folder, name))
+    for name in written:
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(os.path.join(folder, name))
