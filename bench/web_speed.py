@@ -15,6 +15,7 @@ import contextlib
 import gzip
 import math
 import os
+import random
 import statistics
 import struct
 import sys
@@ -26,32 +27,30 @@ sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
 import web_reference_pages as reference  # noqa: E402
 from selenium.common.exceptions import TimeoutException  # noqa: E402
+from selenium.webdriver.support.ui import Select  # noqa: E402
 
 folder = sys.argv[1] if len(sys.argv) > 1 else "build-web"
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+if rounds < 1:
+    sys.exit("bench/web_speed.py: at least one round")
+GAME = ""  # the game's page, at the folder's own address
+BOARD = "Image1"
 with open(os.path.join(here, "..", "assets", "puzzle.bmp"), "rb") as f:
     picture = f.read()
 
 
-def picture_size(file):
-    """The picture's width and height; the reference pages read only rows
-    of 24 bits a pixel, bottom first, uncompressed, as ours are."""
-    width, height = struct.unpack_from("<ii", file, 18)
-    (bits,) = struct.unpack_from("<H", file, 28)
-    (compression,) = struct.unpack_from("<I", file, 30)
-    if bits != 24 or height <= 0 or compression != 0:
-        sys.exit("assets/puzzle.bmp: the reference pages read only 24-bit rows, bottom first, uncompressed")
-    return width, height
-
-
-def fresh(ratio=1):
+@contextlib.contextmanager
+def browser(ratio=1):
     """A browser with an empty profile, left to finish starting: what it
     does in its first second (its own pages, its components) would
     otherwise compete with the page's load, and time the browser's start
     rather than the page."""
     driver = h.chromium(ratio, profile=h.scratch("pintu-bench-"))
-    time.sleep(1.5)
-    return driver
+    try:
+        time.sleep(1.5)
+        yield driver
+    finally:
+        driver.quit()
 
 
 def transferred(driver):
@@ -77,11 +76,29 @@ def mark_time(driver, name):
             }).observe({type: 'mark', buffered: true});""", name)
     except TimeoutException:
         said = [entry["message"] for entry in driver.get_log("browser")]
-        url = driver.current_url
-        driver.quit()
-        sys.exit(f"{url} never made the mark {name}; its console said {said}")
+        sys.exit(f"{driver.current_url} never made the mark {name}; its console said {said}")
 
 
+def over_plain(times, name):
+    """The median, over the rounds, of the page's time over the <img>'s in
+    the same round, when the machine was as busy for both."""
+    return statistics.median(t / p for t, p in zip(times[name], times[reference.IMG], strict=True))
+
+
+def beyond(times, name, base):
+    """The median, over the rounds, of the page's time less the |base|
+    page's in the same round."""
+    return statistics.median(t - b for t, b in zip(times[name], times[base], strict=True))
+
+
+# The reference pages read the picture as ours is: a header of at least
+# 40 bytes, rows of 24 bits a pixel, bottom first, uncompressed.
+(header,) = struct.unpack_from("<I", picture, 14)
+(height,) = struct.unpack_from("<i", picture, 22)
+(bits,) = struct.unpack_from("<H", picture, 28)
+(compression,) = struct.unpack_from("<I", picture, 30)
+if header < 40 or height <= 0 or bits != 24 or compression != 0:
+    sys.exit("assets/puzzle.bmp: the reference pages read only 24-bit rows, bottom first, uncompressed")
 for name in ("index.html", "pintu.wasm", "puzzle-1.bmp.gz"):
     if not os.path.exists(os.path.join(folder, name)):
         sys.exit(f"{os.path.join(folder, name)} is missing: build the page with scripts/web.sh")
@@ -100,69 +117,61 @@ def write(name, data):
 
 server = h.Server(folder)
 try:
-    # The reference pages are built from what the game's page built.
-    driver = fresh()
-    driver.get(server.url)
-    mark_time(driver, "pintu-board-painted")
-    layout = driver.execute_script(reference.LAYOUT_SCRIPT)
-    driver.quit()
-    pages = reference.pages(layout, "Image1", picture_size(picture), reference.page_css(os.path.join(here, "..")))
+    # The reference pages copy what the game's page built.
+    with browser() as driver:
+        driver.get(server.url)
+        mark_time(driver, "pintu-board-painted")
+        layout = driver.execute_script(reference.LAYOUT_SCRIPT)
+    pages = reference.pages(layout, BOARD)
     write("bench-picture.bmp", picture)
     for name, (_, html) in pages.items():
         write(name, html.encode("utf-8"))
 
-    # Each round opens every page once, each round from the next page on,
-    # so that none always follows the same one.
-    order = ["", *pages]
-    times = {name: [] for name in order}
+    # Each round opens every page once, in an order of its own, so that no
+    # page always follows the same one.
+    times = {name: [] for name in (GAME, *pages)}
     sizes = []
     for turn in range(rounds):
-        for name in order[turn % len(order):] + order[:turn % len(order)]:
-            driver = fresh()
-            driver.get(server.url + name)
-            times[name].append(mark_time(driver, "shown" if name else "pintu-board-painted"))
-            if not name:
-                sizes.append(transferred(driver))
-            driver.quit()
-    # A page's time over the <img>'s in the same round, where the machine
-    # was as busy for both: the median of these.
-    def over_plain(name):
-        return statistics.median(t / p for t, p in zip(times[name], times["bench-img.html"]))
-
+        order = list(times)
+        random.Random(turn).shuffle(order)
+        for name in order:
+            with browser() as driver:
+                driver.get(server.url + name)
+                times[name].append(mark_time(driver, "pintu-board-painted" if name == GAME else "shown"))
+                if name == GAME:
+                    sizes.append(transferred(driver))
     print(f"first visit at ratio 1: {statistics.median(sizes) / 1e6:.2f} MB transferred (target 1 MB)")
-    print(f"navigation to the first painted board: {statistics.median(times['']):.0f} ms; the picture as an <img>:"
-          f" {statistics.median(times['bench-img.html']):.0f} ms; {over_plain(''):.2f} times it (target 1.5)")
+    print(f"navigation to the first painted board: {statistics.median(times[GAME]):.0f} ms; the picture as an <img>:"
+          f" {statistics.median(times[reference.IMG]):.0f} ms; {over_plain(times, GAME):.2f} times it (target 1.5)")
     for name, (what, _) in pages.items():
-        if name != "bench-img.html":
-            print(f"  beside it, {what}: {statistics.median(times[name]):.0f} ms, {over_plain(name):.2f} times the <img>")
+        if name != reference.IMG:
+            print(f"  beside it, {what}: {statistics.median(times[name]):.0f} ms,"
+                  f" {over_plain(times, name):.2f} times the <img>")
+    print(f"  the game beyond what it shows without running the program: {beyond(times, GAME, reference.SHOWN):.0f} ms")
 
-    driver = fresh()
-    h.open_page(driver, server.url)
-    from selenium.webdriver.support.ui import Select
-    Select(driver.find_element("id", "ComboBox1")).select_by_index(6)  # 10 x 10
-    driver.find_element("id", "Button1").click()
-    # The two cells above the blank and the blank itself, pressed in turn:
-    # every press moves a piece and paints two cells.
-    presses = driver.execute_script("""
-        const canvas = document.getElementById('Image1');
-        const box = canvas.getBoundingClientRect();
-        const press = (x, y) => {
-          const start = performance.now();
-          canvas.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true, cancelable: true, button: 0, buttons: 1,
-                                                                clientX: box.left + x, clientY: box.top + y}));
-          return performance.now() - start;
-        };
-        const times = [];
-        for (let i = 0; i < 200; ++i) times.push(press(342, i % 2 ? 342 : 306));
-        return times;""")
-    driver.quit()
-    presses.sort()
+    with browser() as driver:
+        h.open_page(driver, server.url)
+        Select(driver.find_element("id", "ComboBox1")).select_by_index(6)  # 10 x 10
+        driver.find_element("id", "Button1").click()
+        # The two cells above the blank and the blank itself, pressed in
+        # turn: every press moves a piece and paints two cells.
+        presses = sorted(driver.execute_script("""
+            const canvas = document.getElementById(arguments[0]);
+            const box = canvas.getBoundingClientRect();
+            const press = (x, y) => {
+              const start = performance.now();
+              canvas.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true, cancelable: true, button: 0, buttons: 1,
+                                                                    clientX: box.left + x, clientY: box.top + y}));
+              return performance.now() - start;
+            };
+            const times = [];
+            for (let i = 0; i < 200; ++i) times.push(press(342, i % 2 ? 342 : 306));
+            return times;""", BOARD))
     # The median and the 95th percentile are what a player meets; the
     # slowest is one press in the run, wherever the browser paused.
     print(f"a press painted at 10 x 10: median {statistics.median(presses):.2f} ms,"
           f" 95th percentile {presses[math.ceil(len(presses) * 0.95) - 1]:.2f} ms, slowest {presses[-1]:.2f} ms"
-          f" of {len(presses)}"
-          " (target 2 ms)")
+          f" of {len(presses)} (target 2 ms)")
 finally:
     server.stop()
     for name in written:
