@@ -9,12 +9,14 @@ to it, so that the differences show where the game's time goes:
     the program.
 
 Each ends as the game's page does: once the frame after its last work is
-done, with the mark 'shown'. A page that fails says so in the console."""
+done, with the mark MARK. A page that fails says so in the console."""
 import json
 
-IMG = "bench-img.html"
-SHOWN = "bench-shown.html"
-MARK_SHOWN = "requestAnimationFrame(() => setTimeout(() => performance.mark('shown')))"
+IMG_PAGE = "bench-img.html"
+COMPILED_PAGE = "bench-compiled.html"
+COPY_PAGE = "bench-copy.html"
+MARK = "shown"
+MAKE_MARK = f"requestAnimationFrame(() => setTimeout(() => performance.mark('{MARK}')))"
 
 # What the game's page built, once its board is painted: its style, the
 # form with its controls, the control beside it, and the lists' choices,
@@ -41,10 +43,10 @@ const failed = (error) => console.error('pintu bench:', error);
 # The game's page as it was, and the picture on its board: the file's rows
 # are 24 bits a pixel, bottom first, each padded to 4 bytes.
 SHOW = """
-const show = (layout, board, file) => {
-  document.getElementById('fit').outerHTML = layout.fit;
-  document.getElementById('beside').outerHTML = layout.beside;
-  document.querySelectorAll('#form select').forEach((s, i) => s.selectedIndex = layout.selected[i]);
+const show = (markup, board, file) => {
+  document.getElementById('fit').outerHTML = markup.fit;
+  document.getElementById('beside').outerHTML = markup.beside;
+  document.querySelectorAll('#form select').forEach((s, i) => s.selectedIndex = markup.selected[i]);
   const header = new DataView(file);
   const width = header.getInt32(18, true), height = header.getInt32(22, true);
   const rows = new Uint8Array(file, header.getUint32(10, true));
@@ -63,9 +65,20 @@ const show = (layout, board, file) => {
 """
 
 
+def _element(tag, text, refused):
+    # An element's text ends at the first end tag of its kind, wherever it
+    # is, and a script's may hide in a comment.
+    if any(words in text.lower() for words in refused):
+        raise ValueError(f"a <{tag}> that holds one of {refused}")
+    return f"<{tag}>{text}</{tag}>"
+
+
 def _script(text):
-    assert "</script" not in text.lower() and "<!--" not in text
-    return "<script>" + text + "</script>"
+    return _element("script", text, ("</script", "<!--"))
+
+
+def _style(text):
+    return _element("style", text, ("</style",))
 
 
 def _json(value):
@@ -76,15 +89,17 @@ def _json(value):
 def pages(layout, board):
     """{file name: (what it shows, its HTML)}, for the game's |layout|, as
     LAYOUT_SCRIPT returned it, and the id of its |board| canvas."""
+    markup = {key: layout[key] for key in ("fit", "beside", "selected")}
+    copied = (f"const markup = {_json(markup)};\n" + DOWNLOADS + SHOW +
+              f"downloaded.then(([, file]) => {{\n  show(markup, {_json(board)}, file);\n  {MAKE_MARK};\n}})"
+              ".catch(failed);")
     bodies = {
-        IMG: ("the picture as a plain <img>",
-              f"<img src='bench-picture.bmp' onload=\"{MARK_SHOWN}\" onerror=\"console.error('pintu bench: no picture')\">"),
-        "bench-compiled.html": ("the program downloaded and compiled, the picture inflated, nothing run",
-                                _script(DOWNLOADS + f"downloaded.then(() => {MARK_SHOWN}).catch(failed);")),
-        SHOWN: ("that, and what the game shows, copied, without running the program",
-                             "<style>" + layout["css"] + "</style><div id='fit'></div><p id='beside'></p>" +
-                             _script(f"const layout = {_json(layout)};\n" + DOWNLOADS + SHOW +
-                                     f"downloaded.then(([, file]) => {{\n  show(layout, {_json(board)}, file);\n"
-                                     f"  {MARK_SHOWN};\n}}).catch(failed);")),
+        IMG_PAGE: ("the picture as a plain <img>",
+                   f"<img src='bench-picture.bmp' onload=\"{MAKE_MARK}\""
+                   " onerror=\"console.error('pintu bench: no picture')\">"),
+        COMPILED_PAGE: ("the program downloaded and compiled, the picture inflated, nothing run",
+                        _script(DOWNLOADS + f"downloaded.then(() => {MAKE_MARK}).catch(failed);")),
+        COPY_PAGE: ("that, and what the game shows, copied, without running the program",
+                    _style(layout["css"]) + "<div id='fit'></div><p id='beside'></p>" + _script(copied)),
     }
     return {name: (what, "<!DOCTYPE html><meta charset='utf-8'>" + body) for name, (what, body) in bodies.items()}

@@ -23,7 +23,7 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "tests"))
-sys.dont_write_bytecode = True  # no cache of the harness in the source tree
+sys.dont_write_bytecode = True  # no caches of the modules beside the sources
 import web_harness as h  # noqa: E402
 import web_reference_pages as reference  # noqa: E402
 from selenium.common.exceptions import TimeoutException  # noqa: E402
@@ -34,6 +34,7 @@ rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 if rounds < 1:
     sys.exit("bench/web_speed.py: at least one round")
 GAME = ""  # the game's page, at the folder's own address
+GAME_MARK = "pintu-board-painted"
 BOARD = "Image1"
 with open(os.path.join(here, "..", "assets", "puzzle.bmp"), "rb") as f:
     picture = f.read()
@@ -82,7 +83,7 @@ def mark_time(driver, name):
 def over_plain(times, name):
     """The median, over the rounds, of the page's time over the <img>'s in
     the same round, when the machine was as busy for both."""
-    return statistics.median(t / p for t, p in zip(times[name], times[reference.IMG], strict=True))
+    return statistics.median(t / p for t, p in zip(times[name], times[reference.IMG_PAGE], strict=True))
 
 
 def beyond(times, name, base):
@@ -120,7 +121,7 @@ try:
     # The reference pages copy what the game's page built.
     with browser() as driver:
         driver.get(server.url)
-        mark_time(driver, "pintu-board-painted")
+        mark_time(driver, GAME_MARK)
         layout = driver.execute_script(reference.LAYOUT_SCRIPT)
     pages = reference.pages(layout, BOARD)
     write("bench-picture.bmp", picture)
@@ -128,7 +129,8 @@ try:
         write(name, html.encode("utf-8"))
 
     # Each round opens every page once, in an order of its own, so that no
-    # page always follows the same one.
+    # page always follows the same one; the same orders every run, so that
+    # runs compare.
     times = {name: [] for name in (GAME, *pages)}
     sizes = []
     for turn in range(rounds):
@@ -137,17 +139,19 @@ try:
         for name in order:
             with browser() as driver:
                 driver.get(server.url + name)
-                times[name].append(mark_time(driver, "pintu-board-painted" if name == GAME else "shown"))
+                times[name].append(mark_time(driver, GAME_MARK if name == GAME else reference.MARK))
                 if name == GAME:
                     sizes.append(transferred(driver))
     print(f"first visit at ratio 1: {statistics.median(sizes) / 1e6:.2f} MB transferred (target 1 MB)")
-    print(f"navigation to the first painted board: {statistics.median(times[GAME]):.0f} ms; the picture as an <img>:"
-          f" {statistics.median(times[reference.IMG]):.0f} ms; {over_plain(times, GAME):.2f} times it (target 1.5)")
+    print(f"navigation to the first painted board: {statistics.median(times[GAME]):.0f} ms;"
+          f" the picture as an <img>: {statistics.median(times[reference.IMG_PAGE]):.0f} ms;"
+          f" {over_plain(times, GAME):.2f} times it (target 1.5)")
     for name, (what, _) in pages.items():
-        if name != reference.IMG:
+        if name != reference.IMG_PAGE:
             print(f"  beside it, {what}: {statistics.median(times[name]):.0f} ms,"
                   f" {over_plain(times, name):.2f} times the <img>")
-    print(f"  the game beyond what it shows without running the program: {beyond(times, GAME, reference.SHOWN):.0f} ms")
+    print("  the game beyond what it shows without running the program:"
+          f" {beyond(times, GAME, reference.COPY_PAGE):.0f} ms")
 
     with browser() as driver:
         h.open_page(driver, server.url)
@@ -160,8 +164,8 @@ try:
             const box = canvas.getBoundingClientRect();
             const press = (x, y) => {
               const start = performance.now();
-              canvas.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true, cancelable: true, button: 0, buttons: 1,
-                                                                    clientX: box.left + x, clientY: box.top + y}));
+              canvas.dispatchEvent(new PointerEvent('pointerdown', {
+                bubbles: true, cancelable: true, button: 0, buttons: 1, clientX: box.left + x, clientY: box.top + y}));
               return performance.now() - start;
             };
             const times = [];
