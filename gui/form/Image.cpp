@@ -1,5 +1,7 @@
 #include "gui/form/Image.h"
 
+#include <algorithm>
+
 TImage::TImage() {
   Picture.OnChange = [this](const TRect& area) { PictureChanged(area); };
 }
@@ -24,5 +26,13 @@ void TImage::FitPicture() {
 
 void TImage::PictureChanged(const TRect& area) {
   if (autoSize_) FitPicture();
+  const TBitmap& bitmap = Picture.Bitmap();
+  if (bitmap.Width() < shownWidth_ || bitmap.Height() < shownHeight_) {
+    // What the larger bitmap covered goes back to the face; the control
+    // never covers more than its own size.
+    Invalidate({0, 0, std::min(shownWidth_, Width), std::min(shownHeight_, Height)});
+  }
+  shownWidth_ = bitmap.Width();
+  shownHeight_ = bitmap.Height();
   Invalidate(area);
 }

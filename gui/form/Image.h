@@ -30,7 +30,9 @@ enum : std::uint16_t { VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 
 // key sets it to 0.
 using TKeyEvent = std::function<void(TObject* Sender, std::uint16_t& Key, TShiftState Shift)>;
 
-// A picture control: shows its bitmap unscaled at its top-left corner.
+// A picture control: shows its bitmap unscaled at its top-left corner, cut
+// to the control's size; where the bitmap does not reach, the form's face
+// shows.
 class TImage : public TControl {
  public:
   static constexpr const char* kClassName = "TImage";
@@ -57,4 +59,8 @@ class TImage : public TControl {
   void FitPicture();
 
   bool autoSize_ = false;
+  // The bitmap's size when last drawn: where a smaller one no longer
+  // reaches, the form's face must be drawn again.
+  int shownWidth_ = 0;
+  int shownHeight_ = 0;
 };
