@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "gui/raster/AreaScale.h"
+#include "gui/services/ScreenDetail.h"
 #include "tests/RefusedAllocations.h"
 #include "tests/WindowFixture.h"
 
@@ -274,25 +275,45 @@ namespace {
 // Before Qt 6.6 no event tells a window that the scale of its own screen
 // changed; the screen's DPI signals do, and the window's pictures are
 // brought to the screen's detail again on each. The signals are sent here
-// by hand: no platform here changes a screen's scale while it runs.
+// by hand: no platform here changes a screen's scale while it runs. So that
+// only the signal can bring a form to the screen's detail, each signal has
+// a form of its own, made at detail 1, whose follow on being shown is
+// counted but not run.
 TEST(ScreenFollowing, TheScreensOwnScaleSignalsAreFollowed) {
-  QWidget window;
-  TComponent owner;
-  TForm form(&owner);
-  int asked = 0;
-  FollowScreenDetail(window, form, [&](const std::function<void()>& handler) {
-    ++asked;
-    handler();
-  });
-  window.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return asked > 0; }, 2000)) << "not followed when shown";
-  QScreen* screen = window.screen();
-  ASSERT_NE(screen, nullptr);
-  for (auto change : {+[](QScreen* s) { Q_EMIT s->logicalDotsPerInchChanged(192); },
-                      +[](QScreen* s) { Q_EMIT s->physicalDotsPerInchChanged(192); }}) {
+  const struct {
+    const char* name;
+    void (*send)(QScreen*);
+  } changes[] = {
+      {"logical DPI", [](QScreen* s) { Q_EMIT s->logicalDotsPerInchChanged(192); }},
+      {"physical DPI", [](QScreen* s) { Q_EMIT s->physicalDotsPerInchChanged(192); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    QWidget window;
+    TComponent owner;
+    TForm form(&owner);
+    TImage* image = form.Adopt(std::make_unique<TImage>());
+    image->Picture.Bitmap().SetSize(30, 20);
+    int asked = 0;
+    bool run = false;
+    FollowScreenDetail(window, form, [&](const std::function<void()>& handler) {
+      ++asked;
+      if (run) handler();
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked > 0; }, 2000)) << "not followed when shown";
+    const int detail = DetailForRatio(window.devicePixelRatioF());
+    if (detail == 1) GTEST_SKIP() << "the screen has the detail a new form starts at: nothing to follow";
+    ASSERT_EQ(form.ScreenDetail(), 1);
+    QScreen* screen = window.screen();
+    ASSERT_NE(screen, nullptr);
     asked = 0;
-    change(screen);
+    run = true;
+    change.send(screen);
     EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 2000)) << "a change of scale was not followed";
+    EXPECT_EQ(form.ScreenDetail(), detail);
+    EXPECT_EQ(image->Picture.Bitmap().Detail(), detail);
+    EXPECT_EQ(image->Picture.Bitmap().Width(), 30) << "the picture lost its size";
   }
 }
 
