@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """What a screen reader hears of the game, read through AT-SPI from outside
 its process, as a reader would; Start is pressed through its accessible
-action, and on X11 a real arrow key is pressed too.
+action, and on X11 real presses, keys and a size pick are made too. A
+reader speaks on the board's description-change notice, so every change
+must send exactly one, and nothing that leaves the board as it was any.
 
     screen_reader.py PINTU x11|wayland    (inside tests/accessibility_bus.sh)
 """
@@ -12,6 +14,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = 0
 
@@ -20,6 +23,18 @@ def check(what, ok, got=""):
     global failures
     print(("ok - " if ok else "not ok - ") + what + ("" if ok else f" (got {got!r})"))
     failures += 0 if ok else 1
+
+
+def pump(seconds):
+    """Runs the main loop for |seconds|, where the bus's notices arrive."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
 
 
 def wait_for(read, want, seconds=10):
@@ -31,8 +46,46 @@ def wait_for(read, want, seconds=10):
             got = e
         if got == want:
             return got
-        time.sleep(0.1)
+        pump(0.1)
     return got
+
+
+class Notices:
+    """The board's description-change notices, each with the description
+    read as it arrives: the notice names the object, not its text. Made
+    before the game starts, so that the game knows from the first that a
+    reader listens for them."""
+
+    def __init__(self):
+        self.board = None
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, "object:property-change:accessible-description")
+
+    def hear(self, event):
+        if self.board is not None and event.source == self.board:
+            self.heard.append(event.source.description)
+
+    def follow(self, board):
+        """Counts |board|'s notices from here; what the window said while
+        it was being made is no change a player made."""
+        self.board = board
+        pump(0.3)
+        self.heard = []
+
+    def after(self, what, want):
+        """Checks that exactly one notice, telling |want|, came since the
+        last check. A second one for the same change, or one sent for a
+        step that changed nothing before it, shows here as one too many."""
+        wait_for(lambda: len(self.heard) > 0, True)
+        pump(0.3)  # time for a second notice of the same change to arrive
+        check(f"{what}: one notice, telling {want!r}", self.heard == [want], self.heard)
+        self.heard = []
+
+    def none(self, what):
+        """Checks that no notice came for a step that changed nothing."""
+        pump(1)  # an accessible press clicks after a short animation
+        check(f"{what}: no notice", self.heard == [], self.heard)
+        self.heard = []
 
 
 def application(game, log):
@@ -61,6 +114,7 @@ def find(node, role, name=None):
 def main():
     pintu, kind = sys.argv[1], sys.argv[2]
     log = tempfile.TemporaryFile("w+")  # gone once closed
+    notices = Notices()
     game = subprocess.Popen([pintu], stdout=subprocess.DEVNULL, stderr=log)
     try:
         app = application(game, log)
@@ -91,20 +145,45 @@ def main():
         action = start.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         check("Start can be pressed", "Press" in names, names)
-        action.doAction(names.index("Press"))
+
+        def press_start():
+            action.doAction(names.index("Press"))
+
+        notices.follow(board)
+        press_start()
         got = wait_for(lambda: board.description, "3 x 3, blank at column 3, row 3")
         check("after Start the board tells where the blank is", got == "3 x 3, blank at column 3, row 3", got)
+        notices.after("Start", "3 x 3, blank at column 3, row 3")
+        press_start()
+        notices.none("Start again, with the blank where it was")
 
         if kind == "x11":
             window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid),
                                      "--class", "pintu"], capture_output=True, text=True).stdout.split()[0]
+
+            def click(x, y):  # in the window's pixels; the board is 24 pixels in
+                subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
+
+            def key(name):
+                subprocess.run(["xdotool", "key", name], check=True)
+
             # A press on a piece far from the blank moves nothing and gives
             # the window the keyboard; then the piece above the blank comes down.
-            subprocess.run(["xdotool", "mousemove", "--window", window, "40", "40", "click", "1"], check=True)
-            subprocess.run(["xdotool", "key", "Down"], check=True)
+            click(40, 40)
+            notices.none("a press on a piece far from the blank")
+            key("Down")
             got = wait_for(lambda: board.description, "3 x 3, blank at column 3, row 2")
             check("a real arrow key moves the blank, and the board says so",
                   got == "3 x 3, blank at column 3, row 2", got)
+            notices.after("an arrow key's move", "3 x 3, blank at column 3, row 2")
+            click(24 + 180, 24 + 180)  # the centre piece, left of the blank
+            notices.after("a press's move", "3 x 3, blank at column 2, row 2")
+            key("Tab")  # from the board round to the size list
+            key("Down")
+            notices.after("a size picked", "4 x 4, press Start to begin")
+            press_start()
+            notices.after("Start on the new size", "4 x 4, blank at column 4, row 4")
+        notices.none("after the last change, a while on")
         check("the game is still running", game.poll() is None, game.poll())
     finally:
         game.kill()
