@@ -219,9 +219,14 @@ TEST_F(Window, CtrlQClosesTheWindow) {
   EXPECT_FALSE(window->isVisible());
 }
 
-// What a screen reader is told of the board, and how often. Qt tells only
-// where a platform listens: on a display with the accessibility bus
-// (tests/accessibility_bus.sh), not on the offscreen platform.
+// What the game hands Qt's accessibility for a screen reader of the board,
+// and how often: each notice is counted as Qt takes it, with the
+// description it then reads, and passed on to Qt's own bridge to the bus,
+// as in the program. Qt takes notices only while its accessibility is on,
+// as on a display with the accessibility bus (tests/accessibility_bus.sh),
+// not on the offscreen platform, whose accessibility a program cannot turn
+// on. So this proves the notices the game gives, one a change; that the
+// bus carries them to a reader, tests/screen_reader.py checks from outside.
 class Announcements {
  public:
   Announcements() {
@@ -229,16 +234,21 @@ class Announcements {
     for (int i = 0; i < 500 && !QAccessible::isActive() && std::getenv("PINTU_ACCESSIBILITY_BUS"); ++i)
       QTest::qWait(10);  // the bus answers through the event loop
     listening = QAccessible::isActive();
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-      if (event->type() == QAccessible::DescriptionChanged && event->object()->objectName() == "Image1")
-        seen_->descriptions.push_back(static_cast<QWidget*>(event->object())->accessibleDescription().toStdString());
-    });
+    QAccessible::installUpdateHandler(Count);
   }
   ~Announcements() { QAccessible::installUpdateHandler(nullptr); }
   std::vector<std::string> descriptions;
   bool listening = false;
 
  private:
+  static void Count(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::DescriptionChanged && event->object()->objectName() == "Image1")
+      seen_->descriptions.push_back(static_cast<QWidget*>(event->object())->accessibleDescription().toStdString());
+    // Without a handler of ours, Qt hands the notice to its bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(Count);
+  }
   static inline Announcements* seen_ = nullptr;
 };
 
