@@ -152,6 +152,8 @@ TEST(PictureEnd, FilesOfTheirOwnShape) {
       {__LINE__, Bmp(-2), "whole"},
       {__LINE__, Shortened(Bmp(-2), 1), "cut short"},
       {__LINE__, Bmp(3), "cut short"},  // a row more than it holds
+      // The small header's width is unsigned, and may be 0: no rows to divide by.
+      {__LINE__, Joined({Text("BM"), Bytes(8, 0), {26, 0, 0, 0}, {12, 0, 0, 0, 0, 0, 2, 0, 1, 0, 24, 0}}), "unknown"},
       {__LINE__, {}, "unknown"},
       {__LINE__, Text("these are words, not pixels"), "unknown"},
       {__LINE__, Text("BM"), "unknown"},  // two letters alone

@@ -132,7 +132,7 @@ PictureEnd BmpEnd(Bytes file) {
   // Plain pixels, or pixels whose channels masks pick out; the header of
   // 64 bytes numbers its compressions otherwise.
   if (compression != 0 && (header == 64 || (compression != 3 && compression != 6))) return PictureEnd::kUnknown;
-  if (bits == 0 || bits > 32 || start < 14 + header) return PictureEnd::kUnknown;
+  if (width == 0 || height == 0 || bits == 0 || bits > 32 || start < 14 + header) return PictureEnd::kUnknown;
   const std::uint64_t row = (width * bits + 31) / 32 * 4;
   if (file.size() < start) return PictureEnd::kCutShort;
   // Divided, not multiplied, so that no header's sizes overflow.
