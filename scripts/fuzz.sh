@@ -11,14 +11,17 @@ cd "$(dirname "$0")/.."
 # Runs per target: about 15 s each on a 2-core machine under the
 # sanitizers, past where the covered edges stop growing.
 declare -A runs=([bmp]=600000 [description]=200000 [canvas]=150000 [orientation]=1000000 [colour_profile]=500000
-  [picture]=8000)
+  [picture]=8000 [picture_end]=5000000)
+# Targets that start from another's seeds: whether a file reaches its end
+# starts from the picture files.
+declare -A seeds=([picture_end]=picture)
 # A build folder made with another compiler cannot switch to clang in place.
 if [ -f build-fuzz/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++' build-fuzz/CMakeCache.txt; then
   rm -rf build-fuzz
 fi
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPINTU_FUZZ=ON -DPINTU_SANITIZE=ON \
   -DPINTU_GUI=ON -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
-targets=(bmp description canvas orientation colour_profile picture)
+targets=(bmp description canvas orientation colour_profile picture picture_end)
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,7 +32,7 @@ for target in "${targets[@]}"; do
   [ -z "${1:-}" ] || how=(-max_total_time="$1")
   if ! "build-fuzz/fuzz/${target}_fuzz" "${how[@]}" -timeout=10 -rss_limit_mb=2048 \
       -max_len=8192 -print_final_stats=1 -artifact_prefix="$work/" \
-      "$work/$target" "fuzz/corpus/$target" >"$work/$target.log" 2>&1; then
+      "$work/$target" "fuzz/corpus/${seeds[$target]:-$target}" >"$work/$target.log" 2>&1; then
     tail -n 40 "$work/$target.log"
     mkdir -p fuzz-findings && cp "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* fuzz-findings/ 2>/dev/null || true
     echo "FAIL: ${target}_fuzz found a problem; the input is in fuzz-findings/"

@@ -17,6 +17,7 @@ sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
 
 BAD_NAME = "not-a-picture.png"
+CUT_NAME = "cut.png"  # a PNG that stops inside its header chunk
 
 # The words each catalogue gives, as a reader of it expects them.
 ENGLISH = {
@@ -28,6 +29,7 @@ ENGLISH = {
     "open": "Open a picture…",
     "title": "拼圖",  # the page's caption, in every language
     "refusal": f"Cannot use '{BAD_NAME}' as the puzzle: it is not a picture this program can read.",
+    "cut": f"Cannot use '{CUT_NAME}' as the puzzle: it is damaged or cut short (the file ends before the picture does).",
     "ok": "OK",
 }
 TRADITIONAL = {
@@ -39,6 +41,7 @@ TRADITIONAL = {
     "open": "開啟圖片…",
     "title": "拼圖",
     "refusal": f"無法用「{BAD_NAME}」當作拼圖：這不是本程式能讀取的圖片。",
+    "cut": f"無法用「{CUT_NAME}」當作拼圖：檔案已損毀或不完整（檔案在圖片結尾之前就中斷了）。",
     "ok": "確定",
 }
 SIMPLIFIED = {
@@ -50,6 +53,7 @@ SIMPLIFIED = {
     "open": "打开图片…",
     "title": "拼圖",
     "refusal": f"无法把“{BAD_NAME}”用作拼图：这不是本程序能读取的图片。",
+    "cut": f"无法把“{CUT_NAME}”用作拼图：文件已损坏或不完整（文件在图片结尾之前就中断了）。",
     "ok": "确定",
 }
 
@@ -71,6 +75,8 @@ folder = sys.argv[1]
 work = h.scratch("pintu-web-languages-")
 with open(f"{work}/{BAD_NAME}", "wb") as f:
     f.write(b"these are words, not pixels\n" * 20)
+with open(f"{work}/{CUT_NAME}", "wb") as f:
+    f.write(b"\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x01")
 
 server = h.Server(folder)
 driver = h.chromium(1)
@@ -149,6 +155,10 @@ try:
         dialog = [n for n in ax_nodes() if n[0] == "dialog"]
         h.check(f"{name}: the dialog is named by its title", [n for _, n, _ in dialog] == [says["title"]], dialog)
         h.check(f"{name}: the dialog's button", "button" in roles_named(says["ok"]), roles_named(says["ok"]))
+        driver.find_element("id", "refusal-ok").click()
+        driver.find_element("id", "picture-file").send_keys(f"{work}/{CUT_NAME}")
+        words = refusal_words()
+        h.check(f"{name}: a file cut short is refused in the desktop's words", words and words[1] == says["cut"], words)
         driver.find_element("id", "refusal-ok").click()
 finally:
     driver.quit()

@@ -182,11 +182,22 @@ try:
         f.write(b"these are words, not pixels\n" * 20)
     open(f"{work}/empty.png", "wb").close()
     Image.new("1", (9000, 8000)).save(f"{work}/huge.png")
+    # Half of a photo's file, as a download that stopped: the browser would
+    # decode the half that came and paint the rest blank.
+    noise = numpy.random.default_rng(37).integers(0, 256, (300, 400, 3), dtype=numpy.uint8)
+    for kind in ("png", "jpg"):
+        Image.fromarray(noise).save(f"{work}/whole.{kind}")
+        with open(f"{work}/whole.{kind}", "rb") as whole, open(f"{work}/half.{kind}", "wb") as half:
+            data = whole.read()
+            half.write(data[:len(data) // 2])
+    cut_short = "it is damaged or cut short (the file ends before the picture does)"
     bad = [
         ("not-a-picture.png", "it is not a picture this program can read"),
         ("empty.png", "the file is empty"),
         # Refused on its size, before it is decoded.
         ("huge.png", "it is 9000 x 8000 pixels, more than can be read safely (67 megapixels at most)"),
+        ("half.png", cut_short),
+        ("half.jpg", cut_short),
     ]
     for name, reason in bad:
         driver.execute_script("document.getElementById('Image1').focus()")

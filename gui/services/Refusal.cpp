@@ -30,6 +30,12 @@ std::string Damaged(const std::string& why) {
   return Format(_("it is damaged or cut short (%s)"), {why});
 }
 
+std::string CutShort() {
+  // TRANSLATORS: what is wrong with a picture file, in the brackets of
+  // "it is damaged or cut short (%s)".
+  return Damaged(_("the file ends before the picture does"));
+}
+
 std::string TooManyPixels(std::int64_t width, std::int64_t height, std::int64_t maxPixels) {
   const std::int64_t megapixels = maxPixels / 1000000;
   // TRANSLATORS: the picture's width and height in pixels, then the most

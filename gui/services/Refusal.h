@@ -23,6 +23,8 @@ const char* InUse();
 // |why| is the system's own word for it.
 std::string CannotRead(const std::string& why);
 std::string Damaged(const std::string& why);
+// Damaged, for a file that stops before the end its own format writes.
+std::string CutShort();
 std::string TooManyPixels(std::int64_t width, std::int64_t height, std::int64_t maxPixels);
 std::string TooLarge(std::int64_t neededMegabytes, std::int64_t allowedMegabytes);
 

@@ -82,6 +82,21 @@ EMSCRIPTEN_KEEPALIVE void pintu_web_centre_square(int width, int height, int* cu
   cut[2] = square.side;
 }
 
+// The |size| bytes at |file| of the picture named |name| are about to be
+// decoded: whether they are refused first, in which case the form has been
+// told.
+EMSCRIPTEN_KEEPALIVE int pintu_web_refused_on_its_bytes(const char* name, const std::uint8_t* file, std::size_t size) {
+  HandedPictures* pictures = HandedPictures::Current();
+  FormPage* page = FormPage::Current();
+  if (!pictures || !page) return 1;
+  const std::string why = HandedPictures::RefusalOfFile({file, size});
+  if (why.empty()) return 0;
+  const std::string named = NameOf(name);
+  pictures->Refuse(named, why);
+  page->OpenFiles({named});
+  return 1;
+}
+
 // A picture of |width| x |height| named |name| is about to be decoded:
 // whether it is refused first, in which case the form has been told.
 EMSCRIPTEN_KEEPALIVE int pintu_web_refused_before_decoding(const char* name, int width, int height) {

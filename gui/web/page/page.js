@@ -334,13 +334,36 @@ const pintuPage = (() => {
     focusBeforeRefusal = null;
   });
 
+  // Whether C++ refuses the bytes of |file| before the browser decodes
+  // them (a file cut short, which the browser would take as far as it goes,
+  // blank beyond), in which case it has said so. A file the page cannot
+  // read, or copy into the program, is left to the browser's decoder.
+  async function refusedOnItsBytes(file, name) {
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch {
+      return false;
+    }
+    const at = Module._malloc(bytes.length);
+    if (!at) return false;
+    try {
+      Module.HEAPU8.set(bytes, at);
+      return !!Module.ccall('pintu_web_refused_on_its_bytes', 'number', ['string', 'number', 'number'],
+                            [name, at, bytes.length]);
+    } finally {
+      Module._free(at);
+    }
+  }
+
   // A picture handed to the page: decoded by the browser, upright and in
   // sRGB, its centre square cut at the side C++ asks for, laid on white.
-  // The limits are checked on its size before it is decoded.
+  // Its bytes are checked before it is decoded, and the limits on its size.
   async function openPicture(file) {
     const name = file.name;  // C++ names one that has none
     const refuse = (why) => Module.ccall('pintu_web_picture_refused', null, ['string', 'number'], [name, why]);
     if (file.size === 0) return refuse(EMPTY_FILE);
+    if (await refusedOnItsBytes(file, name)) return;
     const url = URL.createObjectURL(file);
     try {
       const picture = new Image();
