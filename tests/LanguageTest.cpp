@@ -55,9 +55,15 @@ TEST_F(Window, TextsAreInTheLanguageAskedFor) {
   ASSERT_EQ(texts::Language(), asked);
   // The application object has set the locale from the environment: the
   // C library falls back to C where the player's is not installed. This
-  // holds the run to the case it is meant to be.
-  if (const char* installed = std::getenv("PINTU_EXPECTED_LOCALE_INSTALLED")) {
-    EXPECT_EQ(std::string(std::setlocale(LC_MESSAGES, nullptr)) != "C", std::string(installed) == "yes");
+  // holds the run to the case it is meant to be: a locale the run made
+  // must be there, and one the run cannot take away skips where it is.
+  if (const char* expected = std::getenv("PINTU_EXPECTED_LOCALE_INSTALLED")) {
+    const bool installed = std::string(std::setlocale(LC_MESSAGES, nullptr)) != "C";
+    if (std::string(expected) == "yes") {
+      EXPECT_TRUE(installed) << "the locale the run made is not found";
+    } else if (installed) {
+      GTEST_SKIP() << "this machine has the locale " << std::setlocale(LC_MESSAGES, nullptr);
+    }
   }
   const Expected* expected = nullptr;
   for (const Expected& e : kExpected)
