@@ -1,7 +1,9 @@
 // The window's texts in the language the environment asks for, Qt's own
 // beside them. ctest runs these once a language (LANG or LANGUAGE), with
 // PINTU_EXPECTED_LANGUAGE naming the catalogue that must answer, and
-// PINTU_EXPECTED_GETTEXT, where known, whether the C library serves it.
+// PINTU_EXPECTED_LOCALE_INSTALLED, where the run makes sure of it, whether
+// the C library has the player's locale: the language must not depend on
+// it.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +13,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <clocale>
 #include <cstdlib>
 #include <string>
 
 #include "gui/form/Format.h"
 #include "gui/form/Texts.h"
 #include "gui/qt/ErrorBox.h"
-#include "gui/qt/SystemCatalogue.h"
 #include "gui/raster/Exception.h"
 #include "tests/WindowFixture.h"
 
@@ -51,10 +53,17 @@ TEST_F(Window, TextsAreInTheLanguageAskedFor) {
   const char* asked = std::getenv("PINTU_EXPECTED_LANGUAGE");
   if (!asked) GTEST_SKIP() << "run for a language by ctest";
   ASSERT_EQ(texts::Language(), asked);
-  // Where the run knows whether the locale is installed: the C library's
-  // gettext serves then, else the program's own reader.
-  if (const char* served = std::getenv("PINTU_EXPECTED_GETTEXT")) {
-    EXPECT_EQ(GettextServes(asked), std::string(served) == "yes");
+  // The application object has set the locale from the environment: the
+  // C library falls back to C where the player's is not installed. This
+  // holds the run to the case it is meant to be: a locale the run made
+  // must be there, and one the run cannot take away skips where it is.
+  if (const char* expected = std::getenv("PINTU_EXPECTED_LOCALE_INSTALLED")) {
+    const bool installed = std::string(std::setlocale(LC_MESSAGES, nullptr)) != "C";
+    if (std::string(expected) == "yes") {
+      EXPECT_TRUE(installed) << "the locale the run made is not found";
+    } else if (installed) {
+      GTEST_SKIP() << "this machine has the locale " << std::setlocale(LC_MESSAGES, nullptr);
+    }
   }
   const Expected* expected = nullptr;
   for (const Expected& e : kExpected)

@@ -22,7 +22,7 @@ const Catalogues kBuiltIn = [](const std::string& language) { return std::string
 const Catalogues kNone = [](const std::string&) { return std::string(); };
 const Catalogues kBroken = [](const std::string& language) {
   return language == "zh_TW" ? std::string("these are words, not a catalogue\n")
-                              : std::string(BuiltInCatalogue(language));
+                             : std::string(BuiltInCatalogue(language));
 };
 
 class PageLanguage : public testing::Test {
@@ -44,6 +44,8 @@ TEST_F(PageLanguage, TheBrowsersLanguagesChooseTheCatalogue) {
       // Hong Kong reads Taiwan's catalogue, Singapore the mainland's.
       {__LINE__, {"zh-HK"}, kBuiltIn, "zh-TW", "zh_TW", "拼圖板"},
       {__LINE__, {"zh-SG"}, kBuiltIn, "zh-CN", "zh_CN", "拼图板"},
+      // Mandarin named as such: the page says the catalogue's tag.
+      {__LINE__, {"zh-cmn-Hant-TW"}, kBuiltIn, "zh-TW", "zh_TW", "拼圖板"},
       {__LINE__, {"fr-FR", "zh-TW"}, kBuiltIn, "zh-TW", "zh_TW", "拼圖板"},
       {__LINE__, {}, kBuiltIn, "en", "", "Puzzle board"},
       // A catalogue that is missing, or does not read, is English, and the

@@ -112,6 +112,20 @@ TEST(Texts, PreferencesChooseACatalogue) {
       {__LINE__, {"zh-yue-HK"}, "zh_TW"},
       {__LINE__, {"yue-Hant-HK"}, "zh_TW"},
       {__LINE__, {"yue-Hans-CN"}, "zh_CN"},
+      // The other Chinese languages of the system's locales, and Mandarin
+      // named as such, read what their region or script reads.
+      {__LINE__, {"cmn_TW.UTF-8"}, "zh_TW"},
+      {__LINE__, {"nan_TW.UTF-8"}, "zh_TW"},
+      {__LINE__, {"nan_TW.UTF-8@latin"}, "zh_TW"},
+      {__LINE__, {"hak_TW.UTF-8"}, "zh_TW"},
+      {__LINE__, {"lzh_TW.UTF-8"}, "zh_TW"},
+      {__LINE__, {"zh-cmn-Hant-TW"}, "zh_TW"},
+      {__LINE__, {"zh-cmn-Hans-CN"}, "zh_CN"},
+      {__LINE__, {"cmn-Hant"}, "zh_TW"},
+      {__LINE__, {"cmn"}, "zh_CN"},
+      // Cantonese keeps its own default where no region or script says
+      // more.
+      {__LINE__, {"yue"}, "zh_TW"},
       // English, or what we have no catalogue for, is English; a language
       // we lack gives way to the next one asked for.
       {__LINE__, {"en_US.UTF-8", "zh_TW"}, ""},

@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "gui/qt/SystemCatalogue.h"
+#include "gui/qt/PlayersLanguage.h"
+#include "gui/services/Platform.h"
 
 int main(int argc, char** argv) {
   const QTemporaryDir config;
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORMTHEME", "");
   for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION"}) unsetenv(desktop);
   // In the language the environment asks for, as the program would be.
-  UseSystemCatalogue();
+  UsePlayersLanguage();
   QApplication app(argc, argv);
   UseQtTranslations();
   ::testing::InitGoogleTest(&argc, argv);

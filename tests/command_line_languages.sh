@@ -27,6 +27,10 @@ check LANG=zh_HK.UTF-8 -- "$traditional"
 check LANG=zh_MO.UTF-8 -- "$traditional"
 check LANG=zh_SG.UTF-8 -- "$simplified"
 check LANG=fr_FR.UTF-8 -- "$english"
+# Taiwan's other languages read the Traditional catalogue, Mandarin named
+# as such reads Chinese.
+check LANG=nan_TW.UTF-8 -- "$traditional"
+check LANG=C.UTF-8 LANGUAGE=zh-cmn-Hans-CN -- "$simplified"
 check LANG=zh_TW.UTF-8 LC_MESSAGES=zh_CN.UTF-8 -- "$simplified"
 check LANG=zh_TW.UTF-8 LC_ALL=en_GB.UTF-8 -- "$english"
 check LANG=C.UTF-8 LANGUAGE=fr:zh_HK -- "$traditional"

@@ -4,9 +4,6 @@
 
 #include "gui/qt/PictureFile.h"
 #include "gui/qt/QtBackend.h"
-#include "gui/qt/SystemCatalogue.h"
-
-void UsePlayersLanguage() { UseSystemCatalogue(); }
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 

@@ -17,9 +17,9 @@
 #include "gui/qt/ErrorBox.h"
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/FrameFit.h"
+#include "gui/qt/PlayersLanguage.h"
 #include "gui/qt/ScreenFollower.h"
 #include "gui/qt/StartMessages.h"
-#include "gui/qt/SystemCatalogue.h"
 #include "gui/raster/Exception.h"
 
 namespace {

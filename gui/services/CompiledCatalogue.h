@@ -10,7 +10,7 @@
 #include "gui/services/PluralRule.h"
 
 // A compiled message catalogue, as msgfmt writes it, read by the program
-// itself where the system has no gettext (Windows, the browser). The bytes
+// itself on every system, so that no installed locale decides. The bytes
 // are checked as they are read: a catalogue that does not hold together
 // is refused whole, and the texts stay as written.
 class CompiledCatalogue : public texts::Catalogue {

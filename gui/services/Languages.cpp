@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -13,6 +14,12 @@ constexpr std::pair<const char*, const char*> kReadsAs[] = {
     {"zh_Hant", "zh_TW"}, {"zh_Hans", "zh_CN"},  {"zh_HK", "zh_TW"},    {"zh_MO", "zh_TW"}, {"zh_SG", "zh_CN"},
     {"zh", "zh_CN"},      {"yue_Hant", "zh_TW"}, {"yue_Hans", "zh_CN"}, {"yue", "zh_TW"},
 };
+
+// The languages of the Chinese family, written in Chinese characters as
+// Mandarin is: a script or region of theirs chooses as it does for "zh"
+// ("nan_TW" reads as "zh_TW"). Mandarin's own code is "cmn".
+constexpr const char* kChinese[] = {"cdo", "cjy", "cmn", "cnp", "cpx", "csp", "czh", "czo",
+                                    "gan", "hak", "hsn", "lzh", "mnp", "nan", "wuu", "yue"};
 
 bool IsLetters(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); });
@@ -27,7 +34,9 @@ std::string Lower(std::string s) {
 }
 
 // "zh-hant-hk", "zh_HK.UTF-8@euro" -> the names to look for, closest
-// first: "zh_Hant", "zh_HK", "zh".
+// first: "zh_Hant", "zh_HK", "zh". A language of the Chinese family is
+// then looked for as Chinese too: "nan_TW" -> "nan_TW", "nan", "zh_TW",
+// "zh".
 std::vector<std::string> Candidates(const std::string& preference) {
   std::string tag = preference.substr(0, preference.find_first_of(".@"));
   std::replace(tag.begin(), tag.end(), '-', '_');
@@ -52,9 +61,13 @@ std::vector<std::string> Candidates(const std::string& preference) {
     }
   }
   std::vector<std::string> names;
-  if (!script.empty()) names.push_back(language + "_" + script);
-  if (!region.empty()) names.push_back(language + "_" + region);
-  names.push_back(language);
+  auto add = [&](const std::string& name) {
+    if (!script.empty()) names.push_back(name + "_" + script);
+    if (!region.empty()) names.push_back(name + "_" + region);
+    names.push_back(name);
+  };
+  add(language);
+  if (std::find(std::begin(kChinese), std::end(kChinese), language) != std::end(kChinese)) add("zh");
   return names;
 }
 

@@ -16,8 +16,9 @@ std::span<const char* const> CatalogueLanguages();
 // serves: "zh_TW", "zh_CN", or "" for English. Each preference may be a
 // locale's name ("zh_HK.UTF-8") or a language tag ("zh-Hant-HK"). Hong Kong
 // and Macau read the Traditional catalogue, Singapore the Simplified one;
-// a language we have no catalogue for gives way to the next preference,
-// and in the end to English.
+// the other Chinese languages read as Chinese of their region or script
+// ("nan_TW", "zh-cmn-Hans-CN"); a language we have no catalogue for gives
+// way to the next preference, and in the end to English.
 std::string ChooseLanguage(std::span<const std::string> preferred);
 
 // The items of a list of preferences apart by |separator|, empty ones left
