@@ -167,8 +167,8 @@ check "Start at 8 x 8 after a larger tile"
 
 # Random play: sizes, Starts and presses, each checked, from a seed printed
 # to play the same again.
-seed=${PINTU_E2E_SEED:-$RANDOM}
-echo "# random play with PINTU_E2E_SEED=$seed"
+seed=${PINTU_TEST_SEED:-$RANDOM}
+echo "# random play with PINTU_TEST_SEED=$seed"
 RANDOM=$seed
 for turn in $(seq 16); do
   case $((RANDOM % 4)) in
