@@ -184,6 +184,26 @@ for turn in $(seq 16); do
 done
 stop_pintu
 
+# In a dark desktop theme the face is the theme's, around the tile too: a
+# KDE session's colours, which Qt reads from kdeglobals, ours alone.
+mkdir -p "$work/dark"
+printf '%s\n' "[Colors:Window]" "BackgroundNormal=32,34,37" "ForegroundNormal=238,238,236" \
+  "[Colors:Button]" "BackgroundNormal=49,54,59" "ForegroundNormal=238,238,236" \
+  "[Colors:View]" "BackgroundNormal=27,30,32" "ForegroundNormal=238,238,236" >"$work/dark/kdeglobals"
+XDG_CONFIG_HOME=$work/dark XDG_CONFIG_DIRS=$work/dark KDEHOME=$work/dark XDG_CURRENT_DESKTOP=KDE \
+  KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true start_pintu "$pintu"
+actions=()
+item=0
+check "start-up in a dark theme"
+expect "in a dark theme the window's face is the theme's" \
+  [ "$(convert "$work/face.png" -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:)" \
+    = "32,34,37" ]
+start_game
+pick_size 6
+start_game
+check "Start at 10 x 10 after a larger tile, in a dark theme"
+stop_pintu
+
 # After "--" every argument is a picture's name, for Qt too: a picture
 # named -reverse is the puzzle, and Qt lays nothing out right to left (the
 # list's arrow stays on its right).
