@@ -12,7 +12,6 @@
 #include <functional>
 #include <random>
 #include <sstream>
-#include <vector>
 
 #include "gui/raster/AreaScale.h"
 #include "tests/TestSeed.h"
@@ -30,7 +29,7 @@ class TileControl : public Window {
   void Start() {
     QTest::mouseClick(start, Qt::LeftButton);
     model.Start();
-    Shown();
+    LetItPaint();
   }
   // Picks a size with the keyboard, as a player would.
   void Pick(int item) {
@@ -38,19 +37,19 @@ class TileControl : public Window {
     while (combo->currentIndex() < item) QTest::keyClick(combo, Qt::Key_Down);
     while (combo->currentIndex() > item) QTest::keyClick(combo, Qt::Key_Up);
     model.PickSize(item);
-    Shown();
+    LetItPaint();
   }
   void Press(int x, int y) {
     QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(x, y));
     model.Press(x, y);
-    Shown();
+    LetItPaint();
   }
 
  protected:
   // Lets the window paint what an action changed before the next comes, as
   // a player's pace does: repaints asked for together are merged, and one
   // that covered the whole control would hide what a later one missed.
-  static void Shown() { QTest::qWait(30); }
+  static void LetItPaint() { QTest::qWait(30); }
 
   // What the window system shows of the control, read from the window's
   // backing store: nothing is painted again for it, so whatever a repaint
