@@ -1,33 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "tests/BoardModel.h"
 #include "tests/RandomPlay.h"
+#include "tests/TestSeed.h"
 #include "window/Source.h"
 
 namespace {
-
-// A new seed each run, printed so that a failure can be replayed with
-// PINTU_TEST_SEED=<seed>.
-unsigned Seed() {
-  static const unsigned seed = [] {
-    const char* given = std::getenv("PINTU_TEST_SEED");
-    const unsigned s = given && *given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
-                                       : static_cast<unsigned>(std::random_device{}());
-    std::printf("seed %u (replay with PINTU_TEST_SEED=%u)\n", s, s);
-    return s;
-  }();
-  return seed;
-}
 
 // Random presses anywhere on and around the board with any button, keys,
 // Starts, size picks and pictures opened: after every action the board
 // equals the model's.
 TEST(Model, RandomPlayMatchesTheModel) {
-  const unsigned seed = Seed();
+  const unsigned seed = TestSeed();
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
   TForm1 form(nullptr);
   BoardModel model(form.Image2->Picture.Bitmap());
@@ -46,7 +32,7 @@ TEST(Model, RandomPlayMatchesTheModel) {
 // After Start, any accepted moves undone in reverse order give back the
 // board exactly: no piece is lost.
 TEST(Model, MovesUndoneInReverseRestoreTheBoard) {
-  const unsigned seed = Seed();
+  const unsigned seed = TestSeed();
   SCOPED_TRACE(::testing::Message() << "seed " << seed);
   std::mt19937 random(seed);
   for (int item = 0; item < 7; ++item) {

@@ -34,7 +34,9 @@ check() {  # what was just done
     mkdir -p "$shots" && cp "$work/shot.png" "$shots/$step-board.png" || true
     failures=$((failures + 1))
   fi
-  if [ -f "$work/tile.bmp" ]; then
+  if [ -n "${face_at:-}" ]; then
+    check_tile_control "$1"
+  elif [ -f "$work/tile.bmp" ]; then
     local side
     side=$(($(identify -format '%w' "$work/tile.bmp") / scale))
     [ "$side" -gt 105 ] && side=105
@@ -44,6 +46,29 @@ check() {  # what was just done
       echo "not ok $step - blank tile after $1: $diff pixels differ"
       failures=$((failures + 1))
     fi
+  fi
+}
+
+# The blank-tile control, every pixel of it, when the caller sets face_at
+# to a client place "x y" (logical) that no control covers: the model's
+# tile at the control's top-left corner, cut to the control, and the
+# window's face, as shown at face_at, wherever the tile does not reach (all
+# of it before there is a tile).
+check_tile_control() {  # what was just done
+  local face_x face_y control=$((105 * scale)) diff
+  read -r face_x face_y <<<"$face_at"
+  import -window root -crop "1x1+$((origin_x + face_x * scale))+$((origin_y + face_y * scale))" +repage "$work/face.png"
+  if [ -f "$work/tile.bmp" ]; then
+    convert "$work/face.png" -scale "${control}x$control!" "$work/tile.bmp" -composite "$work/control.bmp"
+  else
+    convert "$work/face.png" -scale "${control}x$control!" "$work/control.bmp"
+  fi
+  if diff=$(same_as "$work/control.bmp" 408 136 105 105); then
+    echo "ok $step - blank-tile control after $1"
+  else
+    echo "not ok $step - blank-tile control after $1: $diff pixels differ"
+    mkdir -p "$shots" && cp "$work/shot.png" "$shots/$step-tile.png" || true
+    failures=$((failures + 1))
   fi
 }
 

@@ -87,6 +87,25 @@ else
 fi
 
 source "$here/board_checks.sh"
+face_at="600 300"  # the window's face, right of the controls: every check compares the whole blank-tile control
+
+# Sizes are picked as a player does: the list opened with the mouse, the
+# keys to the item, then Return. item is the list's current item.
+item=0
+pick_size() {  # ITEM
+  local keys=() i
+  click 100 410
+  open_popup || { echo "FAIL: the size list did not open"; exit 1; }
+  for ((i = item; i < $1; i++)); do keys+=(Down); done
+  for ((i = item; i > $1; i--)); do keys+=(Up); done
+  xdotool key "${keys[@]}" Return
+  item=$1
+  actions+=(size "$1")
+}
+start_game() {
+  click 237 412
+  actions+=(start)
+}
 
 start_pintu "$pintu"
 expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
@@ -94,23 +113,20 @@ expect "the window is 765 x 700 logical pixels with no window manager" \
   [ "$(frame_size "$window")" = "$((765 * scale)) $((700 * scale))" ]
 check "start-up"
 
-# Pick "8 x 8": open the list with the mouse, then four entries down and Return.
-click 100 410
-open_popup || { echo "FAIL: the size list did not open"; exit 1; }
-xdotool key Down Down Down Down Return
-actions+=(size 4)
+# Pick "8 x 8".
+pick_size 4
 check "picking 8 x 8"
 
 # Start, then presses next to the blank and elsewhere, with both buttons.
-click 237 412
-actions+=(start)
+start_game
 check "Start"
 press 300 330          # left of the blank (7, 7): a move
-press 300 300          # diagonal to the new blank: refused
-press 250 330 3        # right button, next to the blank: a move
+press 250 280          # diagonal to the new blank: refused
+press 250 330 3        # right button, left of the blank: a move
 press 250 280          # above: a move
 press 10 10            # far away: refused
 press 250 280          # the blank itself: refused
+press 200 280          # left: a move, which shows only once the refused presses before it are handled
 check "presses"
 
 # The arrow keys, with the keyboard on the board since the last press.
@@ -119,6 +135,73 @@ for key in Left Up Up Right Down Down Left; do
   actions+=(key "${key:0:1}")
 done
 check "arrow keys"
+stop_pintu
+
+# The blank tile's control shows the tile cut to its size, and the face
+# where the tile does not reach: after a tile cut to 105 comes a 36 x 36
+# one.
+start_pintu "$pintu"
+actions=()
+item=0
+start_game
+check "Start at 3 x 3, a tile larger than its control"
+pick_size 6
+check "picking 10 x 10 after Start"
+start_game
+check "Start at 10 x 10 after a larger tile"
+stop_pintu
+
+# A press before any Start makes a fresh tile of the control's size; Start
+# then makes it smaller, and smaller again.
+start_pintu "$pintu"
+actions=()
+item=0
+press 130 50           # right of the blank (0, 0): a move with a fresh tile
+check "a press before any Start"
+pick_size 1
+start_game
+check "Start at 4 x 4 after a fresh tile"
+pick_size 4
+start_game
+check "Start at 8 x 8 after a larger tile"
+
+# Random play: sizes, Starts and presses, each checked, from a seed printed
+# to play the same again.
+seed=${PINTU_TEST_SEED:-$RANDOM}
+echo "# random play with PINTU_TEST_SEED=$seed"
+RANDOM=$seed
+for turn in $(seq 16); do
+  case $((RANDOM % 4)) in
+    0)
+      next=$((RANDOM % 6))
+      [ "$next" -ge "$item" ] && next=$((next + 1))  # always another item than the current one
+      pick_size "$next"
+      ;;
+    1) start_game ;;
+    *) press $((RANDOM % 360)) $((RANDOM % 360)) ;;
+  esac
+  check "random play, turn $turn"
+done
+stop_pintu
+
+# In a dark desktop theme the face is the theme's, around the tile too: a
+# KDE session's colours, which Qt reads from kdeglobals, ours alone.
+mkdir -p "$work/dark"
+printf '%s\n' "[Colors:Window]" "BackgroundNormal=32,34,37" "ForegroundNormal=238,238,236" \
+  "[Colors:Button]" "BackgroundNormal=49,54,59" "ForegroundNormal=238,238,236" \
+  "[Colors:View]" "BackgroundNormal=27,30,32" "ForegroundNormal=238,238,236" >"$work/dark/kdeglobals"
+XDG_CONFIG_HOME=$work/dark XDG_CONFIG_DIRS=$work/dark KDEHOME=$work/dark XDG_CURRENT_DESKTOP=KDE \
+  KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true start_pintu "$pintu"
+actions=()
+item=0
+check "start-up in a dark theme"
+expect "in a dark theme the window's face is the theme's" \
+  [ "$(convert "$work/face.png" -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:)" \
+    = "32,34,37" ]
+start_game
+pick_size 6
+start_game
+check "Start at 10 x 10 after a larger tile, in a dark theme"
 stop_pintu
 
 # After "--" every argument is a picture's name, for Qt too: a picture
