@@ -36,13 +36,14 @@ normal() {
     ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 }
 # The sanitized build optimizes less and keeps line tables only: it builds
-# in half the time, and its reports still name the lines.
+# in half the time, and its reports still name the lines. Of the end-to-end
+# tests it runs those the build labels sanitized_e2e.
 sanitize() {
   cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DPINTU_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DPINTU_WARNINGS_AS_ERRORS=ON >/dev/null &&
     cmake --build build-sanitize -j"$jobs" &&
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" -LE e2e
+      ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" -LE '^e2e$'
 }
 fuzz() { scripts/fuzz.sh; }
 package() {
