@@ -27,9 +27,9 @@ else
   for stage in "${stages[@]}"; do scripts/deps.sh "$stage" || exit 1; done
 fi
 jobs=$(nproc)
-# Every test build fails on a warning (the package's build does not).
 skipped=77  # a stage's status when it cannot run here
 
+# Every test build fails on a warning (the package's build does not).
 normal() {
   cmake -S . -B build -DBUILD_TESTING=ON -DPINTU_WARNINGS_AS_ERRORS=ON >/dev/null &&
     cmake --build build -j"$jobs" &&
