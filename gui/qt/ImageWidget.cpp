@@ -57,7 +57,12 @@ ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
   }
   image.OnInvalidate = [this](const TRect& r) {
     scaled_.Changed(r);
-    Invalidate(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+    QRect area(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    // At a fractional scale a device pixel on the area's edge mixes it with
+    // its neighbour, and Qt repaints only the device pixels wholly inside:
+    // one more logical pixel all round brings the mixed ones in.
+    if (devicePixelRatioF() != std::floor(devicePixelRatioF())) area.adjust(-1, -1, 1, 1);
+    Invalidate(area);
   };
   image.OnResize = [this] { resize(image_.Width, image_.Height); };
   // Qt finds the widget under a press at its position rounded to a logical
