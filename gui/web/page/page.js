@@ -295,6 +295,10 @@ const pintuPage = (() => {
     elements.get(id)?.getContext('2d').putImageData(pixels, x, y);
   }
 
+  function clearPixels(id, x, y, width, height) {
+    elements.get(id)?.getContext('2d').clearRect(x, y, width, height);
+  }
+
   // What assistive technology reads for a control, and says as news.
   function describe(id, description, news) {
     const element = elements.get(id);
@@ -415,5 +419,5 @@ const pintuPage = (() => {
   });
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
-          fetchedPuzzle, puzzleTaken, resizeControl, putPixels, describe, focus, chooseFiles, showError};
+          fetchedPuzzle, puzzleTaken, resizeControl, putPixels, clearPixels, describe, focus, chooseFiles, showError};
 })();
