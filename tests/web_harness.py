@@ -112,9 +112,12 @@ def device_pixels(left, width, ratio):
 def wait_for_canvases(driver):
     for _ in range(100):
         if driver.execute_script(
+                # A box in a form shrunk to a narrow screen is scaled, not
+                # snapped: it covers its width at the ratio, rounded.
                 "const snapped = (x) => Math.round(x * devicePixelRatio);"
                 "return [...document.querySelectorAll('canvas')].every((c) => { const b = c.getBoundingClientRect();"
-                "  return c.offsetWidth === 0 || c.width === snapped(b.right) - snapped(b.left); })"):
+                "  return c.offsetWidth === 0 || c.width === snapped(b.right) - snapped(b.left) ||"
+                "    c.width === Math.round(b.width * devicePixelRatio); })"):
             return True
         time.sleep(0.05)
     return False
