@@ -126,8 +126,12 @@ def compare(what, actions):
     store = h.box(driver, "Image3")
     expected_tile = None
     if tile is not None:
-        side = math.ceil(Fraction(tile.shape[1], held) * ratio)
-        expected_tile = h.scaled(tile, side, side)
+        # A picture as large as its control fills the device pixels the
+        # screen gives the control, which depend on where it lies.
+        side = Fraction(tile.shape[1], held)
+        width = store["storeWidth"] if side == store["width"] else math.ceil(side * ratio)
+        height = store["storeHeight"] if side == store["height"] else math.ceil(side * ratio)
+        expected_tile = h.scaled(tile, width, height)
     expected_box = h.on_face(expected_tile, store["storeWidth"], store["storeHeight"], h.face(driver))
     wrong = h.differences(h.shot(driver, "Image3", ratio), expected_box)
     h.check(f"ratio {ratio_text}, {what}: the blank tile's control as the model draws it", wrong is None, wrong)
