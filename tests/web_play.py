@@ -2,10 +2,14 @@
 """The game played in headless Chromium at one device pixel ratio: mouse
 presses with each button and touch taps on the first and last device
 pixels of cells, the arrow keys, Start and the size list through the real
-elements. After every step the board and the blank tile on the screen are
-compared, pixel for pixel, with what the model draws. Given more ratios,
-the screen then changes to each in turn while the game is open, as a zoom
-or a move to another screen does, and the game goes on there.
+elements; first, from fresh pages, the Starts that make the blank tile
+smaller than the one before, in the light and the dark scheme, and random
+play. After every step the board and every device pixel of the blank
+tile's control on the screen are compared, pixel for pixel, with what the
+model draws. Given more ratios, the screen then changes to each in turn
+while the game is open, as a zoom or a move to another screen does, and
+the game goes on there. PINTU_SEED repeats the random play of a seed it
+printed.
 
     web_play.py BUILD_WEB NODE MODEL_RENDER_JS RATIO [LATER_RATIO...]
 """
