@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "gui/services/Input.h"
+#include "gui/services/ScreenDetail.h"
 
 namespace {
 
@@ -165,8 +166,8 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   // Any other scale: the bitmap scaled by area to the device pixels the
   // widget covers, so that every frame line keeps its amount of white.
   try {
-    const TBitmap& scaled = scaled_.Of(bitmap, static_cast<int>(std::ceil(bitmap.Width() * ratio - 1e-6)),
-                                       static_cast<int>(std::ceil(bitmap.Height() * ratio - 1e-6)));
+    const TBitmap& scaled =
+        scaled_.Of(bitmap, DevicePixels(bitmap.Width(), ratio), DevicePixels(bitmap.Height(), ratio));
     QImage view(scaled.Bits(), scaled.Width(), scaled.Height(), static_cast<qsizetype>(scaled.Pitch()),
                 QImage::Format_BGR888);
     view.setDevicePixelRatio(ratio);

@@ -15,7 +15,7 @@
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
 const program = compileProgram(programResponse);
-const puzzleDetail = Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio - 1e-6)));
+const puzzleDetail = Math.min(3, Math.max(1, devicePixels(1, window.devicePixelRatio)));
 const puzzleName = `puzzle-${puzzleDetail}.bmp`;
 const puzzleResponse = fetched(puzzleName + '.gz');
 // Decompressed as it arrives, and kept for the program, which copies it
@@ -28,6 +28,15 @@ const puzzleArrived = puzzleResponse
     });
 let boardPainted;
 const painted = new Promise((resolve) => boardPainted = resolve);
+
+// The device pixels that |logical| CSS pixels cover at |ratio|, rounded up
+// but for a rounding step past a whole number, as the program's
+// DevicePixels rounds them: the page needs it for the picture it fetches
+// before the program is here. The page's tests hold the two together.
+function devicePixels(logical, ratio) {
+  const product = logical * ratio;
+  return Math.ceil(product - product * 1e-6);
+}
 
 // A download whose answer is kept whole for the offline copy: its readers
 // read clones.
@@ -134,15 +143,16 @@ const pintuPage = (() => {
   }
 
   // The device pixels a canvas covers: as the browser measured them where
-  // it can, else its CSS size at the ratio, rounded up as C++ rounds a
-  // picture's. A measure taken before the ratio changed is not one: the
-  // change is told before the browser measures again, and a browser may
-  // not measure again at all.
+  // it can, else its CSS size at the ratio, rounded by the program as it
+  // rounds a picture's. A measure taken before the ratio changed is not
+  // one: the change is told before the browser measures again, and a
+  // browser may not measure again at all.
   function deviceSize(canvas) {
     const box = deviceBoxes.get(canvas);
-    if (box && box.ratio === window.devicePixelRatio && fitScale === 1) return box.size;
+    const [width, height] = box && box.ratio === window.devicePixelRatio && fitScale === 1 ? box.size : [0, 0];
     const ratio = deviceRatio();
-    return [Math.ceil(canvas.offsetWidth * ratio - 1e-6), Math.ceil(canvas.offsetHeight * ratio - 1e-6)];
+    return [Module._pintu_web_device_pixels(canvas.offsetWidth, ratio, width),
+            Module._pintu_web_device_pixels(canvas.offsetHeight, ratio, height)];
   }
 
   function sizeCanvas(id, canvas) {
@@ -295,6 +305,10 @@ const pintuPage = (() => {
     elements.get(id)?.getContext('2d').putImageData(pixels, x, y);
   }
 
+  function clearPixels(id, x, y, width, height) {
+    elements.get(id)?.getContext('2d').clearRect(x, y, width, height);
+  }
+
   // What assistive technology reads for a control, and says as news.
   function describe(id, description, news) {
     const element = elements.get(id);
@@ -438,5 +452,6 @@ const pintuPage = (() => {
   });
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
-          fetchedPuzzle, puzzleTaken, resizeControl, putPixels, describe, focus, chooseFiles, showError};
+          fetchedPuzzle, puzzleTaken, resizeControl, putPixels, clearPixels, describe, focus, chooseFiles,
+          showError};
 })();
