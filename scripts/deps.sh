@@ -32,6 +32,7 @@ web_tools=(
 # The Windows and Linux end-to-end tests alike look at a real X screen.
 x_tools=(xvfb xauth xdotool x11-utils imagemagick)
 house_tools=(python3)                                  # the checks of how the sources are laid out
+widget_tools=(qt6-base-private-dev)                    # the widget tests' stand-in for a desktop's open dialog
 benchmark_tools=(libbenchmark-dev libx11-dev bc libjpeg-turbo-progs)
 fuzz_tools=(clang libclang-rt-dev)                     # libFuzzer and the sanitizers' runtime
 window_tools=(
@@ -53,14 +54,14 @@ case "${1:-}" in
 esac
 case "${1:-}" in
   build) builddeps=nocheck; extra=(); what="building and running the game" ;;
-  normal) extra=("${house_tools[@]}" "${benchmark_tools[@]}" "${window_tools[@]}"); what="the normal stage" ;;
-  sanitize) extra=("${house_tools[@]}"); what="the sanitizers' stage" ;;
+  normal) extra=("${house_tools[@]}" "${widget_tools[@]}" "${benchmark_tools[@]}" "${window_tools[@]}"); what="the normal stage" ;;
+  sanitize) extra=("${house_tools[@]}" "${widget_tools[@]}"); what="the sanitizers' stage" ;;
   fuzz) extra=("${fuzz_tools[@]}"); what="the fuzzers" ;;
   package) extra=("${package_tools[@]}"); what="the package's stage" ;;
   windows) builddeps=none; extra=("${windows_tools[@]}" "${x_tools[@]}"); what="the Windows program" ;;
   web) builddeps=none; extra=("${web_tools[@]}"); what="the web page" ;;
   test)
-    extra=("${house_tools[@]}" "${benchmark_tools[@]}" "${fuzz_tools[@]}" "${window_tools[@]}" "${package_tools[@]}"
+    extra=("${house_tools[@]}" "${widget_tools[@]}" "${benchmark_tools[@]}" "${fuzz_tools[@]}" "${window_tools[@]}" "${package_tools[@]}"
       "${windows_tools[@]}" "${web_tools[@]}")
     what="building and testing everything"
     ;;

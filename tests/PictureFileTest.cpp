@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "gui/qt/PictureFile.h"
+#include "tests/DesktopDialog.h"
 #include "tests/ReadOutcome.h"
 #include "tests/WindowFixture.h"
 #include "tools/Crc32.h"
@@ -458,6 +459,26 @@ TEST_F(Pictures, CtrlOOpensAPictureChosenInTheDialog) {
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
   model.UsePicture(picture);
   ExpectBoardLikeModel();
+}
+
+// A desktop's own dialog answers with an address, which keeps a name's
+// bytes as a drop's does: one that is not UTF-8 opens.
+TEST_F(Pictures, ANameNotUtf8ChosenInTheDesktopDialogOpens) {
+  if (!DesktopDialogInUse()) GTEST_SKIP() << "Qt's own dialog opens: it cannot show such a name";
+  if (!Activate()) GTEST_SKIP() << "no window can have the keyboard here";
+  ASSERT_TRUE(Tagged(360, 360).save(Path("plain.png")));
+  const std::string name = File("") + "/caf\xE9.png";
+  ASSERT_EQ(rename(File("plain.png").c_str(), name.c_str()), 0);
+  g_desktopDialogChoice =
+      QUrl::fromEncoded("file://" + QByteArray(name.data(), qsizetype(name.size())).toPercentEncoding("/"));
+  ErrorsShown shown(*this);
+  const std::vector<std::string>* seen = &shown.errors;
+  QTest::keyClick(combo, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(*seen, std::vector<std::string>{});
+  TBitmap picture;
+  pictures->Read(name, 360, 1, picture);
+  EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
+  unlink(name.c_str());
 }
 
 // Ctrl+O is no event of a control's, yet what fails in it is shown like a
