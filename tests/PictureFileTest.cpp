@@ -144,6 +144,47 @@ TEST_F(Pictures, ALargeTurnedPhotoIsDecodedAtReducedSize) {
   EXPECT_GT(BlueOf(read.Pixel(180, 350)), 200);
 }
 
+// A photo of more pixels than may be decoded opens where the reader
+// decodes it at a reduced size: the limits hold for what is decoded, and
+// for what the decoder holds on the way. 3000 x 2000 is decoded at a
+// quarter, 750 x 500; a progressive file is held whole on the way, 18 MB
+// of coefficients.
+TEST_F(Pictures, ALargePhotoIsHeldToWhatDecodingItTakes) {
+  const QImage photo = RedThenBlue(3000, 2000, 1000);
+  ASSERT_TRUE(photo.save(Path("baseline.jpg")));
+  QImageWriter writer(Path("progressive.jpg"), "jpeg");
+  writer.setProgressiveScanWrite(true);
+  ASSERT_TRUE(writer.write(photo));
+  const PictureLimits fewPixels{.allocationMegabytes = 8, .maxPixels = 1000000, .decoderMegabytes = 8};
+  const struct {
+    const char* name;
+    PictureLimits limits;
+    const char* reason;  // none: it opens
+  } cases[] = {
+      {"baseline.jpg", fewPixels, nullptr},
+      {"progressive.jpg", fewPixels, "too large to open here (18 MB needed, 8 MB allowed)"},
+      {"progressive.jpg", {.allocationMegabytes = 8, .maxPixels = 1000000, .decoderMegabytes = 18}, nullptr},
+      {"baseline.jpg", {.maxPixels = 375000 - 1}, "it is 3000 x 2000 pixels, more than can be read safely"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(c.limits.maxPixels) + " pixels, " +
+                 std::to_string(c.limits.decoderMegabytes) + " MB");
+    const auto reader = MakeQtPictureFiles(c.limits);
+    const std::string outcome = ReadOutcome(*reader, File(c.name));
+    if (c.reason) {
+      EXPECT_NE(outcome.find(c.reason), std::string::npos) << outcome;
+      continue;
+    }
+    ASSERT_EQ(outcome, "accepted");
+    TBitmap read;
+    reader->Read(File(c.name), 360, 1, read);
+    // Red in the stored left third; the centre square starts at column 500,
+    // so red fills its left quarter.
+    EXPECT_GT(RedOf(read.Pixel(40, 180)), 200);
+    EXPECT_GT(BlueOf(read.Pixel(140, 180)), 200);
+  }
+}
+
 TEST_F(Pictures, ATransparentPictureIsLaidOnWhite) {
   // Hidden black under the transparent left half, opaque blue on the right.
   QImage image(40, 40, QImage::Format_ARGB32);
