@@ -27,6 +27,7 @@
 
 #include "gui/qt/PictureFile.h"
 #include "tests/DesktopDialog.h"
+#include "tests/NameLookups.h"
 #include "tests/ReadOutcome.h"
 #include "tests/WindowFixture.h"
 #include "tools/Crc32.h"
@@ -404,17 +405,35 @@ TEST_F(Pictures, ADroppedPictureBecomesThePuzzleOnceTheDropIsOver) {
   ExpectBoardLikeModel();
 }
 
-TEST_F(Pictures, OnlyLocalFilesAreTakenInADrag) {
+// A drag passing over the window is taken from its addresses alone, files
+// on this machine: asking the file system about them (a network mount
+// that hangs) would freeze the game while the pointer merely passes. What
+// they name is found at the drop.
+TEST_F(Pictures, ADragIsTakenFromItsAddressesAloneWithoutAskingTheFileSystem) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
   ASSERT_EQ(mkfifo(File("pipe.png").c_str(), 0600), 0);
-  EXPECT_FALSE(DragEnterAccepted(Path("folder")));
-  EXPECT_FALSE(DragEnterAccepted(Path("pipe.png")));
-  EXPECT_FALSE(DragEnterAccepted(Path("missing.png")));
   ASSERT_TRUE(Tagged(40, 40).save(Path("here.png")));
-  EXPECT_TRUE(DragEnterAccepted(Path("here.png")));
-  EXPECT_FALSE(DragEnterAccepted(QUrl("https://example.org/here.png")));
-  EXPECT_FALSE(DragEnterAccepted(QUrl("sftp://example.org" + Path("here.png"))));
-  EXPECT_FALSE(DragEnterAccepted(QUrl("file://example.org" + Path("here.png"))));
+  const struct {
+    const char* what;
+    QUrl url;
+    bool taken;
+  } drags[] = {
+      {"a picture", QUrl::fromLocalFile(Path("here.png")), true},
+      // Refused at the drop, with their reasons.
+      {"a folder", QUrl::fromLocalFile(Path("folder")), true},
+      {"a named pipe", QUrl::fromLocalFile(Path("pipe.png")), true},
+      {"a missing file", QUrl::fromLocalFile(Path("missing.png")), true},
+      {"by localhost", QUrl("file://localhost" + Path("here.png")), true},
+      {"a web address", QUrl("https://example.org/here.png"), false},
+      {"another machine's", QUrl("sftp://example.org" + Path("here.png")), false},
+      {"another machine's by a file address", QUrl("file://example.org" + Path("here.png")), false},
+  };
+  const NameLookups lookups;
+  for (const auto& d : drags) {
+    SCOPED_TRACE(d.what);
+    EXPECT_EQ(DragEnterAccepted(d.url), d.taken);
+  }
+  EXPECT_EQ(lookups.Containing(folder.path().toStdString()), std::vector<std::string>{});
 }
 
 // A dropped name keeps its bytes, as one on the command line does: one that
@@ -433,13 +452,25 @@ TEST_F(Pictures, ADroppedNameThatIsNotUtf8Opens) {
 
 // A picture dropped that cannot be used shows its error, and play goes on.
 TEST_F(Pictures, ARefusedDropIsShownAndPlayGoesOn) {
-  ErrorsShown shown(*this);
-  const std::vector<std::string>* seen = &shown.errors;
   Write("notes.txt", "not a picture\n");
-  Drop(Path("notes.txt"));
-  QApplication::processEvents();
-  ASSERT_EQ((*seen).size(), 1u);
-  EXPECT_NE((*seen)[0].find("notes.txt"), std::string::npos);
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.png"));
+  const struct {
+    const char* name;
+    const char* reason;
+  } drops[] = {
+      {"notes.txt", "not a picture this program can read"},
+      {"folder.png", "it is a folder"},
+  };
+  for (const auto& d : drops) {
+    SCOPED_TRACE(d.name);
+    ErrorsShown shown(*this);
+    const std::vector<std::string>* seen = &shown.errors;
+    Drop(Path(d.name));
+    QApplication::processEvents();
+    ASSERT_EQ((*seen).size(), 1u);
+    EXPECT_NE((*seen)[0].find(File(d.name)), std::string::npos) << (*seen)[0];
+    EXPECT_NE((*seen)[0].find(d.reason), std::string::npos) << (*seen)[0];
+  }
   QTest::mousePress(board, Qt::LeftButton, {}, QPoint(200, 50));
   model.Press(200, 50);
   ExpectBoardLikeModel();

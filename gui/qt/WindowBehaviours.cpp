@@ -1,7 +1,5 @@
 #include "gui/qt/WindowBehaviours.h"
 
-#include <sys/stat.h>
-
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -58,16 +56,16 @@ class WindowBehaviours : public QObject {
   }
 
  private:
-  // The local regular files among dropped data, by their names' bytes;
-  // folders, devices, pipes and remote addresses are not taken.
+  // The names of the files on this machine among dropped data, by their
+  // bytes, from the addresses alone: the file system is not asked, as a
+  // name on a network mount that hangs would hang the game while a drag
+  // merely passes. A folder, a device or a missing file is refused, with
+  // its reason, when it is opened.
   static std::vector<std::string> Files(const QMimeData* data) {
     std::vector<std::string> files;
     if (!data || !data->hasUrls()) return files;
-    for (const QUrl& url : data->urls()) {
-      const std::optional<std::string> path = LocalName(url);
-      struct stat status {};
-      if (path && stat(path->c_str(), &status) == 0 && S_ISREG(status.st_mode)) files.push_back(*path);
-    }
+    for (const QUrl& url : data->urls())
+      if (std::optional<std::string> path = LocalName(url)) files.push_back(std::move(*path));
     return files;
   }
 
