@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, saying what while apt works:
 #   scripts/deps.sh build   what building and running the game needs: debian/control's
-#                           Build-Depends without the tests (the nocheck profile)
+#                           Build-Depends without the tests' and the packaging's
 #   scripts/deps.sh test    what every stage of scripts/test.sh needs
 #   scripts/deps.sh STAGE   what that stage alone needs: normal, sanitize, fuzz,
 #                           package, windows (cross-building the Windows program
@@ -45,15 +45,25 @@ package_tools=(
   desktop-file-utils appstream man-db                  # which autopkgtest would install anyway
 )
 
+# What building the game with cmake and running it needs: debian/control's
+# Build-Depends but for the packaging's helper (debhelper) and what only
+# the tests need (<!nocheck>), and the compiler and make, which a package's
+# build takes for granted.
+build_tools() {
+  sed -n '/^Build-Depends:/,/^[^ ]/p' debian/control | sed '1d;$d' | grep -v '<!nocheck>' |
+    sed 's/^ *\([^ ,(]*\).*/\1/' | grep -v '^debhelper' || true
+  echo g++ make
+}
+
 # Each use: whether it needs debian/control's Build-Depends (with the
-# tests', or without: nocheck), and the tools above it needs.
+# tests', or none), and the tools above it needs.
 builddeps=full
 case "${1:-}" in
   --list) listing=yes; shift ;;
   *) listing=no ;;
 esac
 case "${1:-}" in
-  build) builddeps=nocheck; extra=(); what="building and running the game" ;;
+  build) builddeps=none; mapfile -t extra < <(build_tools | tr ' ' '\n'); what="building and running the game" ;;
   normal) extra=("${house_tools[@]}" "${widget_tools[@]}" "${benchmark_tools[@]}" "${window_tools[@]}"); what="the normal stage" ;;
   sanitize) extra=("${house_tools[@]}" "${widget_tools[@]}"); what="the sanitizers' stage" ;;
   fuzz) extra=("${fuzz_tools[@]}"); what="the fuzzers" ;;
@@ -67,8 +77,6 @@ case "${1:-}" in
     ;;
   *) echo "usage: scripts/deps.sh [--list] build|test|normal|sanitize|fuzz|package|windows|web" >&2; exit 2 ;;
 esac
-profile=()
-[ "$builddeps" = nocheck ] && profile=(-P nocheck)
 if [ "$listing" = yes ]; then
   echo "Build-Depends: $builddeps"
   printf '%s\n' "${extra[@]}"
@@ -79,7 +87,7 @@ for p in "${extra[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ] && { [ "$builddeps" = none ] ||
-  { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "${profile[@]}" 2>/dev/null; }; }; then
+  { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null; }; }; then
   exit 0
 fi
 sudo=""
@@ -106,7 +114,7 @@ show() { sed -u -n 's/^\(Unpacking\|Setting up\) /  &/p'; }
 if [ "$builddeps" != none ]; then
   echo "installing what debian/control says $what needs"
   # Under pipefail a failing apt fails the pipeline, and the message says so.
-  $sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" ./ | show ||
+  $sudo apt-get build-dep -y -q --no-install-recommends ./ | show ||
     fail "apt-get build-dep failed"
 fi
 if [ ${#missing[@]} -gt 0 ]; then
