@@ -39,6 +39,7 @@ window_tools=(
   "${x_tools[@]}" openbox                              # the end-to-end tests in a real X window
   weston qt6-wayland                                   # the Wayland stage
   dbus at-spi2-core python3-pyatspi                    # what a screen reader hears
+  locales                                              # the command line in locales of Big5 and GBK
 )
 package_tools=(
   git lintian autopkgtest                              # the package test
