@@ -156,6 +156,11 @@ TEST_F(Pictures, ALargePhotoIsHeldToWhatDecodingItTakes) {
   QImageWriter writer(Path("progressive.jpg"), "jpeg");
   writer.setProgressiveScanWrite(true);
   ASSERT_TRUE(writer.write(photo));
+  // The baseline file again, with comments filling its first megabyte: its
+  // frame unseen, it is counted as held whole at full colour: 35 MB.
+  QByteArray commented = Bytes("baseline.jpg");
+  for (int i = 0; i < 17; ++i) commented.insert(2, QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, 'c'));
+  Write("commented.jpg", commented);
   const PictureLimits fewPixels{.allocationMegabytes = 8, .maxPixels = 1000000, .decoderMegabytes = 8};
   const struct {
     const char* name;
@@ -164,6 +169,8 @@ TEST_F(Pictures, ALargePhotoIsHeldToWhatDecodingItTakes) {
   } cases[] = {
       {"baseline.jpg", fewPixels, nullptr},
       {"progressive.jpg", fewPixels, "too large to open here (18 MB needed, 8 MB allowed)"},
+      {"commented.jpg", fewPixels, "too large to open here (35 MB needed, 8 MB allowed)"},
+      {"commented.jpg", {.allocationMegabytes = 8, .maxPixels = 1000000, .decoderMegabytes = 35}, nullptr},
       {"progressive.jpg", {.allocationMegabytes = 8, .maxPixels = 1000000, .decoderMegabytes = 18}, nullptr},
       {"baseline.jpg", {.maxPixels = 375000 - 1}, "it is 3000 x 2000 pixels, more than can be read safely"},
   };

@@ -198,8 +198,11 @@ class QtPictureFiles : public PictureFiles {
           !why.empty())
         Refuse(path, why);
       if (jpeg) {
+        // A frame not found among the first bytes is taken to be held whole,
+        // at full colour: three components, two bytes a coefficient.
         const std::optional<JpegFrame> frame = JpegFrameOf(Head(fd));
-        const qint64 held = frame ? (frame->heldBytes + (1 << 20) - 1) >> 20 : 0;
+        const qint64 heldBytes = frame ? frame->heldBytes : qint64{stored.width()} * stored.height() * 3 * 2;
+        const qint64 held = (heldBytes + (1 << 20) - 1) >> 20;
         if (held > limits_.decoderMegabytes) Refuse(path, refusal::TooLarge(held, limits_.decoderMegabytes));
       }
     }
