@@ -2,21 +2,23 @@
 
 #include <iconv.h>
 #include <langinfo.h>
-#include <locale.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 
 namespace {
 
-// The character set the environment's locale names, without making it the
-// process's own: Qt sets the process's locale when it starts, and nothing
-// before it should.
+// The character set the environment's locale names. The process's own
+// is put back after: Qt sets it when it starts, and nothing before it
+// should. (A locale made apart, with newlocale, would leave the C
+// library's copy of LOCPATH behind.)
 std::string EnvironmentCharset() {
-  const locale_t environment = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-  if (environment == static_cast<locale_t>(nullptr)) return {};
-  std::string charset = nl_langinfo_l(CODESET, environment);
-  freelocale(environment);
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string previous = current ? current : "C";
+  std::string charset;
+  if (std::setlocale(LC_CTYPE, "")) charset = nl_langinfo(CODESET);
+  std::setlocale(LC_CTYPE, previous.c_str());
   return charset;
 }
 
