@@ -33,8 +33,11 @@ Bytes Frame(std::uint8_t marker, int width, int height, Bytes sampling) {
 // A scan of |components| components; its tables and data do not matter here.
 Bytes Scan(int components) {
   Bytes scan = {0xFF, 0xDA, 0, std::uint8_t(6 + 2 * components), std::uint8_t(components)};
-  for (int i = 0; i < components; ++i) scan.insert(scan.end(), {std::uint8_t(i + 1), 0});
-  scan.insert(scan.end(), {0, 63, 0, 0x12, 0x34});
+  for (int i = 0; i < components; ++i) {
+    scan.push_back(std::uint8_t(i + 1));  // the component, then its tables
+    scan.push_back(0);
+  }
+  for (const std::uint8_t rest : {0, 63, 0, 0x12, 0x34}) scan.push_back(rest);
   return scan;
 }
 
