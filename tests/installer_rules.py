@@ -12,10 +12,13 @@ import sys
 msi = sys.argv[1]
 
 
+def listed_tables():
+    return subprocess.run(["msiinfo", "tables", msi], capture_output=True, text=True, check=True).stdout.split()
+
+
 def table(name):
     """The rows of a table, each a dict by column name; none if absent."""
-    listed = subprocess.run(["msiinfo", "tables", msi], capture_output=True, text=True, check=True).stdout.split()
-    if name not in listed:
+    if name not in listed_tables():
         return []
     text = subprocess.run(["msiinfo", "export", msi, name], capture_output=True, check=True).stdout
     lines = text.decode("utf-8", errors="replace").replace("\r", "").split("\n")
@@ -152,7 +155,71 @@ def ice69():
     return broken
 
 
-rules = [("every component kept by a file or value of its own", key_paths),
+# What a value of each category looks like, for the categories whose form
+# is plain; the others (Text, Condition, Binary, ...) take any value.
+identifier = r"[A-Za-z_][A-Za-z0-9_.]*"
+forms = {
+    "Identifier": identifier,
+    "UpperCase": r"[^a-z]*",
+    "Guid": r"\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\}",
+    "Version": r"\d{1,5}(\.\d{1,5}){0,3}",
+    "Language": r"\d+(,\d+)*",
+    "Filename": r"[^\\/:*?\"<>|]+",
+    "DefaultDir": r"[^\\/:*?\"<>]+",
+    "RegPath": r"[^\\].*",
+    "Cabinet": r"#?[^\\/:*?\"<>|]+",
+    "Property": identifier,
+    "Shortcut": r"(" + identifier + r"|.*\[.*\].*)",
+}
+
+
+def described():
+    """Every column of every table is described in _Validation, and every
+    value keeps to what its row says: null or not, range, foreign key, form
+    and set."""
+    if "_Validation" not in listed_tables():
+        return ["there is no _Validation table"]
+    rows = {(row["Table"], row["Column"]): row for row in table("_Validation")}
+    broken = []
+    for name in listed_tables():
+        if name in ("_ForceCodepage", "_SummaryInformation"):
+            continue
+        text = subprocess.run(["msiinfo", "export", msi, name], capture_output=True, check=True).stdout
+        columns = text.decode("utf-8", errors="replace").replace("\r", "").split("\n")[0].split("\t")
+        for column in columns:
+            if (name, column) not in rows:
+                broken.append(f"{name}.{column} is not described")
+        for number, row in enumerate(table(name), 1):
+            for column, value in row.items():
+                rule = rows.get((name, column))
+                if rule is None:
+                    continue
+                where = f"{name} row {number}, {column} '{value}'"
+                if value == "":
+                    if rule["Nullable"] != "Y":
+                        broken.append(f"{where}: may not be empty")
+                    continue
+                if rule["MinValue"] or rule["MaxValue"]:
+                    if not re.fullmatch(r"-?\d+", value) or not int(rule["MinValue"]) <= int(value) <= int(rule["MaxValue"]):
+                        broken.append(f"{where}: outside {rule['MinValue']}..{rule['MaxValue']}")
+                form = forms.get(rule["Category"])
+                of_form = not form or re.fullmatch(form, value, re.S)
+                if rule["KeyTable"]:
+                    # A file's version may also name another file, whose
+                    # version it shares: either passes.
+                    targets = [t for t in rule["KeyTable"].split(";") if t in listed_tables()]
+                    keys = {list(r.values())[int(rule["KeyColumn"]) - 1] for t in targets for r in table(t)}
+                    if value not in keys and not (rule["Category"] == "Version" and of_form):
+                        broken.append(f"{where}: names no row of {rule['KeyTable']}")
+                elif not of_form:
+                    broken.append(f"{where}: not of the form of {rule['Category']}")
+                if rule["Set"] and value not in rule["Set"].split(";"):
+                    broken.append(f"{where}: not one of {rule['Set']}")
+    return broken
+
+
+rules = [("ICE03: every column described in _Validation, every value as described", described),
+         ("every component kept by a file or value of its own", key_paths),
          ("ICE38: a component in a profile kept by a value under HKCU or HKMU", ice38),
          ("ICE43: a shortcut's component kept by a value under HKCU or HKMU", ice43),
          ("ICE57: no component mixes the machine's data and a user's", ice57),

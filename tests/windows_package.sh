@@ -69,8 +69,9 @@ expect "the product's language is Traditional Chinese, as its names are (it is $
   [ "$product_language" = 1028 ]
 expect "the summary's languages are the product's (it says $(property 7))" [ "$(property 7)" = "x64;$product_language" ]
 
-# The validation rules that the tables alone show: key paths, ICE38,
-# ICE43, ICE57, ICE64 and ICE69 (installer_rules.py says how each is read).
+# The validation rules that the tables alone show: ICE03 against the
+# _Validation table, key paths, ICE38, ICE43, ICE57, ICE64 and ICE69
+# (installer_rules.py says how each is read).
 expect "the installer keeps the validation rules its tables show" "$(dirname "$0")/installer_rules.py" "$msi"
 
 # A rebuilt package of this version replaces the one installed, and a

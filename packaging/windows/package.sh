@@ -81,6 +81,17 @@ msi=pintu-$version-x64.msi
     -q "UPDATE Property SET Value = '拼圖 (Pintu)' WHERE Property = 'ProductName'" \
     -q "UPDATE Shortcut SET Name = '拼圖' WHERE Shortcut = 'StartMenu'" \
     -s "$(printf '拼圖 (Pintu)' | iconv -f UTF-8 -t CP950)" "The Pintu developers" "x64;1028" "{$package_code}"
+  # Windows Installer's validation checks every column against the
+  # _Validation table, which wixl does not write: validation.idt describes
+  # the tables kept, and the empty tables wixl writes go, which would need
+  # describing for nothing.
+  empty=()
+  for table in $(msiinfo tables "$msi"); do
+    case $table in _*) continue ;; esac
+    [ "$(msiinfo export "$msi" "$table" | wc -l)" -gt 3 ] || empty+=(-q "DROP TABLE $table")
+  done
+  sed 's/$/\r/' "$here/validation.idt" >_Validation.idt
+  faketime -f "$stamp" msibuild "$msi" "${empty[@]}" -i _Validation.idt
 )
 cp "$stage/$msi" "$out/$msi"
 
