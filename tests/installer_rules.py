@@ -5,6 +5,7 @@ rule prints "ok" or "not ok" with what breaks it; the status is the number
 of rules broken.
   installer_rules.py PACKAGE.msi
 """
+import functools
 import re
 import subprocess
 import sys
@@ -12,10 +13,12 @@ import sys
 msi = sys.argv[1]
 
 
+@functools.cache
 def listed_tables():
     return subprocess.run(["msiinfo", "tables", msi], capture_output=True, text=True, check=True).stdout.split()
 
 
+@functools.cache
 def table(name):
     """The rows of a table, each a dict by column name; none if absent."""
     if name not in listed_tables():
