@@ -6,11 +6,16 @@ of rules broken.
   installer_rules.py PACKAGE.msi
 """
 import functools
+import os
 import re
 import subprocess
 import sys
+import tempfile
 
-msi = sys.argv[1]
+msi = os.path.abspath(sys.argv[1])
+# msiinfo writes a table's binary values as files beside it: they go in a
+# folder of our own, removed at the end.
+scratch = tempfile.TemporaryDirectory()
 
 
 @functools.cache
@@ -23,7 +28,7 @@ def table(name):
     """The rows of a table, each a dict by column name; none if absent."""
     if name not in listed_tables():
         return []
-    text = subprocess.run(["msiinfo", "export", msi, name], capture_output=True, check=True).stdout
+    text = subprocess.run(["msiinfo", "export", msi, name], capture_output=True, check=True, cwd=scratch.name).stdout
     lines = text.decode("utf-8", errors="replace").replace("\r", "").split("\n")
     columns = lines[0].split("\t")
     return [dict(zip(columns, line.split("\t"))) for line in lines[3:] if line]
@@ -187,7 +192,7 @@ def described():
     for name in listed_tables():
         if name in ("_ForceCodepage", "_SummaryInformation"):
             continue
-        text = subprocess.run(["msiinfo", "export", msi, name], capture_output=True, check=True).stdout
+        text = subprocess.run(["msiinfo", "export", msi, name], capture_output=True, check=True, cwd=scratch.name).stdout
         columns = text.decode("utf-8", errors="replace").replace("\r", "").split("\n")[0].split("\t")
         for column in columns:
             if (name, column) not in rows:
