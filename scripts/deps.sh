@@ -20,6 +20,7 @@ windows_tools=(
   cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools googletest wine wine64
   wixl msitools faketime zip unzip  # the installer and the zip, and reading them back
   gettext                           # the catalogues, compiled and built in
+  python3                           # the installer's tables checked against the validation rules
   fonts-wqy-microhei                # a face with Chinese, which Wine gives the message font in a Chinese locale
 )
 # The web page: built with emscripten (which runs on node), GoogleTest
