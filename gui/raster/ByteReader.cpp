@@ -1,5 +1,16 @@
 #include "gui/raster/ByteReader.h"
 
+namespace {
+
+// |number| as the narrower type it was read for, which holds it.
+template <typename Narrow>
+std::optional<Narrow> Narrowed(std::optional<std::uint32_t> number) {
+  if (!number) return std::nullopt;
+  return static_cast<Narrow>(*number);
+}
+
+}  // namespace
+
 ByteReader ByteReader::At(std::uint64_t offset) const {
   ByteReader moved = *this;
   moved.at_ = offset < bytes_.size() ? static_cast<std::size_t>(offset) : bytes_.size();
@@ -27,16 +38,6 @@ std::optional<std::uint32_t> ByteReader::Number(std::size_t count) {
   return number;
 }
 
-std::optional<std::uint8_t> ByteReader::U8() {
-  const std::optional<std::uint32_t> number = Number(1);
-  if (!number) return std::nullopt;
-  return static_cast<std::uint8_t>(*number);
-}
-
-std::optional<std::uint16_t> ByteReader::U16() {
-  const std::optional<std::uint32_t> number = Number(2);
-  if (!number) return std::nullopt;
-  return static_cast<std::uint16_t>(*number);
-}
-
+std::optional<std::uint8_t> ByteReader::U8() { return Narrowed<std::uint8_t>(Number(1)); }
+std::optional<std::uint16_t> ByteReader::U16() { return Narrowed<std::uint16_t>(Number(2)); }
 std::optional<std::uint32_t> ByteReader::U32() { return Number(4); }
