@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,9 +29,9 @@ std::string Walked(const std::vector<Bytes>& parts) {
   JpegSegments segments(file);
   std::string walked;
   while (const std::optional<JpegSegment> segment = segments.Next()) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02X:%zu%s ", segment->marker, segment->data.size(), segment->whole ? "+" : "");
-    walked += text;
+    constexpr char kHex[] = "0123456789ABCDEF";
+    walked += {kHex[segment->marker >> 4], kHex[segment->marker & 15], ':'};
+    walked += std::to_string(segment->data.size()) + (segment->whole ? "+ " : " ");
   }
   switch (segments.End()) {
     case JpegWalkEnd::kEndMarker: return walked + "end marker";
