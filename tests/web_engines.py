@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""The game played in another browser engine than Chromium, WebKit or
+Gecko, at a whole device pixel ratio, as a player plays it: mouse presses
+on the first and last CSS pixels of cells (beside the blank and not),
+Start clicked, the arrow keys on the board, and sizes picked with the
+keyboard on the size list. After every step the board and the blank tile
+on the screen, cut from a screenshot of the whole view, are compared pixel
+for pixel with what the model draws.
+
+    web_engines.py webkit|firefox BUILD_WEB NODE MODEL_RENDER_JS RATIO
+"""
+import sys
+import time
+
+import numpy
+
+sys.dont_write_bytecode = True  # no cache of the harness in the source tree
+import web_engine_drivers as engines  # noqa: E402
+import web_harness as h  # noqa: E402
+
+engine_name, folder, node, model_render, ratio_text = sys.argv[1:6]
+ratio = int(ratio_text)
+WIDTH, HEIGHT = 800, 760  # a desktop's view, where the page shows the form as described
+server = h.Server(folder)
+model = h.Model(node, model_render)
+profile = h.scratch("pintu-web-engine-")
+browser = {"webkit": lambda: engines.WebKit(ratio, WIDTH, HEIGHT, profile),
+           "firefox": lambda: engines.Firefox(node, ratio, WIDTH, HEIGHT, profile)}[engine_name]()
+# WebKitGTK's driver delivers no release of a middle or right press, and a
+# press after a button held is no press: every press there is the left
+# button's.
+any_button = engine_name != "webkit"
+
+
+def box(element_id):
+    return browser.run(
+        "const e = document.getElementById(arguments[0]); const b = e.getBoundingClientRect();"
+        "return {left: b.left, top: b.top, width: b.width, height: b.height,"
+        " storeWidth: e.width || 0, storeHeight: e.height || 0};", element_id)
+
+
+def cut(view, b):
+    """The device pixels of the element of box |b| in the view's screenshot,
+    as RGB rows. The form places its controls on whole CSS pixels."""
+    left, top = round(b["left"] * ratio), round(b["top"] * ratio)
+    width, height = round(b["width"] * ratio), round(b["height"] * ratio)
+    return numpy.asarray(view.crop((left, top, left + width, top + height)), dtype=numpy.int64)
+
+
+def press_at(element_id, x, y, button="left"):
+    """A press on the element's CSS pixel (x, y), whose first device pixel
+    the page is handed: the engines deliver a mouse at whole CSS pixels."""
+    b = box(element_id)
+    browser.press(b["left"] + x, b["top"] + y, button if any_button else "left")
+
+
+FIRST, LAST = 0, 1
+
+
+def press_cell(column, row, grid, which, button="left"):
+    """A press on the first or last CSS pixel of a cell, and what the model
+    is told: at a whole ratio, the first device pixel of that CSS pixel."""
+    side = 360 // grid
+    x, y = ((column, row)[axis] * side + (side - 1 if which == LAST else 0) for axis in (0, 1))
+    return (lambda: press_at("Image1", x, y, button)), ["press", x, y]
+
+
+def click(element_id):
+    def act():
+        b = box(element_id)
+        press_at(element_id, int(b["width"]) // 2, int(b["height"]) // 2)
+    return act
+
+
+def list_key(name):
+    """A key on the size list, which takes the keyboard as a player's Tab
+    or click gives it; on a closed list, Down and End pick the next and the
+    last size at once."""
+    return lambda: browser.key(name, on="ComboBox1")
+
+
+steps = [
+    ("the first screen", None, []),
+    ("Start, clicked", click("Button1"), ["start"]),
+    ("a right press on the last pixel of the cell above the blank", *press_cell(2, 1, 3, LAST, "right")),
+    ("a middle press on the first pixel of the cell left of the blank", *press_cell(1, 1, 3, FIRST, "middle")),
+    ("a press on the first pixel of the cell above the blank", *press_cell(1, 0, 3, FIRST)),
+    # The pixel just before the next cell still belongs to this one.
+    ("a press on the last pixel of the cell left of the blank", *press_cell(0, 0, 3, LAST)),
+    ("a refused press on the last pixel of a cell not beside the blank", *press_cell(2, 2, 3, LAST)),
+    ("the right arrow on the board", lambda: browser.key("ArrowRight"), ["key", "R"]),
+    ("the down arrow on the board", lambda: browser.key("ArrowDown"), ["key", "D"]),
+    ("4 x 4 picked with the down arrow on the list", list_key("ArrowDown"), ["size", 1]),
+    ("Start again", click("Button1"), ["start"]),
+    ("the left arrow", lambda: browser.key("ArrowLeft"), ["key", "L"]),
+    ("the up arrow", lambda: browser.key("ArrowUp"), ["key", "U"]),
+    ("a press on the first pixel of the cell right of the blank", *press_cell(3, 2, 4, FIRST)),
+    ("a right press on the last pixel of the cell above the blank", *press_cell(3, 1, 4, LAST, "right")),
+    ("10 x 10 picked with End on the list", list_key("End"), ["size", 6]),
+    ("Start at 10 x 10", click("Button1"), ["start"]),
+    ("a press on the first pixel of the cell above the blank", *press_cell(9, 8, 10, FIRST)),
+    ("a refused press on the last pixel of the first cell", *press_cell(0, 0, 10, LAST)),
+]
+
+
+def ready():
+    """Whether the page is built and its canvases hold the device pixels
+    they cover, waiting up to 10 s."""
+    for _ in range(200):
+        if browser.run("return document.documentElement.dataset.ready === '1' &&"
+                       " [...document.querySelectorAll('canvas')].every((c) => c.offsetWidth === 0 ||"
+                       "  c.width === Math.round(c.getBoundingClientRect().width * devicePixelRatio))"):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def compare(what, actions):
+    board, tile = model.render(ratio, actions)
+    view = browser.screenshot()
+    wrong = h.differences(cut(view, box("Image1")), board)
+    h.check(f"{browser.name} at {ratio}, {what}: the board as the model draws it", wrong is None, wrong)
+    if tile is None:
+        return
+    # The tile's device pixels where the control shows them, as the
+    # Chromium test compares them.
+    shown = cut(view, box("Image3"))
+    height, width = (min(a, b) for a, b in zip(shown.shape[:2], tile.shape[:2]))
+    wrong = h.differences(shown[:height, :width], tile[:height, :width])
+    h.check(f"{browser.name} at {ratio}, {what}: the blank tile as the model draws it", wrong is None, wrong)
+
+try:
+    browser.open(server.url)
+    h.check(f"{browser.name} at {ratio}: the page is ready", ready())
+    shown_ratio = browser.run("return devicePixelRatio")
+    h.check(f"{browser.name} at {ratio}: the browser's device pixel ratio", shown_ratio == ratio, shown_ratio)
+    actions = []
+    for what, act, told in steps:
+        if act:
+            act()
+        actions += told
+        compare(what, actions)
+    refusal = browser.run("const d = document.getElementById('refusal'); return d && d.open")
+    h.check(f"{browser.name} at {ratio}: no error box on the way", not refusal, refusal)
+finally:
+    browser.quit()
+    server.stop()
+sys.exit(1 if h.failures else 0)
