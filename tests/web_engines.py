@@ -115,6 +115,22 @@ def ready():
     return False
 
 
+# What went wrong in the page while it was played: an exception it did not
+# catch, a promise rejected with no one to hear it, and what it said on the
+# console as an error or a warning. Listened to from when the page is
+# ready, the same way in every engine.
+LISTEN = """
+window.pintuTestProblems = [];
+const heard = (what) => window.pintuTestProblems.push(String(what));
+addEventListener('error', (e) => heard(e.message));
+addEventListener('unhandledrejection', (e) => heard(e.reason));
+for (const level of ['error', 'warn']) {
+  const said = console[level].bind(console);
+  console[level] = (...words) => { heard(words.join(' ')); said(...words); };
+}
+"""
+
+
 def compare(what, actions):
     board, tile = model.render(ratio, actions)
     view = browser.screenshot()
@@ -132,6 +148,7 @@ def compare(what, actions):
 try:
     browser.open(server.url)
     h.check(f"{browser.name} at {ratio}: the page is ready", ready())
+    browser.run(LISTEN)
     shown_ratio = browser.run("return devicePixelRatio")
     h.check(f"{browser.name} at {ratio}: the browser's device pixel ratio", shown_ratio == ratio, shown_ratio)
     actions = []
@@ -142,6 +159,8 @@ try:
         compare(what, actions)
     refusal = browser.run("const d = document.getElementById('refusal'); return d && d.open")
     h.check(f"{browser.name} at {ratio}: no error box on the way", not refusal, refusal)
+    problems = browser.run("return window.pintuTestProblems")
+    h.check(f"{browser.name} at {ratio}: nothing went wrong in the page", problems == [], problems)
 finally:
     browser.quit()
     server.stop()
