@@ -16,11 +16,12 @@
 'use strict';
 const readline = require('readline');
 
+// Installed by the deps step, not with the sources: say so where it is not.
 let puppeteer;
 try {
   puppeteer = require('puppeteer-core');
 } catch (e) {
-  process.stderr.write(`firefox.js: puppeteer-core is not installed beside it (scripts/deps.sh web installs it): ${e.message}\n`);
+  process.stderr.write(`firefox.js: puppeteer-core is missing (scripts/deps.sh web installs it): ${e.message}\n`);
   process.exit(1);
 }
 
