@@ -27,11 +27,12 @@ windows_tools=(
 # The web page: built with emscripten (which runs on node), GoogleTest
 # built from its source, the page tested in headless Chromium through
 # WebDriver, in WebKit's MiniBrowser through WebDriver on a screen of its
-# own, and in Firefox through puppeteer (from npm, pinned by a lock file).
+# own (its mouse the X server's, moved by xdotool), and in Firefox through
+# puppeteer (from npm, pinned by a lock file).
 web_tools=(
   cmake make emscripten nodejs googletest gettext
   chromium chromium-driver python3-selenium python3-numpy python3-pil
-  webkit2gtk-driver xvfb firefox-esr
+  webkit2gtk-driver xvfb xdotool firefox-esr
 )
 # Debian's node comes without npm, which is a package of its own; a node
 # of another vendor's may bring its own npm and refuse Debian's.

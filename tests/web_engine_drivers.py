@@ -1,20 +1,27 @@
 """The browser engines besides Chromium, each behind the same few calls a
-test plays the page with, as a player would: a mouse press at a CSS point
-(which every engine here delivers at whole CSS pixels), keys on the focused
-element or on a named one, a script's value, and the view's device pixels
-as a screenshot.
+test plays the page with, as a player would: a mouse press with any
+button on a device pixel of an element, keys on the focused element or on
+a named one, a script's value, and the view's device pixels as a
+screenshot.
 
 - WebKit: WebKitGTK's MiniBrowser through WebKitWebDriver, on an X screen
-  of its own, at a whole device pixel ratio set by GTK's scale.
+  of its own, at a whole device pixel ratio set by GTK's scale. The mouse
+  is the X server's own, moved and clicked with xdotool: the driver's
+  pointer reaches whole CSS pixels only, and of its buttons delivers the
+  release of the left one alone.
 - Gecko: Firefox ESR through puppeteer-core (tests/web/engines/firefox.js),
   by WebDriver BiDi, at the ratio Firefox's device pixels preference sets.
+  Its mouse lands on whole CSS pixels: a press is on the CSS pixel that
+  holds the device pixel asked for.
 """
 import atexit
 import base64
 import io
 import json
+import math
 import os
 import subprocess
+import time
 
 from PIL import Image
 
@@ -44,11 +51,11 @@ class WebKit:
     def __init__(self, ratio, width, height, scratch):
         from selenium import webdriver
         from selenium.webdriver.common.action_chains import ActionChains
-        from selenium.webdriver.common.actions.action_builder import ActionBuilder
         from selenium.webdriver.common.keys import Keys
-        self._actions, self._builder, self._keys = ActionChains, ActionBuilder, Keys
+        self._actions, self._keys = ActionChains, Keys
         # The browser and its helpers read the screen and the scale from the
         # environment they start in; the test's own stays as it was.
+        self.ratio = ratio
         os.environ["DISPLAY"] = own_screen(width * ratio + 64, height * ratio + 256)
         os.environ["GDK_SCALE"] = str(ratio)
         os.environ["GDK_DPI_SCALE"] = "1"
@@ -65,13 +72,38 @@ class WebKit:
     def run(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)
 
-    def press(self, x, y, button):
-        # WebDriver numbers the buttons: 0 the left, 1 the middle, 2 the right.
-        actions = self._builder(self.driver)
-        actions.pointer_action.move_to_location(x, y)
-        actions.pointer_action.pointer_down({"left": 0, "middle": 1, "right": 2}[button])
-        actions.pointer_action.pointer_up({"left": 0, "middle": 1, "right": 2}[button])
-        actions.perform()
+    def _view_on_screen(self):
+        """Where the view's first device pixel is on the X screen: the page
+        is asked where a pointer moved onto it was, against the screen's
+        place of it. GTK lays the view out on whole CSS pixels."""
+        self.run("window.pintuTestView = null; addEventListener('pointermove',"
+                 " (e) => { window.pintuTestView = [e.screenX - e.clientX, e.screenY - e.clientY]; }, true);")
+        for spot in (200, 240, 200):
+            spot *= self.ratio
+            subprocess.run(["xdotool", "mousemove", str(spot), str(spot)], check=True)
+            for _ in range(40):
+                view = self.run("return window.pintuTestView")
+                if view:
+                    return [round(at * self.ratio) for at in view]
+                time.sleep(0.05)
+        raise RuntimeError("WebKit heard no pointer moved onto the view")
+
+    def press(self, b, x, y, button):
+        """A press and release of |button| on the device pixel (x, y) of the
+        element of CSS box |b|, once the page has heard the release."""
+        if not hasattr(self, "_view"):
+            self._view = self._view_on_screen()
+            self.run("window.pintuTestReleases = 0;"
+                     " addEventListener('pointerup', () => { window.pintuTestReleases += 1; }, true);")
+        heard = self.run("return window.pintuTestReleases")
+        at = [self._view[axis] + round(b[edge] * self.ratio) + (x, y)[axis] for axis, edge in ((0, "left"), (1, "top"))]
+        subprocess.run(["xdotool", "mousemove", str(at[0]), str(at[1]),
+                        "click", str({"left": 1, "middle": 2, "right": 3}[button])], check=True)
+        for _ in range(100):
+            if self.run("return window.pintuTestReleases") > heard:
+                return
+            time.sleep(0.02)
+        raise RuntimeError(f"WebKit heard no release of the {button} button at {at}")
 
     def key(self, name, on=None):
         key = getattr(self._keys, {"ArrowLeft": "LEFT", "ArrowRight": "RIGHT", "ArrowUp": "UP",
@@ -94,6 +126,7 @@ class Firefox:
     name = "Firefox"
 
     def __init__(self, node, ratio, width, height, scratch):
+        self.ratio = ratio
         self.process = subprocess.Popen(
             [node, FIREFOX_DRIVER, FIREFOX, str(ratio), str(width), str(height), scratch],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
@@ -118,8 +151,11 @@ class Firefox:
         # WebDriver's do.
         return self._ask("run", script=f"return (function () {{ {script} }}).apply(null, {json.dumps(arguments)});")
 
-    def press(self, x, y, button):
-        self._ask("press", x=x, y=y, button=button)
+    def press(self, b, x, y, button):
+        """A press and release of |button| on the CSS pixel that holds the
+        device pixel (x, y) of the element of CSS box |b|."""
+        self._ask("press", x=b["left"] + math.floor(x / self.ratio), y=b["top"] + math.floor(y / self.ratio),
+                  button=button)
 
     def key(self, name, on=None):
         self._ask("key", name=name, on=on)

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The game played in another browser engine than Chromium, WebKit or
-Gecko, at a whole device pixel ratio, as a player plays it: mouse presses
-on the first and last CSS pixels of cells (beside the blank and not),
+Gecko, at a whole device pixel ratio, as a player plays it: presses of
+each mouse button on the first and last device pixels of cells (beside
+the blank and not; in Firefox, on the CSS pixels that hold them),
 Start clicked, the arrow keys on the board, and sizes picked with the
 keyboard on the size list. After every step the board and the blank tile
 on the screen, cut from a screenshot of the whole view, are compared pixel
@@ -26,10 +27,6 @@ model = h.Model(node, model_render)
 profile = h.scratch("pintu-web-engine-")
 browser = {"webkit": lambda: engines.WebKit(ratio, WIDTH, HEIGHT, profile),
            "firefox": lambda: engines.Firefox(node, ratio, WIDTH, HEIGHT, profile)}[engine_name]()
-# WebKitGTK's driver delivers no release of a middle or right press, and a
-# press after a button held is no press: every press there is the left
-# button's.
-any_button = engine_name != "webkit"
 
 
 def box(element_id):
@@ -47,28 +44,21 @@ def cut(view, b):
     return numpy.asarray(view.crop((left, top, left + width, top + height)), dtype=numpy.int64)
 
 
-def press_at(element_id, x, y, button="left"):
-    """A press on the element's CSS pixel (x, y), whose first device pixel
-    the page is handed: the engines deliver a mouse at whole CSS pixels."""
-    b = box(element_id)
-    browser.press(b["left"] + x, b["top"] + y, button if any_button else "left")
-
-
 FIRST, LAST = 0, 1
 
 
 def press_cell(column, row, grid, which, button="left"):
-    """A press on the first or last CSS pixel of a cell, and what the model
-    is told: at a whole ratio, the first device pixel of that CSS pixel."""
+    """A press on the first or last device pixel of a cell, and what the
+    model is told: the logical pixel that holds it."""
     side = 360 // grid
-    x, y = ((column, row)[axis] * side + (side - 1 if which == LAST else 0) for axis in (0, 1))
-    return (lambda: press_at("Image1", x, y, button)), ["press", x, y]
+    x, y = ((column, row)[axis] * side * ratio + ((side * ratio - 1) if which == LAST else 0) for axis in (0, 1))
+    return (lambda: browser.press(box("Image1"), x, y, button)), ["press", x // ratio, y // ratio]
 
 
 def click(element_id):
     def act():
         b = box(element_id)
-        press_at(element_id, int(b["width"]) // 2, int(b["height"]) // 2)
+        browser.press(b, int(b["width"] * ratio) // 2, int(b["height"] * ratio) // 2, "left")
     return act
 
 
