@@ -16,6 +16,7 @@ screenshot.
 """
 import atexit
 import base64
+import glob
 import io
 import json
 import math
@@ -25,7 +26,10 @@ import time
 
 from PIL import Image
 
-MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+# WebKitGTK's browser for automation, wherever this system's WebKitGTK
+# (for GTK 3 or GTK 4) keeps it.
+MINIBROWSER = next(iter(sorted(glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser") +
+                               glob.glob("/usr/lib/*/webkitgtk-6.0/MiniBrowser"))), "MiniBrowser")
 FIREFOX = "/usr/bin/firefox-esr"
 FIREFOX_DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "web", "engines", "firefox.js")
 
