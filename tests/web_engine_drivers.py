@@ -156,9 +156,10 @@ class Firefox:
         return self._ask("run", script=f"return (function () {{ {script} }}).apply(null, {json.dumps(arguments)});")
 
     def press(self, b, x, y, button):
-        """A press and release of |button| on the CSS pixel that holds the
-        device pixel (x, y) of the element of CSS box |b|."""
-        self._ask("press", x=b["left"] + math.floor(x / self.ratio), y=b["top"] + math.floor(y / self.ratio),
+        """A press and release of |button| in the element of CSS box |b|, on
+        the whole CSS pixel of the view that falls in the element's CSS pixel
+        holding its device pixel (x, y)."""
+        self._ask("press", x=math.ceil(b["left"] + x // self.ratio), y=math.ceil(b["top"] + y // self.ratio),
                   button=button)
 
     def key(self, name, on=None):
