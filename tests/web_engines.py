@@ -32,13 +32,13 @@ browser = {"webkit": lambda: engines.WebKit(ratio, WIDTH, HEIGHT, profile),
 def box(element_id):
     return browser.run(
         "const e = document.getElementById(arguments[0]); const b = e.getBoundingClientRect();"
-        "return {left: b.left, top: b.top, width: b.width, height: b.height,"
-        " storeWidth: e.width || 0, storeHeight: e.height || 0};", element_id)
+        "return {left: b.left, top: b.top, width: b.width, height: b.height};", element_id)
 
 
 def cut(view, b):
     """The device pixels of the element of box |b| in the view's screenshot,
-    as RGB rows. The form places its controls on whole CSS pixels."""
+    as RGB rows. A canvas must stand on whole device pixels to show its own
+    unresampled: one that does not is cut as near as can be, and differs."""
     left, top = round(b["left"] * ratio), round(b["top"] * ratio)
     width, height = round(b["width"] * ratio), round(b["height"] * ratio)
     return numpy.asarray(view.crop((left, top, left + width, top + height)), dtype=numpy.int64)
