@@ -32,7 +32,7 @@ windows_tools=(
 web_tools=(
   cmake make emscripten nodejs googletest gettext
   chromium chromium-driver python3-selenium python3-numpy python3-pil
-  webkit2gtk-driver xvfb xdotool firefox-esr
+  webkit2gtk-driver xvfb xdotool firefox-esr  # on Debian 13 the first brings webkitgtk-webdriver
 )
 # Debian's node comes without npm, which is a package of its own; a node
 # of another vendor's may bring its own npm and refuse Debian's.

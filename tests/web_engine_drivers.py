@@ -17,10 +17,12 @@ screenshot.
 import atexit
 import base64
 import glob
+import inspect
 import io
 import json
 import math
 import os
+import shutil
 import subprocess
 import time
 
@@ -67,7 +69,14 @@ class WebKit:
         options = webdriver.WebKitGTKOptions()
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
-        self.driver = webdriver.WebKitGTK(options=options)
+        # The driver is named by its whole path, which newer selenium wants
+        # (Debian 13's), in a service, which older selenium lacks (Debian 12's).
+        driver = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
+        if "service" in inspect.signature(webdriver.WebKitGTK).parameters:
+            from selenium.webdriver.webkitgtk.service import Service
+            self.driver = webdriver.WebKitGTK(options=options, service=Service(executable_path=driver))
+        else:
+            self.driver = webdriver.WebKitGTK(options=options, executable_path=driver)
         self.driver.set_window_size(width, height)
 
     def open(self, url):
