@@ -121,8 +121,15 @@ for (const level of ['error', 'warn']) {
 """
 
 
+def painted():
+    """Waits until the browser has drawn two frames since now: whatever the
+    step changed is on the screen then."""
+    browser.run("return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
+
+
 def compare(what, actions):
     board, tile = model.render(ratio, actions)
+    painted()
     view = browser.screenshot()
     wrong = h.differences(cut(view, box("Image1")), board)
     h.check(f"{browser.name} at {ratio}, {what}: the board as the model draws it", wrong is None, wrong)
