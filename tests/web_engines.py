@@ -122,42 +122,25 @@ for (const level of ['error', 'warn']) {
 
 
 def painted():
-    """Waits until the browser has drawn two frames since now."""
+    """Waits until the browser has drawn two frames since now: whatever the
+    step changed is on the screen then."""
     browser.run("return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
-
-
-def shown_against(board, tile):
-    """How the board and the blank tile on the screen differ from the
-    model's (None where they do not)."""
-    view = browser.screenshot()
-    board_wrong = h.differences(cut(view, box("Image1")), board)
-    if tile is None:
-        return board_wrong, None
-    # The tile's device pixels where the control shows them, as the
-    # Chromium test compares them.
-    shown = cut(view, box("Image3"))
-    height, width = (min(a, b) for a, b in zip(shown.shape[:2], tile.shape[:2]))
-    return board_wrong, h.differences(shown[:height, :width], tile[:height, :width])
 
 
 def compare(what, actions):
     board, tile = model.render(ratio, actions)
-    # What a step drew reaches the screen a frame or two later, and in a
-    # compositor of software on a busy machine (WebKitGTK 2.54's under
-    # Xvfb) some tenths of a second later: the screen is looked at again
-    # until it shows the model or 3 s have passed.
     painted()
-    deadline = time.monotonic() + 3
-    while True:
-        board_wrong, tile_wrong = shown_against(board, tile)
-        if (board_wrong is None and tile_wrong is None) or time.monotonic() >= deadline:
-            break
-        time.sleep(0.1)
-    h.check(f"{browser.name} at {ratio}, {what}: the board as the model draws it", board_wrong is None, board_wrong)
-    if tile is not None:
-        h.check(f"{browser.name} at {ratio}, {what}: the blank tile as the model draws it", tile_wrong is None,
-                tile_wrong)
-
+    view = browser.screenshot()
+    wrong = h.differences(cut(view, box("Image1")), board)
+    h.check(f"{browser.name} at {ratio}, {what}: the board as the model draws it", wrong is None, wrong)
+    if tile is None:
+        return
+    # The tile's device pixels where the control shows them, as the
+    # Chromium test compares them.
+    shown = cut(view, box("Image3"))
+    height, width = (min(a, b) for a, b in zip(shown.shape[:2], tile.shape[:2]))
+    wrong = h.differences(shown[:height, :width], tile[:height, :width])
+    h.check(f"{browser.name} at {ratio}, {what}: the blank tile as the model draws it", wrong is None, wrong)
 
 try:
     browser.open(server.url)
