@@ -59,8 +59,8 @@ class WebKit:
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
         self._actions, self._keys = ActionChains, Keys
-        # The browser and its helpers read the screen and the scale from the
-        # environment they start in; the test's own stays as it was.
+        # The browser, its helpers and xdotool find the screen and the scale
+        # in the environment they are started in: the test's own.
         self.ratio = ratio
         os.environ["DISPLAY"] = own_screen(width * ratio + 64, height * ratio + 256)
         os.environ["GDK_SCALE"] = str(ratio)
