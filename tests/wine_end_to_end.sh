@@ -65,10 +65,10 @@ PY
 }
 
 # The form's face as the screen shows it, at a spot of the client area
-# where no control is.
+# where no control is: #RRGGBB.
 face_on_screen() {
   import -window root -crop "1x1+$((origin_x + 600 * scale))+$((origin_y + 300 * scale))" +repage \
-    -format '%[pixel:p{0,0}]' info:
+    -depth 8 -format '#%[hex:p{0,0}]' info:
 }
 
 # Every pixel of the blank-tile control (105 x 105 at (408, 136)) against
@@ -209,6 +209,22 @@ convert "$work/own.png" -type truecolor "BMP3:$work/own.bmp"
 start_wine "$(winepath -w "$work/own.png")"
 actions=(picture "$work/own.bmp")
 check "starting with a picture of your own"
+stop_wine
+
+# In a dark theme the face is the theme's, in the blank-tile control as
+# on the form: a tile that shrinks leaves that face, not a light one.
+wine reg add 'HKCU\Control Panel\Colors' /v ButtonFace /t REG_SZ /d '32 34 37' /f >/dev/null 2>&1
+stop_wine
+actions=()
+start_wine
+face=$(face_on_screen)
+expect "the form's face is the dark theme's (the screen shows $face)" [ "$face" = "#202225" ]
+checks "start-up in a dark theme"
+for item in 0 6; do
+  pick_size "$item"
+  start_game
+  checks "size entry $item and Start in a dark theme"
+done
 stop_wine
 
 if [ "$failures" -gt 0 ]; then
