@@ -89,7 +89,8 @@ check_tile_area() {  # what was just done
     echo "ok $step - the whole blank-tile control after $1"
   else
     echo "not ok $step - the whole blank-tile control after $1: $diff pixels differ"
-    mkdir -p "$shots" && cp "$work/shot.png" "$shots/$step-tile-area.png" || true
+    mkdir -p "$shots"
+    cp "$work/shot.png" "$shots/$step-tile-area.png" 2>/dev/null || true
     failures=$((failures + 1))
   fi
 }
