@@ -20,7 +20,7 @@ if [ -f build-fuzz/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++'
   rm -rf build-fuzz
 fi
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPINTU_FUZZ=ON -DPINTU_SANITIZE=ON \
-  -DPINTU_GUI=ON -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+  -DPINTU_GUI=ON -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DPINTU_WARNINGS_AS_ERRORS=ON >/dev/null
 targets=(bmp description canvas orientation colour_profile picture picture_end)
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 work=$(mktemp -d)

@@ -29,19 +29,21 @@ fi
 jobs=$(nproc)
 skipped=77  # a stage's status when it cannot run here
 
+# Every test build fails on a warning (the package's build does not).
 normal() {
-  cmake -S . -B build -DBUILD_TESTING=ON >/dev/null &&
+  cmake -S . -B build -DBUILD_TESTING=ON -DPINTU_WARNINGS_AS_ERRORS=ON >/dev/null &&
     cmake --build build -j"$jobs" &&
     ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 }
 # The sanitized build optimizes less and keeps line tables only: it builds
-# in half the time, and its reports still name the lines.
+# in half the time, and its reports still name the lines. Of the end-to-end
+# tests it runs those the build labels sanitized_e2e.
 sanitize() {
   cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DPINTU_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null &&
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DPINTU_WARNINGS_AS_ERRORS=ON >/dev/null &&
     cmake --build build-sanitize -j"$jobs" &&
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" -LE e2e
+      ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" -LE '^e2e$'
 }
 fuzz() { scripts/fuzz.sh; }
 package() {
@@ -59,28 +61,64 @@ windows() {
 
 web() { scripts/web.sh test; }
 
+# The build folder whose ctest run a stage leaves its log in.
+declare -A tested=([normal]=build [sanitize]=build-sanitize [windows]=build-windows [web]=build-web)
+
+# The GoogleTest cases that skipped inside tests that ran, from ctest's log
+# of every test's output, as "TEST: CASE" lines. A test skipped as a whole
+# is ctest's "***Skipped" instead.
+skipped_cases() {  # LastTest.log
+  awk '/^[0-9]+\/[0-9]+ Test: / { test = $3; found = "" }
+    /^\[  SKIPPED \] [^0-9][^ ]*/ { sub(/\r$/, ""); found = found test ": " $4 "\n" }
+    /^Test Passed\.$/ { printf "%s", found }' "$1" | sort -u
+}
+
 summary=()
 failed=0
+skipped_stages=()
+cases=()
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+began=$(mktemp)
+trap 'rm -f "$log" "$began"' EXIT
 for stage in "${stages[@]}"; do
   echo "=== $stage"
   start=$SECONDS
+  touch "$began"
   "$stage" 2>&1 | tee "$log"
   status=${PIPESTATUS[0]}
   case $status in
     0) word=passed ;;
-    "$skipped") word=skipped ;;
+    "$skipped") word=skipped skipped_stages+=("$stage") ;;
     *) word=FAILED failed=1 ;;
   esac
   line=$(printf '%-8s %-10s %4d s' "$word" "$stage" $((SECONDS - start)))
   # A test that skipped (ctest's "***Skipped") is named, not counted as
-  # passed.
+  # passed; so are the cases that skipped inside a test that passed.
   skips=$(sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*$/\1/p' "$log" | sort -u | tr '\n' ' ')
   [ -n "$skips" ] && line+="  (skipped: ${skips% })"
+  ctest_log=${tested[$stage]:-none}/Testing/Temporary/LastTest.log
+  if [ -f "$ctest_log" ] && [ "$ctest_log" -nt "$began" ]; then
+    mapfile -t stage_cases < <(skipped_cases "$ctest_log")
+    if [ ${#stage_cases[@]} -gt 0 ]; then
+      line+="  (${#stage_cases[@]} cases skipped inside tests that passed)"
+      cases+=("${stage_cases[@]/#/$stage }")
+    fi
+  fi
   summary+=("$line")
 done
+if [ ${#cases[@]} -gt 0 ]; then
+  echo "=== cases skipped inside tests that passed"
+  printf '%s\n' "${cases[@]}"
+fi
 echo "=== summary"
 printf '%s\n' "${summary[@]}"
-[ "$failed" -eq 0 ] && echo "all tests passed" || echo "some stages failed"
+if [ "$failed" -ne 0 ]; then
+  echo "some stages failed"
+elif [ ${#skipped_stages[@]} -gt 0 ]; then
+  echo "all stages that ran passed; skipped: ${skipped_stages[*]}"
+elif grep -q '^skipped\|(skipped: \|cases skipped' < <(printf '%s\n' "${summary[@]}"); then
+  echo "all stages passed; some tests skipped"
+else
+  echo "all tests passed"
+fi
 exit "$failed"

@@ -16,7 +16,8 @@ scripts/deps.sh web
 # emscripten's optimizer needs Debian's acorn, which node finds only here.
 export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+# A warning fails this build, as it fails every test build.
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DPINTU_WARNINGS_AS_ERRORS=ON >/dev/null
 if [ "${1:-}" = test ]; then
   cmake --build build-web -j"$jobs"
   exec ctest --test-dir build-web --output-on-failure --no-tests=error -j"$jobs"

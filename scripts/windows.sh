@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh windows
+# A warning fails this build, as it fails every test build.
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-  >/dev/null
+  -DPINTU_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-windows -j"$(nproc)"

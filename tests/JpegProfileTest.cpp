@@ -41,7 +41,7 @@ TEST(JpegProfile, ThePartsArePutTogetherInTheirOrder) {
   const Bytes data = Segment(0xDA, {0, 0});
   const Bytes cut = [&] {
     Bytes b = Jpeg({Part(1, 1, "whole")});
-    b.resize(b.size() - 1);
+    b.pop_back();  // (a resize to one byte fewer makes GCC warn at -O1 of a size that could wrap)
     return b;
   }();
   const struct {

@@ -15,3 +15,11 @@ expect() {
     failures=$((failures + 1))
   fi
 }
+
+# Repeats the GoogleTest cases that skipped in a log the test keeps to
+# itself, so that the skips reach the test's own output, where
+# scripts/test.sh names them.
+#   say_skipped LOG
+say_skipped() {
+  grep -E '^\[  SKIPPED \] [^0-9 ][^ ]*\r?$' "$1" || true
+}

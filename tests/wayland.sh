@@ -37,6 +37,7 @@ pintu_pid=""
 # headless back end lacks (Qt 6.4 then crashes): that one test stays on X11.
 if QT_QPA_PLATFORM=wayland "$widget_tests" --gtest_filter='-Window.PickingASizeWithTheMouseRedrawsTheBoard' \
   >"$work/widget.log" 2>&1; then
+  say_skipped "$work/widget.log"
   echo "ok - the widget and keyboard tests pass on Wayland ($(grep -o 'PASSED.*' "$work/widget.log"))"
 else
   grep -E 'Failure|FAILED|Which is|Actual' "$work/widget.log" | head -n 20
@@ -51,6 +52,7 @@ wait "$weston_pid" 2>/dev/null || true
 start_weston "$work" 2
 if QT_QPA_PLATFORM=wayland "$widget_tests" --gtest_filter='Scale.*' >"$work/scaled.log" 2>&1 &&
   grep -q '^\[       OK \] Scale.AtAWholeScale' "$work/scaled.log"; then
+  say_skipped "$work/scaled.log"
   echo "ok - on an output at scale 2 the board shows its own device pixels"
 else
   grep -E 'Failure|FAILED|Which is|Actual|Skipped|scale' "$work/scaled.log" | head -n 20

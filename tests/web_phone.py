@@ -121,18 +121,19 @@ def play(name, width, height, ratio, least_board):
             board_model, tile_model = model.render(detail, actions)
             wrong = h.differences(h.shot(driver, "Image1", ratio), h.scaled(board_model, side, side))
             h.check(f"{name}, {what}: the board on the screen as the model draws it", wrong is None, wrong)
-            if tile_model is None:
-                continue
-            # The tile's canvas has as many device pixels to a pixel of the
-            # control as it covers; its picture covers that many of its own,
-            # from the control's top left corner, as far as the control goes.
-            per_pixel = Fraction(tile["storeWidth"], TILE)
-            tile_side = math.ceil(Fraction(tile_model.shape[1], detail) * per_pixel)
-            shown_side = min(tile_side, tile["storeWidth"])
-            expected = h.scaled(tile_model, tile_side, tile_side)[:shown_side, :shown_side]
-            shown = h.shot(driver, "Image3", ratio)[:shown_side, :shown_side]
-            wrong = h.differences(shown, expected)
-            h.check(f"{name}, {what}: the blank tile on the screen as the model draws it", wrong is None, wrong)
+            # Every device pixel of the tile's control: its canvas has as many
+            # device pixels to a pixel of the control as it covers, and its
+            # picture that many to one of its own, from the control's top
+            # left corner; the form's face wherever the picture does not
+            # reach.
+            expected = None
+            if tile_model is not None:
+                per_pixel = Fraction(tile["storeWidth"], TILE)
+                tile_side = math.ceil(Fraction(tile_model.shape[1], detail) * per_pixel)
+                expected = h.scaled(tile_model, tile_side, tile_side)
+            expected = h.on_face(expected, tile["storeWidth"], tile["storeHeight"], h.face(driver))
+            wrong = h.differences(h.shot(driver, "Image3", ratio), expected)
+            h.check(f"{name}, {what}: the blank tile's control on the screen as the model draws it", wrong is None, wrong)
         problems = h.console_problems(driver)
         h.check(f"{name}: nothing on the browser's console went wrong", not problems, problems)
     finally:

@@ -21,7 +21,24 @@ start_pintu() {
   read -r origin_x origin_y < <(client_origin "$window")
 }
 
+# Stops the program. In a sanitized build it is asked to quit, by Ctrl+Q in
+# its window, so that LeakSanitizer looks for leaks as it exits: a program
+# that is killed reports none. One that does not quit fails the test.
 stop_pintu() {
+  if [ -n "${PINTU_SANITIZER_LOGS:-}" ] && [ -n "${window:-}" ] && kill -0 "$pintu_pid" 2>/dev/null; then
+    xdotool windowfocus --sync "$window" key ctrl+q 2>/dev/null || true
+    for _ in $(seq 100); do
+      kill -0 "$pintu_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$pintu_pid" 2>/dev/null; then
+      echo "FAIL: pintu (process $pintu_pid) did not quit on Ctrl+Q within 10 s"
+      kill "$pintu_pid" 2>/dev/null || true
+      wait "$pintu_pid" 2>/dev/null || true
+      pintu_pid=""
+      return 1
+    fi
+  fi
   kill "$pintu_pid" 2>/dev/null || true
   wait "$pintu_pid" 2>/dev/null || true
   pintu_pid=""

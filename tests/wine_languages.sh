@@ -50,7 +50,7 @@ for row in "${rows[@]}"; do
   LC_ALL=$locale PINTU_PROGRAM=$program PINTU_LANGUAGE=$language wine "$language_tests" >"$work/tests" 2>&1 ||
     status=$?
   expect "$locale: the box and the open dialog speak ${language:-English}" [ "$status" = 0 ]
-  [ "$status" = 0 ] || cat "$work/tests"
+  if [ "$status" = 0 ]; then say_skipped "$work/tests"; else cat "$work/tests"; fi
 done
 wineserver -k 2>/dev/null || true
 [ "$failures" -eq 0 ]

@@ -15,7 +15,7 @@
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
 const program = compileProgram(programResponse);
-const puzzleDetail = Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio - 1e-6)));
+const puzzleDetail = Math.min(3, Math.max(1, devicePixels(1, window.devicePixelRatio)));
 const puzzleName = `puzzle-${puzzleDetail}.bmp`;
 const puzzleResponse = fetched(puzzleName + '.gz');
 // Decompressed as it arrives, and kept for the program, which copies it
@@ -28,6 +28,15 @@ const puzzleArrived = puzzleResponse
     });
 let boardPainted;
 const painted = new Promise((resolve) => boardPainted = resolve);
+
+// The device pixels that |logical| CSS pixels cover at |ratio|, rounded up
+// but for a rounding step past a whole number, as the program's
+// DevicePixels rounds them: the page needs it for the picture it fetches
+// before the program is here. The page's tests hold the two together.
+function devicePixels(logical, ratio) {
+  const product = logical * ratio;
+  return Math.ceil(product - product * 1e-6);
+}
 
 // A download whose answer is kept whole for the offline copy: its readers
 // read clones.
@@ -140,16 +149,17 @@ const pintuPage = (() => {
   }
 
   // The device pixels a canvas covers: as the browser measured them where
-  // it can, else its CSS size at the ratio, rounded up as C++ rounds a
-  // picture's. A measure taken before the ratio changed is not one: the
-  // change is told before the browser measures again, and a browser may
-  // not measure again at all.
+  // it can, else its CSS size at the ratio, rounded by the program as it
+  // rounds a picture's. A measure taken before the ratio changed is not
+  // one: the change is told before the browser measures again, and a
+  // browser may not measure again at all.
   function deviceSize(canvas) {
     if (fitted.has(canvas)) return fitted.get(canvas);
     const box = deviceBoxes.get(canvas);
-    if (box && box.ratio === window.devicePixelRatio) return box.size;
+    const [width, height] = box && box.ratio === window.devicePixelRatio ? box.size : [0, 0];
     const ratio = deviceRatio();
-    return [Math.ceil(canvas.offsetWidth * ratio - 1e-6), Math.ceil(canvas.offsetHeight * ratio - 1e-6)];
+    return [Module._pintu_web_device_pixels(canvas.offsetWidth, ratio, width),
+            Module._pintu_web_device_pixels(canvas.offsetHeight, ratio, height)];
   }
 
   // A canvas the page's layout sized shows its control's picture at the
@@ -166,17 +176,32 @@ const pintuPage = (() => {
     Module._pintu_web_device_size(id, width, height, ratio);
   }
 
-  // Moves |element| by less than a device pixel, right and down, so that
-  // its box starts on a whole one: a canvas there shows its pixels one to
+  // The first place at or after |at| CSS pixels that is a whole device
+  // pixel, or, for |cssToo|, a whole CSS pixel that is a whole device pixel
+  // too where one lies within eight (the ratios of zooms and screens are
+  // eighths and tenths), else the first whole CSS pixel. A browser that
+  // scales a page laid out at another ratio (its emulation of a screen in
+  // tests) snaps to CSS pixels before it scales.
+  function wholePixel(at, ratio, cssToo) {
+    const device = (x) => Math.ceil(x * ratio - 1e-3) / ratio;
+    if (!cssToo) return device(at);
+    const first = Math.ceil(at - 1e-3);
+    for (let x = first; x < first + 8; ++x)
+      if (Math.abs(x * ratio - Math.round(x * ratio)) < 1e-3) return x;
+    return first;
+  }
+
+  // Moves |element| right and down by as little as puts its box's corner
+  // on a whole pixel (wholePixel): a canvas there shows its pixels one to
   // one, not resampled across two.
-  function nudge(element) {
+  function nudge(element, cssToo) {
     element.style.removeProperty('--nudge-x');
     element.style.removeProperty('--nudge-y');
     const ratio = window.devicePixelRatio;
     const box = element.getBoundingClientRect();
     const x = box.left + window.scrollX, y = box.top + window.scrollY;
-    element.style.setProperty('--nudge-x', (Math.ceil(x * ratio - 1e-3) / ratio - x) + 'px');
-    element.style.setProperty('--nudge-y', (Math.ceil(y * ratio - 1e-3) / ratio - y) + 'px');
+    element.style.setProperty('--nudge-x', wholePixel(x, ratio, cssToo) - x + 'px');
+    element.style.setProperty('--nudge-y', wholePixel(y, ratio, cssToo) - y + 'px');
   }
 
   // A screen narrower than the form or lower than its controls has the
@@ -196,7 +221,7 @@ const pintuPage = (() => {
     form.style.removeProperty('--nudge-x');
     form.style.removeProperty('--nudge-y');
     if (!phone) {
-      nudge(form);
+      nudge(form, true);
       return;
     }
     const ratio = window.devicePixelRatio;
@@ -207,7 +232,7 @@ const pintuPage = (() => {
       canvas.style.setProperty('--fitted-width', size[0] / ratio + 'px');
       canvas.style.setProperty('--fitted-height', size[1] / ratio + 'px');
     }
-    for (const canvas of canvases) nudge(canvas);
+    for (const canvas of canvases) nudge(canvas, false);
   }
 
   // The screen's device pixels, after a zoom, a move to another screen or
@@ -302,7 +327,7 @@ const pintuPage = (() => {
   function beginForm(title, width, height, background, text, font) {
     document.title = title;
     formWidth = width;
-    Object.assign(form.style, {width: width + 'px', height: height + 'px', font});
+    Object.assign(form.style, {width: width + 'px', height: height + 'px', background, color: text, font});
     Object.assign(document.body.style, {background, color: text});
     beside.style.font = font;
   }
@@ -348,6 +373,10 @@ const pintuPage = (() => {
 
   function putPixels(id, pixels, x, y) {
     elements.get(id)?.getContext('2d').putImageData(pixels, x, y);
+  }
+
+  function clearPixels(id, x, y, width, height) {
+    elements.get(id)?.getContext('2d').clearRect(x, y, width, height);
   }
 
   // What assistive technology reads for a control, and says as news.
@@ -493,5 +522,6 @@ const pintuPage = (() => {
   });
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
-          fetchedPuzzle, puzzleTaken, resizeControl, putPixels, describe, focus, chooseFiles, showError};
+          fetchedPuzzle, puzzleTaken, resizeControl, putPixels, clearPixels, describe, focus, chooseFiles,
+          showError};
 })();
