@@ -4,7 +4,8 @@ sideways: every control in view and large enough for a finger, nothing to
 scroll to, the board on whole device pixels and as large as the screen
 allows, and the game played by touch on the first and last device pixels
 of cells, the screen's board and blank tile compared after every step with
-the model's pixels, scaled by area to the device pixels they cover.
+the model's pixels, scaled by area to the device pixels they cover. Then
+a desktop's screen high enough for the form's controls but not the form.
 
     web_phone.py BUILD_WEB NODE MODEL_RENDER_JS
 """
@@ -143,4 +144,22 @@ def play(name, width, height, ratio, least_board):
 
 for phone in PHONES:
     play(*phone)
+
+# A screen as high as the form's controls but lower than the form: the form
+# as described, from the top, every control in view.
+driver = h.chromium(1, 1280, 430)
+server = h.Server(folder)
+try:
+    h.check("1280 x 430: the page is ready", h.open_page(driver, server.url))
+    form = h.box(driver, "form")
+    h.check("1280 x 430: the form as described, from the screen's top",
+            (form["top"], form["width"], form["height"]) == (0, 765, 700), form)
+    for control in CONTROLS:
+        b = h.box(driver, control)
+        h.check(f"1280 x 430: {control} is in view",
+                b["left"] >= 0 and b["top"] >= 0 and b["left"] + b["width"] <= 1280 and b["top"] + b["height"] <= 430,
+                b)
+finally:
+    driver.quit()
+    server.stop()
 sys.exit(1 if h.failures else 0)
