@@ -213,7 +213,8 @@ const pintuPage = (() => {
     const root = document.documentElement;
     const phone = root.clientWidth < formWidth || window.innerHeight < controlsBottom;
     root.classList.toggle('phone', phone);
-    const canvases = [...elements.values()].filter((e) => e instanceof HTMLCanvasElement && e.style.display !== 'none');
+    const canvases =
+        [...elements.values()].filter((e) => e instanceof HTMLCanvasElement && e.style.display !== 'none');
     fitted.clear();
     for (const canvas of canvases)
       for (const name of ['--fitted-width', '--fitted-height', '--nudge-x', '--nudge-y'])
