@@ -192,17 +192,17 @@ class Win32Window : public ::testing::Test {
     SendMessageW(list, WM_KEYUP, key, 0xC0000001);
   }
   // What the system does when the window is dragged to a screen of |dpi|:
-  // it suggests the outer rectangle of the same client area at that scale,
-  // its top-left corner kept. Returns the suggestion.
+  // it asks the window what size it would have there, and where it does
+  // not answer scales the outer rectangle linearly; then it suggests that
+  // size, the top-left corner kept. Returns the suggestion.
   RECT MoveToScreenOf(UINT dpi) {
-    RECT frame96{0, 0, 0, 0};
-    AdjustWindowRectExForDpi(&frame96, WS_OVERLAPPEDWINDOW, FALSE, 0, 96);
-    RECT suggested{0, 0, MulDiv(form.Width - (frame96.right - frame96.left), static_cast<int>(dpi), 96),
-                   MulDiv(form.Height - (frame96.bottom - frame96.top), static_cast<int>(dpi), 96)};
-    AdjustWindowRectExForDpi(&suggested, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi);
     RECT outer;
     GetWindowRect(window, &outer);
-    OffsetRect(&suggested, outer.left - suggested.left, outer.top - suggested.top);
+    const int from = static_cast<int>(Dpi()), to = static_cast<int>(dpi);
+    const SIZE linear{MulDiv(outer.right - outer.left, to, from), MulDiv(outer.bottom - outer.top, to, from)};
+    SIZE size = linear;
+    if (!SendMessageW(window, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size))) size = linear;
+    RECT suggested{outer.left, outer.top, outer.left + size.cx, outer.top + size.cy};
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     movedTo = dpi;
     Pump();

@@ -12,6 +12,7 @@
 
 #include "gui/services/Refusal.h"
 #include "gui/win32/ErrorBox.h"
+#include "gui/win32/ImageWindow.h"
 #include "gui/win32/ShortCuts.h"
 #include "gui/win32/Text.h"
 #include "tests/DialogWatch.h"
@@ -49,6 +50,17 @@ class Win32Layout : public Win32Window {
   // The controls where the form puts them and with its font, at the scale
   // the window is laid out at.
   void ExpectLaidOut() {
+    // Inside the frame a screen of this scale puts round it, the client
+    // area is the form's at this scale. (Wine keeps the frame of the
+    // screen the window is really on, so it is reckoned here.)
+    RECT frame96{0, 0, 0, 0}, frame{0, 0, 0, 0}, outer;
+    AdjustWindowRectExForDpi(&frame96, WS_OVERLAPPEDWINDOW, FALSE, 0, 96);
+    AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, Dpi());
+    GetWindowRect(window, &outer);
+    EXPECT_EQ((outer.right - outer.left) - (frame.right - frame.left),
+              Device(form.Width - (frame96.right - frame96.left)));
+    EXPECT_EQ((outer.bottom - outer.top) - (frame.bottom - frame.top),
+              Device(form.Height - (frame96.bottom - frame96.top)));
     for (const TControl* control : {static_cast<TControl*>(form.Image1), static_cast<TControl*>(form.Image3),
                                     static_cast<TControl*>(form.ComboBox1), static_cast<TControl*>(form.Button1)}) {
       SCOPED_TRACE(control->Name);
@@ -188,6 +200,74 @@ TEST_F(Win32Window, TheKeyboardsMarkGoesWhollyWhenTheBoardLosesIt) {
   SetFocus(list);
   Pump();
   EXPECT_EQ(RingEdge(window, board), GetSysColor(COLOR_BTNFACE)) << "a strip of the mark stayed behind";
+}
+
+// The game window's client area as the screen shows it, row after row, a
+// COLORREF a pixel.
+std::vector<COLORREF> ClientOnScreen(HWND window, int& width, int& height) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RECT client;
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  width = client.right - client.left;
+  height = client.bottom - client.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP capture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, capture);
+  BitBlt(memory, 0, 0, width, height, screen, client.left, client.top, SRCCOPY);
+  GdiFlush();
+  std::vector<COLORREF> pixels(std::size_t(width) * std::size_t(height));
+  const auto* in = static_cast<const std::uint8_t*>(bits);
+  for (COLORREF& pixel : pixels) {
+    pixel = RGB(in[2], in[1], in[0]);
+    in += 4;
+  }
+  SelectObject(memory, old);
+  DeleteObject(capture);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// Moved to a screen of another scale, the board's mark is whole where the
+// board is now, and nothing of it stays where it was: every pixel of the
+// window round the old and the new mark that no control covers is the
+// mark's colour inside the new mark and the window's elsewhere.
+TEST_F(Win32Window, TheKeyboardsMarkFollowsTheBoardToAScreenOfAnotherScale) {
+  SetActiveWindow(window);
+  SetFocus(board);
+  Pump();
+  for (const UINT dpi : {144u, 96u, 192u, 120u, GetDpiForWindow(window)}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    RECT around = FocusRingArea(board);
+    MoveToScreenOf(dpi);
+    ASSERT_EQ(GetFocus(), board);
+    const RECT ring = FocusRingArea(board), inside = RectIn(window, board);
+    UnionRect(&around, &around, &ring);
+    InflateRect(&around, 2, 2);
+    int width = 0, height = 0;
+    const std::vector<COLORREF> shown = ClientOnScreen(window, width, height);
+    std::vector<RECT> covered;
+    for (HWND control : {board, tile, list, start}) covered.push_back(RectIn(window, control));
+    int wrong = 0;
+    POINT first{-1, -1};
+    for (int y = std::max(0L, around.top); y < std::min<LONG>(height, around.bottom); ++y)
+      for (int x = std::max(0L, around.left); x < std::min<LONG>(width, around.right); ++x) {
+        const POINT at{x, y};
+        if (std::any_of(covered.begin(), covered.end(), [at](const RECT& r) { return PtInRect(&r, at); })) continue;
+        const bool marked = PtInRect(&ring, at) && !PtInRect(&inside, at);
+        if (shown[std::size_t(y) * std::size_t(width) + std::size_t(x)] !=
+                GetSysColor(marked ? COLOR_HIGHLIGHT : COLOR_BTNFACE) &&
+            wrong++ == 0)
+          first = at;
+      }
+    EXPECT_EQ(wrong, 0) << "pixels round the board unlike the mark, the first at (" << first.x << ", " << first.y
+                        << ")";
+  }
 }
 
 // A key as the keyboard sends it: to the window that has the keyboard,
