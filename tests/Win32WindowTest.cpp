@@ -270,6 +270,65 @@ TEST_F(Win32Window, TheKeyboardsMarkFollowsTheBoardToAScreenOfAnotherScale) {
   }
 }
 
+// A click as the mouse sends it, at |at| on the screen, and the messages
+// it brings run.
+void ClickAt(POINT at) {
+  SetCursorPos(at.x, at.y);
+  INPUT press[2]{};
+  press[0].type = press[1].type = INPUT_MOUSE;
+  press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, press, sizeof press[0]);
+  for (int i = 0; i < 10; ++i) {
+    Sleep(20);
+    Pump();
+  }
+}
+
+// The centre of |r|, given in |window|'s client coordinates, on the screen.
+POINT ScreenCentre(HWND window, const RECT& r) {
+  POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(window, &centre);
+  return centre;
+}
+
+// A pick by mouse in the size list: a click opens it, another takes an
+// entry, even the one already shown (a reset). One pick is one change,
+// though the list tells its parent of it twice: as it closes, and again
+// once it has closed.
+TEST_F(Win32Window, APickByMouseInTheSizeListRunsItsHandlerOnce) {
+  SetForegroundWindow(window);
+  int changes = 0;
+  const auto handler = form.ComboBox1->OnChange;
+  form.ComboBox1->OnChange = [&changes, &handler](TObject* sender) {
+    ++changes;
+    handler(sender);
+  };
+  for (const int index : {1, 3, 3}) {
+    SCOPED_TRACE("entry " + std::to_string(index));
+    changes = 0;
+    RECT closed;
+    GetClientRect(list, &closed);
+    ClickAt(ScreenCentre(list, closed));
+    ASSERT_NE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0), 0) << "the click did not open the list";
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    ASSERT_TRUE(GetComboBoxInfo(list, &parts));
+    RECT entry;
+    ASSERT_NE(
+        SendMessageW(parts.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&entry)),
+        LB_ERR);
+    ClickAt(ScreenCentre(parts.hwndList, entry));
+    EXPECT_EQ(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0), 0) << "the list stayed open";
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), index);
+    EXPECT_EQ(changes, 1) << "one pick ran the handler " << changes << " times";
+    model.PickSize(index);
+    ExpectBoardLikeModel();
+  }
+  form.ComboBox1->OnChange = handler;
+  EXPECT_TRUE(errors.empty());
+}
+
 // A key as the keyboard sends it: to the window that has the keyboard,
 // through the message loop.
 void Type(WPARAM key) {
