@@ -15,6 +15,7 @@
 #include "gui/raster/Exception.h"
 #include "gui/services/Refusal.h"
 #include "gui/services/ScreenDetail.h"
+#include "gui/win32/LongPath.h"
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
@@ -245,6 +246,57 @@ TEST_F(Win32Pictures, ANameInAnyScriptOpens) {
 // PNG and a JPEG (whose reader on some systems gives no profile). Each
 // colour read as it is from the same picture with no profile is what the
 // profile means.
+// A picture deep in folders, its path longer than the system's old limit,
+// as a dialog or a drop hands it over: without the prefix that lifts the
+// limit, it would be "no such file".
+TEST_F(Win32Pictures, APictureWhosePathIsLongerThanTheOldLimitOpens) {
+  Write(L"deep.png", 360, 360, [](int x, int) { return x < 180 ? kRed : kBlue; });
+  std::wstring deep = L"\\\\?\\" + folder;
+  std::vector<std::wstring> folders;
+  for (int i = 0; i < 3; ++i) {
+    deep += L"\\" + std::wstring(100, wchar_t(L'a' + i));
+    folders.push_back(deep);
+    ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr));
+  }
+  const std::wstring file = deep + L"\\deep.png";
+  ASSERT_TRUE(MoveFileW((L"\\\\?\\" + Path(L"deep.png")).c_str(), file.c_str()));
+  const std::string plain = Utf8(file.substr(4));
+  ASSERT_GE(plain.size(), std::size_t{MAX_PATH});
+  const std::string outcome = ReadOutcome(*pictures, plain);
+  DeleteFileW(file.c_str());
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it) RemoveDirectoryW(it->c_str());
+  EXPECT_EQ(outcome, "accepted");
+}
+
+// Paths as the system's file calls take them at any length.
+TEST(Win32LongPath, APathOfTheOldLimitOrLongerIsWrittenOutBehindThePrefix) {
+  const std::wstring longName(MAX_PATH, L'x');
+  wchar_t current[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, current);
+  std::wstring here = current;
+  if (here.back() != L'\\') here += L'\\';
+  const struct {
+    int line;
+    std::wstring path, expected;
+  } cases[] = {
+      {__LINE__, L"C:\\pictures\\cat.png", L"C:\\pictures\\cat.png"},
+      {__LINE__, L"C:\\" + longName.substr(4), L"C:\\" + longName.substr(4)},  // 259 characters: short enough
+      {__LINE__, L"C:\\" + longName, L"\\\\?\\C:\\" + longName},
+      {__LINE__, L"\\\\server\\share\\" + longName, L"\\\\?\\UNC\\server\\share\\" + longName},
+      // Nothing behind the prefix is resolved: the system would look for
+      // a folder named "..".
+      {__LINE__, L"C:/pictures/../" + longName, L"\\\\?\\C:\\" + longName},
+      {__LINE__, longName, L"\\\\?\\" + here + longName},
+      {__LINE__, L"\\\\?\\C:\\" + longName, L"\\\\?\\C:\\" + longName},
+      {__LINE__, L"\\\\.\\NUL", L"\\\\.\\NUL"},
+      {__LINE__, L"NUL", L"NUL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Utf8(LongPath(c.path)), Utf8(c.expected));
+  }
+}
+
 TEST_F(Win32Pictures, ColoursAreShownAsTheirProfileMeansThem) {
   // Stripes, each read at its middle, where a JPEG's blocks keep it flat.
   const std::array<Colour, 4> stripes{

@@ -15,6 +15,7 @@
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
 #include "gui/win32/Com.h"
+#include "gui/win32/LongPath.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
 
@@ -33,9 +34,9 @@ std::string ErrorNumber(const std::string& number) {
 
 // Opens |path| for reading when it is a file on a disk: folders, devices
 // (NUL, CON, \\.\...) and pipes are refused with what they are. Others may
-// read the file meanwhile.
+// read the file meanwhile. A refusal names the path as the player gave it.
 HANDLE OpenRegularFile(const std::string& path) {
-  const std::wstring name = Wide(path);
+  const std::wstring name = LongPath(Wide(path));
   const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) Refuse(path, refusal::Folder());
   HANDLE file =
