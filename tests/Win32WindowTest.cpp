@@ -13,7 +13,6 @@
 #include "gui/services/Refusal.h"
 #include "gui/win32/ErrorBox.h"
 #include "gui/win32/ImageWindow.h"
-#include "gui/win32/ShortCuts.h"
 #include "gui/win32/Text.h"
 #include "tests/DialogWatch.h"
 #include "tests/Win32Window.h"
@@ -120,6 +119,21 @@ TEST_F(Win32Window, TheScreensScaleIsTheOneTheRunAskedFor) {
   if (asked == nullptr) GTEST_SKIP() << "no scale asked for";
   EXPECT_EQ(GetDpiForWindow(window), static_cast<UINT>(std::atoi(asked)));
   EXPECT_EQ(GetDpiForSystem(), static_cast<UINT>(std::atoi(asked)));
+}
+
+// The controls are those players get: the game's manifest asks for
+// version 6 of the common controls, and the tests carry the same manifest.
+// The list's window procedure is then that version's, which the system
+// keeps apart from the old one, under its side-by-side folder.
+TEST_F(Win32Window, TheControlsAreThoseOfTheGamesManifest) {
+  HMODULE from = nullptr;
+  ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                 reinterpret_cast<LPCWSTR>(GetWindowLongPtrW(list, GWLP_WNDPROC)), &from));
+  wchar_t name[MAX_PATH] = {};
+  GetModuleFileNameW(from, name, MAX_PATH);
+  std::wstring path = name;
+  std::transform(path.begin(), path.end(), path.begin(), towlower);
+  EXPECT_NE(path.find(L"common-controls"), std::wstring::npos) << Utf8(path);
 }
 
 // Dragged from screen to screen, the window follows each one's scale with
@@ -398,10 +412,15 @@ TEST_F(Win32Window, ComingBackTheBoardHasTheKeyboardAgain) {
   }
 }
 
+// Tab as the keyboard sends it, through the message loop.
 TEST_F(Win32Window, TabGoesFromTheListToStartToTheBoard) {
-  EXPECT_EQ(GetNextDlgTabItem(window, list, FALSE), start);
-  EXPECT_EQ(GetNextDlgTabItem(window, start, FALSE), board);
-  EXPECT_EQ(GetNextDlgTabItem(window, board, FALSE), list);
+  SetActiveWindow(window);
+  SetFocus(list);
+  Pump();
+  for (HWND next : {start, board, list}) {
+    Type(VK_TAB);
+    EXPECT_EQ(GetFocus(), next);
+  }
 }
 
 TEST_F(Win32Window, PressesKeysAndSizePicksShowWhatTheModelSays) {
@@ -730,19 +749,14 @@ TEST_F(Win32Window, CtrlOOpensTheOpenDialogAndCtrlQCloses) {
   SetFocus(board);
   HoldControl(true);
   ASSERT_LT(GetKeyState(VK_CONTROL), 0);
-  const MSG o{board, WM_KEYDOWN, 'O', 0, 0, {}}, q{board, WM_KEYDOWN, 'Q', 0, 0, {}};
-  const DialogSeen dialog = WhenADialogOpens([&] {
-    EXPECT_TRUE(FormShortCut(window, o));
-    Pump();
-  });
+  const DialogSeen dialog = WhenADialogOpens([] { Type('O'); });
   EXPECT_EQ(dialog.title, L"Open a picture");
   EXPECT_EQ(dialog.owner, window);
   EXPECT_TRUE(IsWindow(window)) << "cancelling the dialog closed the game";
   Pump();
   EXPECT_EQ(GetFocus(), board) << "the cancelled dialog left the board without the keyboard";
   HoldControl(true);  // the dialog took the keyboard, and what it held
-  EXPECT_TRUE(FormShortCut(window, q));
-  Pump();
+  Type('Q');
   HoldControl(false);
   EXPECT_FALSE(IsWindow(window)) << "Ctrl+Q left the window open";
   EXPECT_TRUE(errors.empty());
@@ -777,13 +791,7 @@ TEST_F(Win32Window, APictureChosenInTheOpenDialogBecomesThePuzzle) {
   ASSERT_TRUE(WriteBmp(g_chosen, picture));
   SetFocus(board);
   HoldControl(true);
-  const MSG o{board, WM_KEYDOWN, 'O', 0, 0, {}};
-  const DialogSeen dialog = WhenADialogOpens(
-      [&] {
-        EXPECT_TRUE(FormShortCut(window, o));
-        Pump();
-      },
-      ChooseThe);
+  const DialogSeen dialog = WhenADialogOpens([] { Type('O'); }, ChooseThe);
   HoldControl(false);
   DeleteFileW(g_chosen.c_str());
   EXPECT_EQ(dialog.title, L"Open a picture");
