@@ -44,6 +44,7 @@ class Annotations : public IAccPropServices {
   struct Said {
     std::wstring name, description;
     long role = 0;
+    long live = 0;         // UI Automation's LiveSetting: 0 off, 1 polite
     int descriptions = 0;  // how often the description was set
     bool cleared = false;
     bool clearedWhileShown = false;  // taken back while its window still existed
@@ -57,9 +58,16 @@ class Annotations : public IAccPropServices {
   ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
   HRESULT STDMETHODCALLTYPE SetHwndProp(HWND window, DWORD object, DWORD child, MSAAPROPID id, VARIANT value) override {
-    if (object != DWORD(OBJID_CLIENT) || child != CHILDID_SELF || id != PROPID_ACC_ROLE || value.vt != VT_I4)
+    static const MSAAPROPID kLiveSetting = {
+        0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+    if (object != DWORD(OBJID_CLIENT) || child != CHILDID_SELF || value.vt != VT_I4) return E_INVALIDARG;
+    if (id == PROPID_ACC_ROLE) {
+      said[window].role = value.lVal;
+    } else if (id == kLiveSetting) {
+      said[window].live = value.lVal;
+    } else {
       return E_INVALIDARG;
-    said[window].role = value.lVal;
+    }
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE SetHwndPropStr(HWND window, DWORD object, DWORD child, MSAAPROPID id,

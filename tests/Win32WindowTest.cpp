@@ -578,6 +578,32 @@ TEST_F(Win32Window, AssistiveTechnologyHearsWhatEachControlIs) {
   EXPECT_NE(form.BoardDescription().find("column " + std::to_string(form.BlankCol + 1)), std::string::npos);
 }
 
+std::vector<HWND> g_liveChanges;
+
+void CALLBACK LiveRegionChanged(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (object == OBJID_CLIENT && child == CHILDID_SELF) g_liveChanges.push_back(window);
+}
+
+// A screen reader says a change of a description only where it is told
+// of it as a live region's: the board is one, and each move is told so,
+// and nothing that changes nothing.
+TEST_F(Win32Window, EachMoveIsToldAsALiveRegionsChange) {
+  EXPECT_EQ(annotations.said[board].live, 1) << "the board is no polite live region";
+  for (HWND control : {tile, list, start}) EXPECT_EQ(annotations.said[control].live, 0);
+  g_liveChanges.clear();
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                       LiveRegionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  Click(start);
+  const int cell = form.CellSize();
+  Press(form.BlankCol * cell + cell / 2, 0);                                      // not beside the blank
+  Press((form.BlankCol - 1) * cell + cell / 2, form.BlankRow * cell + cell / 2);  // a move
+  Key(VK_RIGHT);                                                                  // and back
+  Pump();
+  UnhookWinEvent(hook);
+  EXPECT_EQ(g_liveChanges, (std::vector<HWND>{board, board, board}));
+}
+
 TEST_F(Win32Window, TheWheelTurnsTheListOnlyWhenItHasTheKeyboard) {
   const LRESULT before = SendMessageW(list, CB_GETCURSEL, 0, 0);
   SetFocus(board);
