@@ -81,7 +81,8 @@ class Win32Pictures : public ::testing::Test {
   // A picture of |w| x |h|, each pixel |pixel|'s, in the system's encoding
   // for |container|.
   void Write(const wchar_t* name, int w, int h, const std::function<Colour(int, int)>& pixel,
-             const GUID& container = GUID_ContainerFormatPng) {
+             const GUID& container = GUID_ContainerFormatPng,
+             const WICPixelFormatGUID& stored = GUID_WICPixelFormat32bppBGRA) {
     std::vector<BYTE> bits(std::size_t(w) * std::size_t(h) * 4);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
@@ -92,7 +93,7 @@ class Win32Pictures : public ::testing::Test {
     IWICBitmapEncoder* encoder = nullptr;
     IWICBitmapFrameEncode* frame = nullptr;
     IPropertyBag2* options = nullptr;
-    WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
+    WICPixelFormatGUID format = stored;
     IWICBitmap* source = nullptr;
     ASSERT_TRUE(SUCCEEDED(factory->CreateStream(&stream)) &&
                 SUCCEEDED(stream->InitializeFromFilename(Path(name).c_str(), GENERIC_WRITE)) &&
@@ -102,6 +103,14 @@ class Win32Pictures : public ::testing::Test {
                 SUCCEEDED(frame->SetSize(UINT(w), UINT(h))) && SUCCEEDED(frame->SetPixelFormat(&format)));
     if (format == GUID_WICPixelFormat32bppBGRA) {
       ASSERT_TRUE(SUCCEEDED(frame->WritePixels(UINT(h), UINT(w) * 4, UINT(bits.size()), bits.data())));
+    } else if (format == GUID_WICPixelFormat64bppRGBA) {
+      // Sixteen bits a channel, red first, each byte widened; no converter
+      // of every system makes them.
+      std::vector<std::uint16_t> wide(bits.size());
+      for (std::size_t i = 0; i < bits.size(); i += 4)
+        for (std::size_t c = 0; c < 4; ++c) wide[i + c] = std::uint16_t(bits[i + (c == 3 ? 3 : 2 - c)] * 257);
+      ASSERT_TRUE(SUCCEEDED(
+          frame->WritePixels(UINT(h), UINT(w) * 8, UINT(wide.size() * 2), reinterpret_cast<BYTE*>(wide.data()))));
     } else {
       // The encoder takes another format (JPEG has no alpha): converted.
       ASSERT_TRUE(SUCCEEDED(factory->CreateBitmapFromMemory(UINT(w), UINT(h), GUID_WICPixelFormat32bppBGRA, UINT(w) * 4,
@@ -358,6 +367,13 @@ TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {
   WriteAll(Path(L"empty.png"), {});
   WriteAll(Path(L"huge.bmp"), ClaimingBmp(30000, 30000));
   WriteAll(Path(L"deep.bmp"), ClaimingBmp(2100, 2100));
+  // Eight bytes a pixel as it is decoded: 1500 x 1500 takes 18 MB, not 9.
+  Write(
+      L"sixteen-bit.png", 1500, 1500,
+      [](int x, int y) {
+        return Colour{BYTE(x), BYTE(y), 0x80, 255};
+      },
+      GUID_ContainerFormatPng, GUID_WICPixelFormat64bppRGBA);
   WriteAll(Path(L"held.png"), png);
   CreateDirectoryW(Path(L"folder.png").c_str(), nullptr);
   // Another program holds this one, sharing it with no one.
@@ -385,6 +401,7 @@ TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {
       // Refused from the header alone, before a pixel is decoded.
       {File(L"huge.bmp"), refusal::TooManyPixels(30000, 30000, PictureLimits{}.maxPixels)},
       {File(L"deep.bmp"), refusal::TooLarge(17, 16), true},
+      {File(L"sixteen-bit.png"), refusal::TooLarge(18, 16), true},
       {"NUL", refusal::Device()},
       {"\\\\.\\NUL", refusal::Device()},
       {Utf8(pipeName), refusal::NamedPipe()},

@@ -121,6 +121,19 @@ std::vector<std::uint8_t> StoredProfile(IWICImagingFactory& factory, IWICBitmapF
   return JpegProfile(head);
 }
 
+// The bytes a pixel of |frame|'s own format takes, as its decoder holds
+// the picture: four at least, which every picture is converted to.
+int BytesAPixel(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame) {
+  WICPixelFormatGUID format{};
+  Com<IWICComponentInfo> component;
+  Com<IWICPixelFormatInfo> pixel;
+  UINT bits = 0;
+  if (FAILED(frame.GetPixelFormat(&format)) || FAILED(factory.CreateComponentInfo(format, &component)) ||
+      FAILED(component->QueryInterface(IID_PPV_ARGS(&pixel))) || FAILED(pixel->GetBitsPerPixel(&bits)))
+    return 4;
+  return std::max(4, static_cast<int>((bits + 7) / 8));
+}
+
 // What the system says of |error|, in its words.
 std::string SystemWords(HRESULT error) {
   wchar_t* words = nullptr;
@@ -174,8 +187,9 @@ class Win32PictureFiles : public PictureFiles {
       // "it is damaged or cut short (%s)".
       Refuse(path, refusal::Damaged(_("its header cannot be read")));
     if (const std::string why = SizeRefusal(width, height, limits_); !why.empty()) Refuse(path, why);
-    // Decoders may hold the whole picture, at up to four bytes a pixel.
-    if (const std::string why = MemoryRefusal(width, height, limits_); !why.empty()) Refuse(path, why);
+    // Decoders may hold the whole picture, in its own format.
+    if (const std::string why = MemoryRefusal(width, height, limits_, BytesAPixel(*factory.p, *frame.p)); !why.empty())
+      Refuse(path, why);
 
     // The centre square of the upright picture, cut from the stored one,
     // made premultiplied, so that what is clear lies on white and the
