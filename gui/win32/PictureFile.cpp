@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -149,6 +150,69 @@ std::string SystemWords(HRESULT error) {
   return ErrorNumber(code);
 }
 
+// A number from |query|'s metadata by |name|; -1 where it has none.
+int MetadataNumber(IWICMetadataQueryReader& query, const wchar_t* name) {
+  PROPVARIANT value;
+  PropVariantInit(&value);
+  int number = -1;
+  if (SUCCEEDED(query.GetMetadataByName(name, &value)) && value.vt == VT_UI2) number = value.uiVal;
+  PropVariantClear(&value);
+  return number;
+}
+
+// Where a picture's first frame lies on its canvas.
+struct Canvas {
+  UINT width = 0, height = 0;
+  int left = 0, top = 0;
+};
+
+// A GIF's canvas (its logical screen), which its first frame may cover
+// only part of, at an offset; none for any other picture, whose frame is
+// the whole of it, or a GIF that says nothing of it.
+std::optional<Canvas> GifCanvas(IWICBitmapDecoder& decoder, IWICBitmapFrameDecode& frame) {
+  GUID container{};
+  Com<IWICMetadataQueryReader> screen, image;
+  if (FAILED(decoder.GetContainerFormat(&container)) || container != GUID_ContainerFormatGif ||
+      FAILED(decoder.GetMetadataQueryReader(&screen)) || FAILED(frame.GetMetadataQueryReader(&image)))
+    return std::nullopt;
+  const int width = MetadataNumber(*screen.p, L"/logscrdesc/Width");
+  const int height = MetadataNumber(*screen.p, L"/logscrdesc/Height");
+  const int left = MetadataNumber(*image.p, L"/imgdesc/Left"), top = MetadataNumber(*image.p, L"/imgdesc/Top");
+  if (width <= 0 || height <= 0 || left < 0 || top < 0) return std::nullopt;
+  return Canvas{static_cast<UINT>(width), static_cast<UINT>(height), left, top};
+}
+
+// |frame| drawn at its place on a clear |canvas|, premultiplied; what lies
+// past the canvas is left out. Null where the system cannot.
+HRESULT DrawOnCanvas(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame, const Canvas& canvas,
+                     Com<IWICBitmap>& out) {
+  UINT width = 0, height = 0;
+  Com<IWICFormatConverter> converter;
+  HRESULT done = frame.GetSize(&width, &height);
+  if (SUCCEEDED(done)) done = factory.CreateFormatConverter(&converter);
+  if (SUCCEEDED(done))
+    done = converter->Initialize(&frame, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+                                 WICBitmapPaletteTypeCustom);
+  if (SUCCEEDED(done))
+    done = factory.CreateBitmap(canvas.width, canvas.height, GUID_WICPixelFormat32bppPBGRA, WICBitmapCacheOnLoad, &out);
+  const UINT left = std::min(static_cast<UINT>(canvas.left), canvas.width);
+  const UINT top = std::min(static_cast<UINT>(canvas.top), canvas.height);
+  const WICRect shown{0, 0, static_cast<INT>(std::min(width, canvas.width - left)),
+                      static_cast<INT>(std::min(height, canvas.height - top))};
+  const WICRect whole{0, 0, static_cast<INT>(canvas.width), static_cast<INT>(canvas.height)};
+  Com<IWICBitmapLock> lock;
+  if (SUCCEEDED(done)) done = out->Lock(&whole, WICBitmapLockWrite, &lock);
+  UINT stride = 0, size = 0;
+  BYTE* pixels = nullptr;
+  if (SUCCEEDED(done)) done = lock->GetStride(&stride);
+  if (SUCCEEDED(done)) done = lock->GetDataPointer(&size, &pixels);
+  if (FAILED(done)) return done;
+  std::fill_n(pixels, size, BYTE{0});
+  if (shown.Width == 0 || shown.Height == 0) return S_OK;
+  BYTE* const at = pixels + std::size_t{top} * stride + std::size_t{left} * 4;
+  return converter->CopyPixels(&shown, stride, size - static_cast<UINT>(at - pixels), at);
+}
+
 // The high-quality cubic scaler (Windows 10 on; our headers lack its name),
 // else Fant's, which averages by area.
 HRESULT Scale(IWICBitmapScaler& scaler, IWICBitmapSource& from, int side) {
@@ -186,6 +250,11 @@ class Win32PictureFiles : public PictureFiles {
       // TRANSLATORS: what is wrong with a picture file, in the brackets of
       // "it is damaged or cut short (%s)".
       Refuse(path, refusal::Damaged(_("its header cannot be read")));
+    const std::optional<Canvas> canvas = GifCanvas(*decoder.p, *frame.p);
+    if (canvas) {
+      width = canvas->width;
+      height = canvas->height;
+    }
     if (const std::string why = SizeRefusal(width, height, limits_); !why.empty()) Refuse(path, why);
     // Decoders may hold the whole picture, in its own format.
     if (const std::string why = MemoryRefusal(width, height, limits_, BytesAPixel(*factory.p, *frame.p)); !why.empty())
@@ -200,10 +269,14 @@ class Win32PictureFiles : public PictureFiles {
     const SquareCut cut = CentreSquare(static_cast<int>(width), static_cast<int>(height), orientation);
     const UINT square = static_cast<UINT>(cut.side);
     const WICRect centre{cut.left, cut.top, cut.side, cut.side};
+    Com<IWICBitmap> drawn;
+    if (canvas && FAILED(DrawOnCanvas(*factory.p, *frame.p, *canvas, drawn)))
+      Refuse(path, refusal::Damaged(_("it could not be decoded")));
+    IWICBitmapSource* const whole = canvas ? static_cast<IWICBitmapSource*>(drawn.p) : frame.p;
     Com<IWICBitmapClipper> clipper;
     Com<IWICFormatConverter> converter;
     Com<IWICBitmapScaler> scaler;
-    if (FAILED(factory->CreateBitmapClipper(&clipper)) || FAILED(clipper->Initialize(frame.p, &centre)) ||
+    if (FAILED(factory->CreateBitmapClipper(&clipper)) || FAILED(clipper->Initialize(whole, &centre)) ||
         FAILED(factory->CreateFormatConverter(&converter)) ||
         FAILED(converter->Initialize(clipper.p, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                      WICBitmapPaletteTypeCustom)) ||
