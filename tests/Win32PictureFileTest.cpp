@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -409,6 +410,57 @@ TEST_F(Win32Pictures, ColoursAreShownAsTheirProfileMeansThem) {
         EXPECT_NEAR(GreenOf(shown), meant[1], 1);
         EXPECT_NEAR(BlueOf(shown), meant[2], 1);
       }
+    }
+  }
+}
+
+// |v| in 100000ths, as a PNG's chunk holds it.
+std::vector<BYTE> Hundred000ths(const std::vector<double>& values) {
+  std::vector<BYTE> out;
+  for (double v : values) {
+    const auto n = static_cast<std::uint32_t>(std::lround(v * 100000));
+    out.insert(out.end(), {BYTE(n >> 24), BYTE(n >> 16), BYTE(n >> 8), BYTE(n)});
+  }
+  return out;
+}
+
+// A PNG with no profile but its gamma, and perhaps its primaries and white,
+// is shown as those mean its colours, as on Linux; one that also says it
+// is sRGB, or whose gamma is the plain 2.2 of sRGB's primaries, as it is.
+TEST_F(Win32Pictures, APngsGammaAndPrimariesAreHonouredWithoutAProfile) {
+  const std::array<Colour, 4> stripes{
+      Colour{50, 100, 200, 255}, {100, 200, 50, 255}, {220, 60, 30, 255}, {128, 128, 128, 255}};
+  Write(L"plain.png", 360, 360, [&](int x, int) { return stripes[std::size_t(x / 90)]; });
+  const std::vector<BYTE> plain = ReadAll(Path(L"plain.png"));
+  const auto gamma = [](const ProfileColours& c) { return Hundred000ths({1 / c.gamma}); };
+  const auto primaries = [](const ProfileColours& c) {
+    return Hundred000ths({c.white.x, c.white.y, c.red.x, c.red.y, c.green.x, c.green.y, c.blue.x, c.blue.y});
+  };
+  const struct {
+    const char* name;
+    std::vector<BYTE> bytes;
+    const ProfileColours* meant;  // null: as it is
+  } cases[] = {
+      {"gamma 1.8", PngWithChunk(plain, "gAMA", gamma(kGamma18Srgb)), &kGamma18Srgb},
+      {"P3 at gamma 2.2", PngWithChunk(PngWithChunk(plain, "cHRM", primaries(kP3Gamma22)), "gAMA", gamma(kP3Gamma22)),
+       &kP3Gamma22},
+      {"gamma 2.2", PngWithChunk(plain, "gAMA", gamma(kGamma22Srgb)), nullptr},
+      {"gamma 1.8, and sRGB", PngWithChunk(PngWithChunk(plain, "gAMA", gamma(kGamma18Srgb)), "sRGB", {0}), nullptr},
+  };
+  TBitmap stored;
+  pictures->Read(File(L"plain.png"), 360, 1, stored);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteAll(Path(L"tagged.png"), c.bytes);
+    TBitmap read;
+    pictures->Read(File(L"tagged.png"), 360, 1, read);
+    for (int x = 45; x < 360; x += 90) {
+      const TColor was = stored.Pixel(x, 180), shown = read.Pixel(x, 180);
+      const std::array<int, 3> storedRgb{RedOf(was), GreenOf(was), BlueOf(was)};
+      const std::array<int, 3> meant = c.meant ? ModelSrgb(*c.meant, storedRgb) : storedRgb;
+      EXPECT_NEAR(RedOf(shown), meant[0], 1) << "at " << x;
+      EXPECT_NEAR(GreenOf(shown), meant[1], 1) << "at " << x;
+      EXPECT_NEAR(BlueOf(shown), meant[2], 1) << "at " << x;
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "gui/services/JpegOrientation.h"
 #include "gui/services/JpegProfile.h"
 #include "gui/services/PictureSquare.h"
+#include "gui/services/PngColours.h"
 #include "gui/services/Refusal.h"
 #include "gui/win32/Com.h"
 #include "gui/win32/LongPath.h"
@@ -293,7 +294,9 @@ class Win32PictureFiles : public PictureFiles {
     // Colours as the picture's profile means them (a phone's Display P3,
     // say), in the sRGB the board shows. The system's own colour transform
     // is not used: some systems' copies colours unchanged.
-    if (const auto toSrgb = ColoursToSrgb::From(StoredProfile(*factory.p, *frame.p, head)))
+    // A PNG with no profile may still give its gamma and primaries.
+    const std::vector<std::uint8_t> profile = StoredProfile(*factory.p, *frame.p, head);
+    if (const auto toSrgb = profile.empty() ? PngColours(head) : ColoursToSrgb::From(profile))
       toSrgb->Convert(pixels.data(), stride, side, side, DecodedPixels::kPremultipliedBgra);
     TakeSquare(pixels.data(), stride, DecodedPixels::kPremultipliedBgra, side, detail, orientation, out);
   }
