@@ -868,6 +868,49 @@ TEST_F(Win32Window, MemoryRunningOutInARelayoutIsAnsweredInsideTheDelivery) {
   EXPECT_TRUE(IsWindow(window));
 }
 
+// Memory running out as the board is painted at a new scale ends that
+// paint as every paint ends, nothing thrown through the system's frames;
+// with memory back, the board shows its bitmap whole.
+TEST_F(Win32Window, MemoryRunningOutInAPaintEndsThePaint) {
+  const UINT other = Dpi() == 120 ? 144 : 120;  // a fraction, not the window's own
+  bool thrown = false;
+  {
+    g_refuseAllocationsFrom = 200000;
+    struct Again {
+      ~Again() { g_refuseAllocationsFrom = 0; }
+    } again;
+    try {
+      MoveToScreenOf(other);
+      RedrawWindow(board, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    } catch (...) {
+      thrown = true;
+    }
+  }
+  EXPECT_FALSE(thrown) << "an exception left a window procedure";
+  ASSERT_TRUE(IsWindow(window));
+  RECT unpainted;
+  EXPECT_FALSE(GetUpdateRect(board, &unpainted, FALSE)) << "the paint was left unended";
+  // Meanwhile the board shows its picture at the new size, scaled some
+  // other way: near what scaling by area gives, not what was there before.
+  {
+    TBitmap expected, shown;
+    OnScreen(form.Image1->Picture.Bitmap(), expected);
+    Shown(board, expected, shown);
+    long difference = 0;
+    for (int y = 0; y < expected.DeviceHeight(); ++y)
+      for (int x = 0; x < expected.DeviceWidth() * 3; ++x)
+        difference += std::abs(int(expected.Scanline(y)[x]) - int(shown.Scanline(y)[x]));
+    const long mean = difference / (long(expected.DeviceWidth()) * 3 * expected.DeviceHeight());
+    EXPECT_LT(mean, 12) << "the board does not show its picture while memory runs out";
+  }
+  MoveToScreenOf(other);
+  TBitmap expected, shown;
+  OnScreen(form.Image1->Picture.Bitmap(), expected);
+  InvalidateRect(board, nullptr, FALSE);
+  Shown(board, expected, shown);
+  EXPECT_TRUE(shown == expected) << "the board on the screen differs from its bitmap";
+}
+
 // A window of another class than a dialog's, shown modally, is no dialog
 // to the watch: at its deadline it closes it, so the test ends and says so.
 TEST_F(Win32Window, AWindowThatIsNoDialogEndsAtTheWatchsDeadline) {
