@@ -17,6 +17,7 @@
 #include "gui/services/PngColours.h"
 #include "gui/services/Refusal.h"
 #include "gui/win32/Com.h"
+#include "gui/win32/GifCanvas.h"
 #include "gui/win32/LongPath.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
@@ -151,69 +152,6 @@ std::string SystemWords(HRESULT error) {
   return ErrorNumber(code);
 }
 
-// A number from |query|'s metadata by |name|; -1 where it has none.
-int MetadataNumber(IWICMetadataQueryReader& query, const wchar_t* name) {
-  PROPVARIANT value;
-  PropVariantInit(&value);
-  int number = -1;
-  if (SUCCEEDED(query.GetMetadataByName(name, &value)) && value.vt == VT_UI2) number = value.uiVal;
-  PropVariantClear(&value);
-  return number;
-}
-
-// Where a picture's first frame lies on its canvas.
-struct Canvas {
-  UINT width = 0, height = 0;
-  int left = 0, top = 0;
-};
-
-// A GIF's canvas (its logical screen), which its first frame may cover
-// only part of, at an offset; none for any other picture, whose frame is
-// the whole of it, or a GIF that says nothing of it.
-std::optional<Canvas> GifCanvas(IWICBitmapDecoder& decoder, IWICBitmapFrameDecode& frame) {
-  GUID container{};
-  Com<IWICMetadataQueryReader> screen, image;
-  if (FAILED(decoder.GetContainerFormat(&container)) || container != GUID_ContainerFormatGif ||
-      FAILED(decoder.GetMetadataQueryReader(&screen)) || FAILED(frame.GetMetadataQueryReader(&image)))
-    return std::nullopt;
-  const int width = MetadataNumber(*screen.p, L"/logscrdesc/Width");
-  const int height = MetadataNumber(*screen.p, L"/logscrdesc/Height");
-  const int left = MetadataNumber(*image.p, L"/imgdesc/Left"), top = MetadataNumber(*image.p, L"/imgdesc/Top");
-  if (width <= 0 || height <= 0 || left < 0 || top < 0) return std::nullopt;
-  return Canvas{static_cast<UINT>(width), static_cast<UINT>(height), left, top};
-}
-
-// |frame| drawn at its place on a clear |canvas|, premultiplied; what lies
-// past the canvas is left out. Null where the system cannot.
-HRESULT DrawOnCanvas(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame, const Canvas& canvas,
-                     Com<IWICBitmap>& out) {
-  UINT width = 0, height = 0;
-  Com<IWICFormatConverter> converter;
-  HRESULT done = frame.GetSize(&width, &height);
-  if (SUCCEEDED(done)) done = factory.CreateFormatConverter(&converter);
-  if (SUCCEEDED(done))
-    done = converter->Initialize(&frame, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0,
-                                 WICBitmapPaletteTypeCustom);
-  if (SUCCEEDED(done))
-    done = factory.CreateBitmap(canvas.width, canvas.height, GUID_WICPixelFormat32bppPBGRA, WICBitmapCacheOnLoad, &out);
-  const UINT left = std::min(static_cast<UINT>(canvas.left), canvas.width);
-  const UINT top = std::min(static_cast<UINT>(canvas.top), canvas.height);
-  const WICRect shown{0, 0, static_cast<INT>(std::min(width, canvas.width - left)),
-                      static_cast<INT>(std::min(height, canvas.height - top))};
-  const WICRect whole{0, 0, static_cast<INT>(canvas.width), static_cast<INT>(canvas.height)};
-  Com<IWICBitmapLock> lock;
-  if (SUCCEEDED(done)) done = out->Lock(&whole, WICBitmapLockWrite, &lock);
-  UINT stride = 0, size = 0;
-  BYTE* pixels = nullptr;
-  if (SUCCEEDED(done)) done = lock->GetStride(&stride);
-  if (SUCCEEDED(done)) done = lock->GetDataPointer(&size, &pixels);
-  if (FAILED(done)) return done;
-  std::fill_n(pixels, size, BYTE{0});
-  if (shown.Width == 0 || shown.Height == 0) return S_OK;
-  BYTE* const at = pixels + std::size_t{top} * stride + std::size_t{left} * 4;
-  return converter->CopyPixels(&shown, stride, size - static_cast<UINT>(at - pixels), at);
-}
-
 // The high-quality cubic scaler (Windows 10 on; our headers lack its name),
 // else Fant's, which averages by area.
 HRESULT Scale(IWICBitmapScaler& scaler, IWICBitmapSource& from, int side) {
@@ -251,7 +189,8 @@ class Win32PictureFiles : public PictureFiles {
       // TRANSLATORS: what is wrong with a picture file, in the brackets of
       // "it is damaged or cut short (%s)".
       Refuse(path, refusal::Damaged(_("its header cannot be read")));
-    const std::optional<Canvas> canvas = GifCanvas(*decoder.p, *frame.p);
+    // A GIF may show its first frame on part of a larger canvas.
+    const std::optional<LogicalScreen> canvas = GifScreen(*decoder.p, *frame.p);
     if (canvas) {
       width = canvas->width;
       height = canvas->height;
