@@ -184,16 +184,17 @@ def key(driver, name):
             "type": kind, "key": name, "code": name, "windowsVirtualKeyCode": KEY_CODES[name]})
 
 
-def console_problems(driver, expected=()):
+def console_problems(driver, expected=(), offline=False):
     """What the browser's console has said went wrong since it was last
-    asked: errors, but for downloads that failed as the test meant them
-    to; the program's own warnings ("pintu: ..."), but for those that hold
-    one of |expected|; and each of |expected| that it did not say."""
+    asked: errors, but, |offline|, for the downloads that the network no
+    longer answers; the program's own warnings ("pintu: ..."), but for
+    those that hold one of |expected|; and each of |expected| that it did
+    not say."""
     problems, said = [], set()
     for entry in driver.get_log("browser"):
         text = entry["message"]
         if entry["level"] == "SEVERE":
-            if "net::ERR" not in text and "Failed to load resource" not in text:
+            if not offline or ("net::ERR" not in text and "Failed to load resource" not in text):
                 problems.append(text)
         elif '"pintu: ' in text:
             meant = [words for words in expected if words in text]

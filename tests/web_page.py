@@ -270,6 +270,11 @@ try:
     for q, colour in quarters.items():
         h.check(f"a photo stored turned shows upright: quarter {q}", near(shown[q], colour), shown[q])
 
+    # The program says on its error stream what it refused, and nothing
+    # else.
+    problems = h.console_problems(driver, expected=[f"Cannot use '{name}' as the puzzle" for name, _ in bad])
+    h.check("no errors on the browser's console, and no other words of the program's", not problems, problems)
+
     # Offline: the service worker kept every file.
     controlled = False
     for attempt in range(2):
@@ -286,10 +291,8 @@ try:
     ready = h.open_page(driver, driver.current_url)
     h.check("with the server stopped, the page loads again", ready)
     board_is("with the server stopped", [])
-    # The program says on its error stream what it refused, and nothing
-    # else.
-    problems = h.console_problems(driver, expected=[f"Cannot use '{name}' as the puzzle" for name, _ in bad])
-    h.check("no errors on the browser's console, and no other words of the program's", not problems, problems)
+    problems = h.console_problems(driver, offline=True)
+    h.check("offline: no errors on the browser's console but the downloads that failed", not problems, problems)
 finally:
     driver.quit()
     if server:
