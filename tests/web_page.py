@@ -143,6 +143,31 @@ try:
         "const n = document.getElementById('notice');"
         "return [n.getAttribute('aria-live'), n.textContent]") == ["polite", "3 x 3, blank at column 3, row 2"])
 
+    # Presses as a player's hands make them. The blank is at (300, 200).
+    def mouse(kind, x, y, button, buttons):
+        cx, cy = h.at_device_pixel(driver, "Image1", ratio, ratio * x, ratio * y)
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": cx, "y": cy, "button": button, "buttons": buttons, "clickCount": 1})
+
+    # A second button pressed while the first is held is a press of its
+    # own, as on the desktop: the left one at the cell left of the blank,
+    # the right one, still holding the left, where the blank then is.
+    mouse("mousePressed", 200, 200, "left", 1)
+    mouse("mouseMoved", 300, 200, "none", 1)
+    mouse("mousePressed", 300, 200, "right", 3)
+    mouse("mouseReleased", 300, 200, "right", 1)
+    mouse("mouseReleased", 300, 200, "left", 0)
+    actions += ["press", 200, 200, "press", 300, 200]
+    board_is("a second button pressed while the first is held", actions)
+    # Two fingers at once, as a pinch begins, are one press: the first's
+    # (the second's cell is beside the blank the first leaves).
+    points = [dict(zip("xy", h.at_device_pixel(driver, "Image1", ratio, ratio * x, ratio * y)))
+              for x, y in [(200, 200), (200, 300)]]
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": points})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    actions += ["press", 200, 200]
+    board_is("two fingers on the board at once", actions)
+
     # Ctrl+O and the control beside the form open the browser's file chooser.
     driver.execute_script(
         "window.chooserOpened = 0; document.getElementById('picture-file').addEventListener('click', (e) => {"

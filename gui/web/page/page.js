@@ -150,6 +150,8 @@ const pintuPage = (() => {
 
   // The modifier keys, a bit each, as gui/web/Keys.h reads them.
   const keysOf = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
+  // The bit of each button (by its number) among those held.
+  const buttonBits = [1, 4, 2, 8, 16, 32];
   // Our key codes for the keys the board reads.
   const arrowCodes = {ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28};
   // Why a picture could not be read, as gui/web/Events.cpp numbers it.
@@ -245,15 +247,25 @@ const pintuPage = (() => {
         if (code && Module._pintu_web_key(id, code, keysOf(e))) e.preventDefault();
       });
     }
-    canvas.addEventListener('pointerdown', (e) => {
-      // Any button, a pen or a finger: a press on the device pixel under it.
-      e.preventDefault();
+    // Any button, a pen or a finger: a press on the device pixel under it.
+    const press = (e) => {
       if (takesKeys) canvas.focus();
       const box = canvas.getBoundingClientRect();
       const x = Math.floor((e.clientX - box.left) * canvas.width / box.width);
       const y = Math.floor((e.clientY - box.top) * canvas.height / box.height);
       if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
       Module._pintu_web_press(id, e.button, e.buttons, keysOf(e), x, y);
+    };
+    canvas.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      // One finger plays: another one down beside it, as a pinch begins, is
+      // no press of its own.
+      if (e.isPrimary) press(e);
+    });
+    // A button pressed while another is held comes as a move that names
+    // it, with its bit among those held: a press, as on the desktop.
+    canvas.addEventListener('pointermove', (e) => {
+      if (e.button >= 0 && e.buttons & buttonBits[e.button]) press(e);
     });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     form.append(canvas);
