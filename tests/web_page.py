@@ -3,7 +3,8 @@
 described, the Tab order, what the browser's accessibility tree says,
 pictures given to the file input (a good one against the model, bad ones
 with the dialog's words), Ctrl+O, the dark scheme, a narrow phone's
-screen, and a reload through the service worker after the server stopped.
+screen, a finger dragged on the board, and a reload through the service
+worker after the server stopped.
 
     web_page.py BUILD_WEB NODE MODEL_RENDER_JS
 """
@@ -94,10 +95,9 @@ try:
     manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
     h.check("the web app manifest reads without errors", not manifest.get("errors"), manifest.get("errors"))
     h.check("the manifest names the game 拼圖", '"name": "拼圖"' in manifest.get("data", ""), manifest.get("data"))
-    h.check("the board takes touches itself and has no context menu", driver.execute_script(
-        "const c = document.getElementById('Image1');"
-        "return [getComputedStyle(c).touchAction,"
-        " !c.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))]") == ["none", True])
+    h.check("the board has no context menu", driver.execute_script(
+        "return !document.getElementById('Image1')"
+        "  .dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))"))
 
     # The form and its controls, placed and sized as described, in CSS pixels.
     for element_id, want in [("form", (0, 0, 765, 700)), ("Image1", (24, 24, 360, 360)),
@@ -344,6 +344,30 @@ try:
     board, _ = model.render(3, [])
     wrong = h.differences(shown, h.scaled(board, b["storeWidth"], b["storeHeight"]))
     h.check("phone: the board's pixels are the model's, scaled by area", wrong is None, wrong)
+finally:
+    driver.quit()
+    server.stop()
+
+# A finger dragged on a phone's board stays the page's: the browser takes
+# it for no scroll or zoom of its own, which would cancel the pointer.
+server = h.Server(folder)
+driver = h.chromium(3, width=390, height=844, mobile=True)
+try:
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    h.check("a drag: the page is ready", h.open_page(driver, server.url))
+    driver.execute_script(
+        "window.pointerEvents = []; for (const kind of ['pointermove', 'pointerup', 'pointercancel'])"
+        "  document.getElementById('Image1').addEventListener(kind, () => pointerEvents.push(kind));")
+    b = h.box(driver, "Image1")
+    x, y = b["left"] + b["width"] / 2, b["top"] + b["height"] / 2
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    for step in range(1, 6):
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                               {"type": "touchMove", "touchPoints": [{"x": x + 5 * step, "y": y - 20 * step}]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    seen = driver.execute_script("return pointerEvents")
+    h.check("a drag on the board: the browser cancels nothing, the page hears it to its end",
+            "pointercancel" not in seen and seen[-1:] == ["pointerup"], seen)
 finally:
     driver.quit()
     server.stop()
