@@ -78,6 +78,16 @@ def give_file(path):
 try:
     h.check("the page is ready", h.open_page(driver, server.url))
     h.check("the page's title is the form's caption", driver.title == "拼圖", driver.title)
+    # The page's own policy lets its inline parts run (the console would
+    # say what it refused) and nothing else: a script another put into the
+    # page is refused, and the console says so, which is then no fault.
+    problems = h.console_problems(driver)
+    h.check("no errors on the browser's console as the page loads", not problems, problems)
+    h.check("the page's policy refuses a script not its own", driver.execute_async_script(
+        "const done = arguments[0]; const s = document.createElement('script');"
+        "s.textContent = 'window.injected = true';"
+        "document.body.append(s); setTimeout(() => done(!window.injected), 100);"))
+    driver.get_log("browser")
     # The page rounds to device pixels by itself only before the program is
     # here; it must round as the program does, at the ratios of zooms and
     # screens as a browser reports them, in single precision.
