@@ -148,6 +148,8 @@ const pintuPage = (() => {
   let takesFiles = false;
   let focusBeforeRefusal = null;
 
+  // Where the page remembers its language, for its own folder's copy.
+  const languageKey = cacheName + ' language';
   // The modifier keys, a bit each, as gui/web/Keys.h reads them.
   const keysOf = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
   // The bit of each button (by its number) among those held.
@@ -162,8 +164,34 @@ const pintuPage = (() => {
     return navigator.languages?.length ? [...navigator.languages] : [navigator.language || ''];
   }
 
-  function useLanguage(tag) {
+  // The language the program chose for the browser's languages, and what
+  // the game is in it, for search; remembered for the next visit.
+  function useLanguage(tag, summary) {
+    showLanguage(tag, summary);
+    try {
+      localStorage.setItem(languageKey, JSON.stringify({languages: preferredLanguages(), tag, summary}));
+    } catch {
+      // A browser that keeps nothing for the page chooses afresh each time.
+    }
+  }
+
+  function showLanguage(tag, summary) {
     document.documentElement.lang = tag;
+    document.querySelector('meta[name=description]').content = summary;
+  }
+
+  // The program chooses the language when it is here; until then the page
+  // is in the one it chose last time, for the same languages of the
+  // browser's, so that a screen reader and the browser's fonts follow it
+  // from the start.
+  function useLanguageChosenBefore() {
+    try {
+      const chosen = JSON.parse(localStorage.getItem(languageKey));
+      if (chosen && chosen.languages.join('\n') === preferredLanguages().join('\n'))
+        showLanguage(chosen.tag, chosen.summary);
+    } catch {
+      // Nothing chosen before, or nothing kept: the page's own English.
+    }
   }
 
   function deviceRatio() {
@@ -493,6 +521,8 @@ const pintuPage = (() => {
     if (!e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !Module._pintu_web_short_cut) return;
     if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0))) e.preventDefault();
   });
+
+  useLanguageChosenBefore();
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
           fetchedPuzzle, puzzleTaken, resizeControl, putPixels, clearPixels, describe, focus, chooseFiles,
