@@ -3,14 +3,17 @@
 pixel ratio keeps the page, the program and its screen's picture; with the
 server gone, the same browser's profile opens the page at other ratios (a
 zoom, another screen), and the board is the kept picture scaled by area
-to them, with no error.
+to them, with no error. The service worker keeps to the game's own cache
+and files, and a network that never answers holds the kept page back no
+more than none at all.
 
     web_offline.py BUILD_WEB NODE MODEL_RENDER_JS
 """
 import math
+import socket
 import sys
 
-from selenium.common.exceptions import WebDriverException
+from selenium.common.exceptions import TimeoutException, WebDriverException
 
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
@@ -86,4 +89,35 @@ for name, visit, later in CASES:
             h.check(f"{what}: another page in the game's folder is not the game", other)
         finally:
             driver.quit()
+
+# A network that takes the request and never answers, as a bad connection
+# does: the kept page plays at once, and is brought up to date behind.
+profile = h.scratch("pintu-web-offline-")
+server = h.Server(folder)
+url, port = server.url, server.httpd.server_port
+driver = h.chromium(1, profile=profile)
+try:
+    h.check("a hung network: the first visit is ready", h.open_page(driver, url))
+    driver.execute_async_script("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+finally:
+    driver.quit()
+    server.stop()
+hung = socket.create_server(("127.0.0.1", port))
+driver = h.chromium(1, profile=profile)
+try:
+    # Not the browser's own cache of what the server sent, which would
+    # answer for the network: only what the game kept.
+    driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+    driver.set_page_load_timeout(30)
+    try:
+        ready = h.open_page(driver, url)
+    except TimeoutException:
+        ready = False
+    h.check("a hung network: the kept page plays", ready)
+    board, _ = model.render(1, [])
+    wrong = h.differences(h.shot(driver, "Image1", 1), board)
+    h.check("a hung network: the board as the model draws it", wrong is None, wrong)
+finally:
+    driver.quit()
+    hung.close()
 sys.exit(1 if h.failures else 0)
