@@ -64,6 +64,7 @@ for name, visit, later in CASES:
         driver = h.chromium(ratio, profile=profile)
         try:
             what = f"{name}: offline at {ratio}"
+            driver.execute_cdp_cmd("Network.clearBrowserCache", {})  # only what the game kept answers
             if not h.check(f"{what}: the page is ready", h.open_page(driver, url)):
                 continue
             shown = driver.execute_script(
