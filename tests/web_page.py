@@ -242,7 +242,7 @@ try:
         ("not-a-picture.png", "it is not a picture this program can read"),
         ("empty.png", "the file is empty"),
         # Refused on its size, before it is decoded.
-        ("huge.png", "it is 9000 x 8000 pixels, more than can be read safely (67 megapixels at most)"),
+        ("huge.png", "it is 9000 x 8000 pixels, more than can be read safely (67 MP at most)"),
         ("half.png", cut_short),
         ("half.jpg", cut_short),
     ]

@@ -172,10 +172,11 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
                 QImage::Format_BGR888);
     view.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), view);
-  } catch (const std::bad_alloc&) {
-    // No memory for the scaled picture: nothing may be thrown into Qt's
-    // event loop, and Qt's own smooth scaling shows the picture meanwhile,
-    // where it has the memory. The next paint scales what is still due.
+  } catch (...) {
+    // No memory for the scaled picture, or a scaled picture larger than a
+    // bitmap may be: nothing may be thrown into Qt's event loop, and Qt's
+    // own smooth scaling shows the picture meanwhile, where it has the
+    // memory. The next paint scales what is still due.
     try {
       QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
                   QImage::Format_BGR888);
