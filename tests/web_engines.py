@@ -133,13 +133,11 @@ def compare(what, actions):
     view = browser.screenshot()
     wrong = h.differences(cut(view, box("Image1")), board)
     h.check(f"{browser.name} at {ratio}, {what}: the board as the model draws it", wrong is None, wrong)
-    if tile is None:
-        return
-    # The tile's device pixels where the control shows them, as the
-    # Chromium test compares them.
+    # Every device pixel of the tile's control: the tile from its corner,
+    # cut to the control, and the form's face wherever it does not reach.
     shown = cut(view, box("Image3"))
-    height, width = (min(a, b) for a, b in zip(shown.shape[:2], tile.shape[:2]))
-    wrong = h.differences(shown[:height, :width], tile[:height, :width])
+    face = h.face_of(browser.run(h.FACE_SCRIPT))
+    wrong = h.differences(shown, h.on_face(tile, shown.shape[1], shown.shape[0], face))
     h.check(f"{browser.name} at {ratio}, {what}: the blank tile as the model draws it", wrong is None, wrong)
 
 try:
