@@ -24,8 +24,9 @@ namespace embedded {
 
 #if defined(PINTU_PUZZLE_FETCHED)
 // A web page downloads only the puzzle's file for its screen's detail
-// before the program starts, and hands it over when asked: the finest one
-// there is the last of the list, the ones before it are missing (empty).
+// before the program starts, or has one kept for another detail, and
+// hands it over when asked: the others are missing (empty), and the last
+// of the list is one that is there.
 std::vector<std::span<const std::uint8_t>> PuzzlePicture() {
   static const std::vector<std::vector<std::uint8_t>> files = [] {
     std::vector<std::vector<std::uint8_t>> found;

@@ -5,8 +5,12 @@ scripts/web.sh serve does (no compression):
   - what a first visit at ratio 1 transfers (target: at most 1 MB);
   - the time from navigation to the first painted board, beside the time
     the same browser takes to show the same picture as a plain <img> from
-    the same server (target: at most 1.5 times it), and beside two pages
-    that do part of the game's work (bench/web_reference_pages.py);
+    the same server, and beside two pages that do part of the game's work
+    (bench/web_reference_pages.py): the program's own run is the game's
+    time beyond the second of them. (The former target of 1.5 times the
+    <img> is retired: the second page, which runs no program, already
+    took 1.25 to 1.6 times it. What a phone's player gets is measured by
+    bench/web_lighthouse.py.)
   - how long a press takes to paint at 10 x 10 (target: under 2 ms).
 
     bench/web_speed.py [BUILD_WEB] [ROUNDS]
@@ -145,7 +149,7 @@ try:
     print(f"first visit at ratio 1: {statistics.median(sizes) / 1e6:.2f} MB transferred (target 1 MB)")
     print(f"navigation to the first painted board: {statistics.median(times[GAME]):.0f} ms;"
           f" the picture as an <img>: {statistics.median(times[reference.IMG_PAGE]):.0f} ms;"
-          f" {over_plain(times, GAME):.2f} times it (target 1.5)")
+          f" {over_plain(times, GAME):.2f} times it")
     for name, (what, _) in pages.items():
         if name != reference.IMG_PAGE:
             print(f"  beside it, {what}: {statistics.median(times[name]):.0f} ms,"

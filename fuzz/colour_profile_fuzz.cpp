@@ -1,6 +1,7 @@
-// Any bytes, as a colour profile or as a JPEG's first bytes holding one,
-// are read within their length alone (the sanitizers see any read past
-// them), and a profile that converts converts a pixel, premultiplied or
+// Any bytes, as a colour profile, as a JPEG's first bytes holding one, or
+// as a PNG's first bytes giving its gamma and primaries, are read within
+// their length alone (the sanitizers see any read past them), and a
+// conversion that comes of them converts a pixel, premultiplied or
 // not, to the colour it maps it to: an opaque one exactly, one of the
 // input's last byte as its alpha with each colour within that alpha, and
 // the alpha kept.
@@ -13,11 +14,11 @@
 
 #include "gui/services/ColourProfile.h"
 #include "gui/services/JpegProfile.h"
+#include "gui/services/PngColours.h"
 
 namespace {
 
-void Check(std::span<const std::uint8_t> profile, std::uint8_t alpha) {
-  const std::optional<ColoursToSrgb> conversion = ColoursToSrgb::From(profile);
+void Check(const std::optional<ColoursToSrgb>& conversion, std::uint8_t alpha) {
   if (!conversion) return;
   for (const std::array<std::uint8_t, 3> colour :
        {std::array<std::uint8_t, 3>{0, 0, 0}, {255, 255, 255}, {200, 100, 50}}) {
@@ -41,8 +42,9 @@ void Check(std::span<const std::uint8_t> profile, std::uint8_t alpha) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::uint8_t alpha = size > 0 ? data[size - 1] : 255;
-  Check({data, size}, alpha);
+  Check(ColoursToSrgb::From({data, size}), alpha);
   const std::vector<std::uint8_t> held = JpegProfile({data, size});
-  Check(held, alpha);
+  Check(ColoursToSrgb::From(held), alpha);
+  Check(PngColours({data, size}), alpha);
   return 0;
 }

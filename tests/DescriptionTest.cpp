@@ -2,6 +2,7 @@
 
 #include "assets/Embedded.h"
 #include "gui/form/FormBuilder.h"
+#include "gui/raster/AreaScale.h"
 #include "gui/raster/Bmp.h"
 #include "tests/Pixels.h"
 #include "window/Source.h"
@@ -35,7 +36,7 @@ TEST(Description, ReadsObjectsPropertiesAndValues) {
 
 // A minimal form class for the builder's refusals.
 struct TestForm : TForm {
-  TestForm() : TForm(nullptr) {}
+  explicit TestForm(TComponent* owner = nullptr) : TForm(owner) {}
   TButton* Button1 = nullptr;
   TImage* Image1 = nullptr;
   void Click(TObject*) {}
@@ -159,6 +160,50 @@ TEST(Description, AutoSizeDoesNotDependOnTheOrderOfSettings) {
              TestClass());
     EXPECT_EQ(form.Image1->Width, 360);
     EXPECT_EQ(form.Image1->Height, 360);
+  }
+}
+
+// A web page holds only the files it could download or keep, so any of a
+// built-in picture's details may be missing (an empty file): a screen of
+// any detail then gets the picture from the best file there is, scaled by
+// area, rather than a refusal.
+TEST(Description, APictureWithMissingDetailsComesFromTheBestFileThere) {
+  const struct {
+    int line;
+    std::vector<int> there;  // the details whose files are there
+    int screen, from;        // the screen's detail, and the file's expected
+  } cases[] = {
+      {__LINE__, {1, 2, 3}, 2, 2}, {__LINE__, {1}, 2, 1},  // scaled up: none finer is there
+      {__LINE__, {1}, 3, 1},       {__LINE__, {3}, 1, 3},  // a visit at 3 kept only this one, opened at 1
+      {__LINE__, {3}, 2, 3},       {__LINE__, {2}, 1, 2},
+      {__LINE__, {2}, 3, 2},       {__LINE__, {1, 3}, 2, 3},  // finer detail scaled down rather than blocks scaled up
+      {__LINE__, {2, 3}, 1, 2},                               // the nearest finer one
+      {__LINE__, {1, 2}, 3, 2},                               // the finest there, as ever for a screen of more
+  };
+  const auto files = embedded::PuzzlePicture();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    FormClass cls = TestClass();
+    FormClass::BuiltInPicture kept(files.size());
+    for (int detail : c.there) kept[static_cast<std::size_t>(detail - 1)] = files[static_cast<std::size_t>(detail - 1)];
+    while (kept.back().empty()) kept.pop_back();
+    cls.pictures = {{"kept", kept}};
+    TComponent owner;
+    owner.SetScreenDetail(c.screen);
+    TestForm form(&owner);
+    try {
+      LoadForm(form,
+               "object F: TTestForm\n  object Button1: TButton\n  end\n  object Image1: TImage\n"
+               "    Picture = 'kept'\n  end\nend\n",
+               cls);
+    } catch (const DescriptionError& e) {
+      ADD_FAILURE() << e.Message();
+      continue;
+    }
+    TBitmap want;
+    ReadBmp(files[static_cast<std::size_t>(c.from - 1)], want, c.from);
+    ChangeDetail(want, c.screen);
+    EXPECT_TRUE(form.Image1->Picture.Bitmap() == want);
   }
 }
 

@@ -34,23 +34,28 @@ std::vector<std::uint8_t> Stored(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-std::vector<std::uint8_t> PngWithProfile(const std::vector<std::uint8_t>& png,
-                                         const std::vector<std::uint8_t>& profile) {
+std::vector<std::uint8_t> PngWithChunk(const std::vector<std::uint8_t>& png, const char (&type)[5],
+                                       const std::vector<std::uint8_t>& data) {
   // The signature, then the header chunk: its length, type, 13 bytes and check.
   constexpr std::size_t kAfterHeader = 8 + 4 + 4 + 13 + 4;
-  std::vector<std::uint8_t> chunk;
-  const std::string name = "test profile";
-  chunk.insert(chunk.end(), {'i', 'C', 'C', 'P'});
-  chunk.insert(chunk.end(), name.begin(), name.end());
-  chunk.insert(chunk.end(), {0, 0});  // the name's end; compressed with zlib
-  const std::vector<std::uint8_t> data = Stored(profile);
+  std::vector<std::uint8_t> chunk(type, type + 4);
   chunk.insert(chunk.end(), data.begin(), data.end());
   std::vector<std::uint8_t> out(png.begin(), png.begin() + kAfterHeader);
-  U32(out, std::uint32_t(chunk.size() - 4));
+  U32(out, std::uint32_t(data.size()));
   out.insert(out.end(), chunk.begin(), chunk.end());
   U32(out, Crc32(chunk.data(), chunk.size()));
   out.insert(out.end(), png.begin() + kAfterHeader, png.end());
   return out;
+}
+
+std::vector<std::uint8_t> PngWithProfile(const std::vector<std::uint8_t>& png,
+                                         const std::vector<std::uint8_t>& profile) {
+  const std::string name = "test profile";
+  std::vector<std::uint8_t> data(name.begin(), name.end());
+  data.insert(data.end(), {0, 0});  // the name's end; compressed with zlib
+  const std::vector<std::uint8_t> compressed = Stored(profile);
+  data.insert(data.end(), compressed.begin(), compressed.end());
+  return PngWithChunk(png, "iCCP", data);
 }
 
 std::vector<std::uint8_t> ProfileSegment(int number, int of, std::span<const std::uint8_t> part) {

@@ -10,6 +10,10 @@
 // JPEG's APP2 segment after its start.
 std::vector<std::uint8_t> PngWithProfile(const std::vector<std::uint8_t>& png,
                                          const std::vector<std::uint8_t>& profile);
+// A PNG's bytes with a chunk of |type| holding |data| put in after its
+// header chunk, its check sum as readers check it.
+std::vector<std::uint8_t> PngWithChunk(const std::vector<std::uint8_t>& png, const char (&type)[5],
+                                       const std::vector<std::uint8_t>& data);
 std::vector<std::uint8_t> JpegWithProfile(const std::vector<std::uint8_t>& jpeg,
                                           const std::vector<std::uint8_t>& profile);
 

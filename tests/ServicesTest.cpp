@@ -163,6 +163,8 @@ TEST(PictureSquare, SizesAreRefusedBeforeDecoding) {
   EXPECT_EQ(SizeRefusal(100, 101, 1001, limits), refusal::TooManyPixels(100, 101, 1000));
   EXPECT_EQ(MemoryRefusal(512, 512, limits), "") << "exactly 1 MB";
   EXPECT_EQ(MemoryRefusal(512, 513, limits), refusal::TooLarge(2, 1));
+  EXPECT_EQ(MemoryRefusal(512, 256, limits, 8), "") << "exactly 1 MB at eight bytes a pixel";
+  EXPECT_EQ(MemoryRefusal(512, 257, limits, 8), refusal::TooLarge(2, 1));
 }
 
 // Two pixels a row, premultiplied: opaque red, and half-clear blue.

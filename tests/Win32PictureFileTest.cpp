@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "gui/raster/Exception.h"
 #include "gui/services/Refusal.h"
 #include "gui/services/ScreenDetail.h"
+#include "gui/win32/LongPath.h"
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
@@ -80,7 +82,8 @@ class Win32Pictures : public ::testing::Test {
   // A picture of |w| x |h|, each pixel |pixel|'s, in the system's encoding
   // for |container|.
   void Write(const wchar_t* name, int w, int h, const std::function<Colour(int, int)>& pixel,
-             const GUID& container = GUID_ContainerFormatPng) {
+             const GUID& container = GUID_ContainerFormatPng,
+             const WICPixelFormatGUID& stored = GUID_WICPixelFormat32bppBGRA) {
     std::vector<BYTE> bits(std::size_t(w) * std::size_t(h) * 4);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
@@ -91,7 +94,7 @@ class Win32Pictures : public ::testing::Test {
     IWICBitmapEncoder* encoder = nullptr;
     IWICBitmapFrameEncode* frame = nullptr;
     IPropertyBag2* options = nullptr;
-    WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
+    WICPixelFormatGUID format = stored;
     IWICBitmap* source = nullptr;
     ASSERT_TRUE(SUCCEEDED(factory->CreateStream(&stream)) &&
                 SUCCEEDED(stream->InitializeFromFilename(Path(name).c_str(), GENERIC_WRITE)) &&
@@ -101,6 +104,14 @@ class Win32Pictures : public ::testing::Test {
                 SUCCEEDED(frame->SetSize(UINT(w), UINT(h))) && SUCCEEDED(frame->SetPixelFormat(&format)));
     if (format == GUID_WICPixelFormat32bppBGRA) {
       ASSERT_TRUE(SUCCEEDED(frame->WritePixels(UINT(h), UINT(w) * 4, UINT(bits.size()), bits.data())));
+    } else if (format == GUID_WICPixelFormat64bppRGBA) {
+      // Sixteen bits a channel, red first, each byte widened; no converter
+      // of every system makes them.
+      std::vector<std::uint16_t> wide(bits.size());
+      for (std::size_t i = 0; i < bits.size(); i += 4)
+        for (std::size_t c = 0; c < 4; ++c) wide[i + c] = std::uint16_t(bits[i + (c == 3 ? 3 : 2 - c)] * 257);
+      ASSERT_TRUE(SUCCEEDED(
+          frame->WritePixels(UINT(h), UINT(w) * 8, UINT(wide.size() * 2), reinterpret_cast<BYTE*>(wide.data()))));
     } else {
       // The encoder takes another format (JPEG has no alpha): converted.
       ASSERT_TRUE(SUCCEEDED(factory->CreateBitmapFromMemory(UINT(w), UINT(h), GUID_WICPixelFormat32bppBGRA, UINT(w) * 4,
@@ -207,6 +218,71 @@ TEST_F(Win32Pictures, ATransparentPictureIsLaidOnWhite) {
   EXPECT_EQ(read.Pixel(350, 180), RGB(0, 0, 255));
 }
 
+// |codes| of |width| bits each, packed as GIF packs them, low bits first.
+std::vector<BYTE> PackedCodes(const std::vector<int>& codes, int width) {
+  std::vector<BYTE> packed;
+  int bit = 0;
+  for (int code : codes)
+    for (int i = 0; i < width; ++i, ++bit) {
+      if (bit % 8 == 0) packed.push_back(0);
+      packed.back() |= BYTE(((code >> i) & 1) << (bit % 8));
+    }
+  return packed;
+}
+
+// A GIF whose canvas is |canvas| x |canvas| and whose one frame, |w| x |h|
+// at (|left|, |top|), has pixels of |index(x, y)| in a table of red, green,
+// blue and a clear fourth. Coded with a clear code before every two pixels,
+// so that the codes keep their three bits.
+std::vector<BYTE> Gif(int canvas, int left, int top, int w, int h, const std::function<int(int, int)>& index) {
+  constexpr int kClear = 4, kEnd = 5;
+  std::vector<int> codes;
+  for (int i = 0; i < w * h; ++i) {
+    if (i % 2 == 0) codes.push_back(kClear);
+    codes.push_back(index(i % w, i / w));
+  }
+  codes.push_back(kEnd);
+  const std::vector<BYTE> data = PackedCodes(codes, 3);
+  const auto word = [](int n) { return std::vector<BYTE>{BYTE(n), BYTE(n >> 8)}; };
+  std::vector<BYTE> gif = {'G', 'I', 'F', '8', '9', 'a'};
+  const auto add = [&gif](const std::vector<BYTE>& bytes) { gif.insert(gif.end(), bytes.begin(), bytes.end()); };
+  add(word(canvas));
+  add(word(canvas));
+  add({0x81, 3, 0, 255, 0, 0, 0, 200, 0, 0, 0, 255, 0, 0, 0});  // four colours, the background the clear one
+  add({0x21, 0xF9, 4, 1, 0, 0, 3, 0});                          // colour 3 is clear
+  add({0x2C});
+  add(word(left));
+  add(word(top));
+  add(word(w));
+  add(word(h));
+  add({0, 2});  // no table of its own; the codes' first width, less one
+  for (std::size_t at = 0; at < data.size(); at += 255) {
+    const std::size_t n = std::min<std::size_t>(255, data.size() - at);
+    gif.push_back(BYTE(n));
+    gif.insert(gif.end(), data.begin() + std::ptrdiff_t(at), data.begin() + std::ptrdiff_t(at + n));
+  }
+  add({0, 0x3B});
+  return gif;
+}
+
+// A GIF's first frame lies where it says on the whole canvas, and what it
+// does not cover is clear, laid on white, as the other readers show it.
+TEST_F(Win32Pictures, AGifsFirstFrameLiesWhereItSaysOnItsCanvas) {
+  const int canvas = 30, left = 5, top = 3, w = 10, h = 20;
+  WriteAll(Path(L"part.gif"), Gif(canvas, left, top, w, h, [](int, int y) { return y < 10 ? 0 : 1; }));
+  TBitmap read;
+  pictures->Read(File(L"part.gif"), canvas, 1, read);
+  ASSERT_EQ(read.Width(), canvas);
+  int wrong = 0;
+  for (int y = 0; y < canvas; ++y)
+    for (int x = 0; x < canvas; ++x) {
+      const bool inside = x >= left && x < left + w && y >= top && y < top + h;
+      const TColor expected = !inside ? clWhite : y < top + 10 ? RGB(255, 0, 0) : RGB(0, 200, 0);
+      wrong += read.Pixel(x, y) != expected;
+    }
+  EXPECT_EQ(wrong, 0) << "pixels unlike the frame on its canvas; at (0, 0) " << std::hex << read.Pixel(0, 0);
+}
+
 // The colour a clear pixel hides must not bleed into the edges of what is
 // opaque beside it: scaled premultiplied, every pixel is the blue laid on
 // white in some measure, with as much red as green; hidden red would show
@@ -245,6 +321,57 @@ TEST_F(Win32Pictures, ANameInAnyScriptOpens) {
 // PNG and a JPEG (whose reader on some systems gives no profile). Each
 // colour read as it is from the same picture with no profile is what the
 // profile means.
+// A picture deep in folders, its path longer than the system's old limit,
+// as a dialog or a drop hands it over: without the prefix that lifts the
+// limit, it would be "no such file".
+TEST_F(Win32Pictures, APictureWhosePathIsLongerThanTheOldLimitOpens) {
+  Write(L"deep.png", 360, 360, [](int x, int) { return x < 180 ? kRed : kBlue; });
+  std::wstring deep = L"\\\\?\\" + folder;
+  std::vector<std::wstring> folders;
+  for (int i = 0; i < 3; ++i) {
+    deep += L"\\" + std::wstring(100, wchar_t(L'a' + i));
+    folders.push_back(deep);
+    ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr));
+  }
+  const std::wstring file = deep + L"\\deep.png";
+  ASSERT_TRUE(MoveFileW((L"\\\\?\\" + Path(L"deep.png")).c_str(), file.c_str()));
+  const std::string plain = Utf8(file.substr(4));
+  ASSERT_GE(plain.size(), std::size_t{MAX_PATH});
+  const std::string outcome = ReadOutcome(*pictures, plain);
+  DeleteFileW(file.c_str());
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it) RemoveDirectoryW(it->c_str());
+  EXPECT_EQ(outcome, "accepted");
+}
+
+// Paths as the system's file calls take them at any length.
+TEST(Win32LongPath, APathOfTheOldLimitOrLongerIsWrittenOutBehindThePrefix) {
+  const std::wstring longName(MAX_PATH, L'x');
+  wchar_t current[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, current);
+  std::wstring here = current;
+  if (here.back() != L'\\') here += L'\\';
+  const struct {
+    int line;
+    std::wstring path, expected;
+  } cases[] = {
+      {__LINE__, L"C:\\pictures\\cat.png", L"C:\\pictures\\cat.png"},
+      {__LINE__, L"C:\\" + longName.substr(4), L"C:\\" + longName.substr(4)},  // 259 characters: short enough
+      {__LINE__, L"C:\\" + longName, L"\\\\?\\C:\\" + longName},
+      {__LINE__, L"\\\\server\\share\\" + longName, L"\\\\?\\UNC\\server\\share\\" + longName},
+      // Nothing behind the prefix is resolved: the system would look for
+      // a folder named "..".
+      {__LINE__, L"C:/pictures/../" + longName, L"\\\\?\\C:\\" + longName},
+      {__LINE__, longName, L"\\\\?\\" + here + longName},
+      {__LINE__, L"\\\\?\\C:\\" + longName, L"\\\\?\\C:\\" + longName},
+      {__LINE__, L"\\\\.\\NUL", L"\\\\.\\NUL"},
+      {__LINE__, L"NUL", L"NUL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Utf8(LongPath(c.path)), Utf8(c.expected));
+  }
+}
+
 TEST_F(Win32Pictures, ColoursAreShownAsTheirProfileMeansThem) {
   // Stripes, each read at its middle, where a JPEG's blocks keep it flat.
   const std::array<Colour, 4> stripes{
@@ -287,6 +414,57 @@ TEST_F(Win32Pictures, ColoursAreShownAsTheirProfileMeansThem) {
   }
 }
 
+// |v| in 100000ths, as a PNG's chunk holds it.
+std::vector<BYTE> Hundred000ths(const std::vector<double>& values) {
+  std::vector<BYTE> out;
+  for (double v : values) {
+    const auto n = static_cast<std::uint32_t>(std::lround(v * 100000));
+    out.insert(out.end(), {BYTE(n >> 24), BYTE(n >> 16), BYTE(n >> 8), BYTE(n)});
+  }
+  return out;
+}
+
+// A PNG with no profile but its gamma, and perhaps its primaries and white,
+// is shown as those mean its colours, as on Linux; one that also says it
+// is sRGB, or whose gamma is the plain 2.2 of sRGB's primaries, as it is.
+TEST_F(Win32Pictures, APngsGammaAndPrimariesAreHonouredWithoutAProfile) {
+  const std::array<Colour, 4> stripes{
+      Colour{50, 100, 200, 255}, {100, 200, 50, 255}, {220, 60, 30, 255}, {128, 128, 128, 255}};
+  Write(L"plain.png", 360, 360, [&](int x, int) { return stripes[std::size_t(x / 90)]; });
+  const std::vector<BYTE> plain = ReadAll(Path(L"plain.png"));
+  const auto gamma = [](const ProfileColours& c) { return Hundred000ths({1 / c.gamma}); };
+  const auto primaries = [](const ProfileColours& c) {
+    return Hundred000ths({c.white.x, c.white.y, c.red.x, c.red.y, c.green.x, c.green.y, c.blue.x, c.blue.y});
+  };
+  const struct {
+    const char* name;
+    std::vector<BYTE> bytes;
+    const ProfileColours* meant;  // null: as it is
+  } cases[] = {
+      {"gamma 1.8", PngWithChunk(plain, "gAMA", gamma(kGamma18Srgb)), &kGamma18Srgb},
+      {"P3 at gamma 2.2", PngWithChunk(PngWithChunk(plain, "cHRM", primaries(kP3Gamma22)), "gAMA", gamma(kP3Gamma22)),
+       &kP3Gamma22},
+      {"gamma 2.2", PngWithChunk(plain, "gAMA", gamma(kGamma22Srgb)), nullptr},
+      {"gamma 1.8, and sRGB", PngWithChunk(PngWithChunk(plain, "gAMA", gamma(kGamma18Srgb)), "sRGB", {0}), nullptr},
+  };
+  TBitmap stored;
+  pictures->Read(File(L"plain.png"), 360, 1, stored);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteAll(Path(L"tagged.png"), c.bytes);
+    TBitmap read;
+    pictures->Read(File(L"tagged.png"), 360, 1, read);
+    for (int x = 45; x < 360; x += 90) {
+      const TColor was = stored.Pixel(x, 180), shown = read.Pixel(x, 180);
+      const std::array<int, 3> storedRgb{RedOf(was), GreenOf(was), BlueOf(was)};
+      const std::array<int, 3> meant = c.meant ? ModelSrgb(*c.meant, storedRgb) : storedRgb;
+      EXPECT_NEAR(RedOf(shown), meant[0], 1) << "at " << x;
+      EXPECT_NEAR(GreenOf(shown), meant[1], 1) << "at " << x;
+      EXPECT_NEAR(BlueOf(shown), meant[2], 1) << "at " << x;
+    }
+  }
+}
+
 // A BMP header that claims |w| x |h| pixels, with none after it.
 std::vector<BYTE> ClaimingBmp(LONG w, LONG h) {
   BITMAPINFOHEADER info{sizeof info, w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
@@ -306,6 +484,13 @@ TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {
   WriteAll(Path(L"empty.png"), {});
   WriteAll(Path(L"huge.bmp"), ClaimingBmp(30000, 30000));
   WriteAll(Path(L"deep.bmp"), ClaimingBmp(2100, 2100));
+  // Eight bytes a pixel as it is decoded: 1500 x 1500 takes 18 MB, not 9.
+  Write(
+      L"sixteen-bit.png", 1500, 1500,
+      [](int x, int y) {
+        return Colour{BYTE(x), BYTE(y), 0x80, 255};
+      },
+      GUID_ContainerFormatPng, GUID_WICPixelFormat64bppRGBA);
   WriteAll(Path(L"held.png"), png);
   CreateDirectoryW(Path(L"folder.png").c_str(), nullptr);
   // Another program holds this one, sharing it with no one.
@@ -333,6 +518,7 @@ TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {
       // Refused from the header alone, before a pixel is decoded.
       {File(L"huge.bmp"), refusal::TooManyPixels(30000, 30000, PictureLimits{}.maxPixels)},
       {File(L"deep.bmp"), refusal::TooLarge(17, 16), true},
+      {File(L"sixteen-bit.png"), refusal::TooLarge(18, 16), true},
       {"NUL", refusal::Device()},
       {"\\\\.\\NUL", refusal::Device()},
       {Utf8(pipeName), refusal::NamedPipe()},

@@ -44,6 +44,7 @@ class Annotations : public IAccPropServices {
   struct Said {
     std::wstring name, description;
     long role = 0;
+    long live = 0;         // UI Automation's LiveSetting: 0 off, 1 polite
     int descriptions = 0;  // how often the description was set
     bool cleared = false;
     bool clearedWhileShown = false;  // taken back while its window still existed
@@ -57,9 +58,16 @@ class Annotations : public IAccPropServices {
   ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
   HRESULT STDMETHODCALLTYPE SetHwndProp(HWND window, DWORD object, DWORD child, MSAAPROPID id, VARIANT value) override {
-    if (object != DWORD(OBJID_CLIENT) || child != CHILDID_SELF || id != PROPID_ACC_ROLE || value.vt != VT_I4)
+    static const MSAAPROPID kLiveSetting = {
+        0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+    if (object != DWORD(OBJID_CLIENT) || child != CHILDID_SELF || value.vt != VT_I4) return E_INVALIDARG;
+    if (id == PROPID_ACC_ROLE) {
+      said[window].role = value.lVal;
+    } else if (id == kLiveSetting) {
+      said[window].live = value.lVal;
+    } else {
       return E_INVALIDARG;
-    said[window].role = value.lVal;
+    }
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE SetHwndPropStr(HWND window, DWORD object, DWORD child, MSAAPROPID id,
@@ -192,17 +200,17 @@ class Win32Window : public ::testing::Test {
     SendMessageW(list, WM_KEYUP, key, 0xC0000001);
   }
   // What the system does when the window is dragged to a screen of |dpi|:
-  // it suggests the outer rectangle of the same client area at that scale,
-  // its top-left corner kept. Returns the suggestion.
+  // it asks the window what size it would have there, and where it does
+  // not answer scales the outer rectangle linearly; then it suggests that
+  // size, the top-left corner kept. Returns the suggestion.
   RECT MoveToScreenOf(UINT dpi) {
-    RECT frame96{0, 0, 0, 0};
-    AdjustWindowRectExForDpi(&frame96, WS_OVERLAPPEDWINDOW, FALSE, 0, 96);
-    RECT suggested{0, 0, MulDiv(form.Width - (frame96.right - frame96.left), static_cast<int>(dpi), 96),
-                   MulDiv(form.Height - (frame96.bottom - frame96.top), static_cast<int>(dpi), 96)};
-    AdjustWindowRectExForDpi(&suggested, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi);
     RECT outer;
     GetWindowRect(window, &outer);
-    OffsetRect(&suggested, outer.left - suggested.left, outer.top - suggested.top);
+    const int from = static_cast<int>(Dpi()), to = static_cast<int>(dpi);
+    const SIZE linear{MulDiv(outer.right - outer.left, to, from), MulDiv(outer.bottom - outer.top, to, from)};
+    SIZE size = linear;
+    if (!SendMessageW(window, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size))) size = linear;
+    RECT suggested{outer.left, outer.top, outer.left + size.cx, outer.top + size.cy};
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     movedTo = dpi;
     Pump();

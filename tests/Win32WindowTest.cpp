@@ -14,7 +14,7 @@
 
 #include "gui/services/Refusal.h"
 #include "gui/win32/ErrorBox.h"
-#include "gui/win32/ShortCuts.h"
+#include "gui/win32/ImageWindow.h"
 #include "gui/win32/Text.h"
 #include "tests/DialogWatch.h"
 #include "tests/Pixels.h"
@@ -53,6 +53,17 @@ class Win32Layout : public Win32Window {
   // The controls where the form puts them and with its font, at the scale
   // the window is laid out at.
   void ExpectLaidOut() {
+    // Inside the frame a screen of this scale puts round it, the client
+    // area is the form's at this scale. (Wine keeps the frame of the
+    // screen the window is really on, so it is reckoned here.)
+    RECT frame96{0, 0, 0, 0}, frame{0, 0, 0, 0}, outer;
+    AdjustWindowRectExForDpi(&frame96, WS_OVERLAPPEDWINDOW, FALSE, 0, 96);
+    AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, Dpi());
+    GetWindowRect(window, &outer);
+    EXPECT_EQ((outer.right - outer.left) - (frame.right - frame.left),
+              Device(form.Width - (frame96.right - frame96.left)));
+    EXPECT_EQ((outer.bottom - outer.top) - (frame.bottom - frame.top),
+              Device(form.Height - (frame96.bottom - frame96.top)));
     for (const TControl* control : {static_cast<TControl*>(form.Image1), static_cast<TControl*>(form.Image3),
                                     static_cast<TControl*>(form.ComboBox1), static_cast<TControl*>(form.Button1)}) {
       SCOPED_TRACE(control->Name);
@@ -112,6 +123,21 @@ TEST_F(Win32Window, TheScreensScaleIsTheOneTheRunAskedFor) {
   if (asked == nullptr) GTEST_SKIP() << "no scale asked for";
   EXPECT_EQ(GetDpiForWindow(window), static_cast<UINT>(std::atoi(asked)));
   EXPECT_EQ(GetDpiForSystem(), static_cast<UINT>(std::atoi(asked)));
+}
+
+// The controls are those players get: the game's manifest asks for
+// version 6 of the common controls, and the tests carry the same manifest.
+// The list's window procedure is then that version's, which the system
+// keeps apart from the old one, under its side-by-side folder.
+TEST_F(Win32Window, TheControlsAreThoseOfTheGamesManifest) {
+  HMODULE from = nullptr;
+  ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                 reinterpret_cast<LPCWSTR>(GetWindowLongPtrW(list, GWLP_WNDPROC)), &from));
+  wchar_t name[MAX_PATH] = {};
+  GetModuleFileNameW(from, name, MAX_PATH);
+  std::wstring path = name;
+  std::transform(path.begin(), path.end(), path.begin(), towlower);
+  EXPECT_NE(path.find(L"common-controls"), std::wstring::npos) << Utf8(path);
 }
 
 // Dragged from screen to screen, the window follows each one's scale with
@@ -194,6 +220,133 @@ TEST_F(Win32Window, TheKeyboardsMarkGoesWhollyWhenTheBoardLosesIt) {
   EXPECT_EQ(RingEdge(window, board), GetSysColor(COLOR_BTNFACE)) << "a strip of the mark stayed behind";
 }
 
+// The game window's client area as the screen shows it, row after row, a
+// COLORREF a pixel.
+std::vector<COLORREF> ClientOnScreen(HWND window, int& width, int& height) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RECT client;
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  width = client.right - client.left;
+  height = client.bottom - client.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP capture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, capture);
+  BitBlt(memory, 0, 0, width, height, screen, client.left, client.top, SRCCOPY);
+  GdiFlush();
+  std::vector<COLORREF> pixels(std::size_t(width) * std::size_t(height));
+  const auto* in = static_cast<const std::uint8_t*>(bits);
+  for (COLORREF& pixel : pixels) {
+    pixel = RGB(in[2], in[1], in[0]);
+    in += 4;
+  }
+  SelectObject(memory, old);
+  DeleteObject(capture);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// Moved to a screen of another scale, the board's mark is whole where the
+// board is now, and nothing of it stays where it was: every pixel of the
+// window round the old and the new mark that no control covers is the
+// mark's colour inside the new mark and the window's elsewhere.
+TEST_F(Win32Window, TheKeyboardsMarkFollowsTheBoardToAScreenOfAnotherScale) {
+  SetActiveWindow(window);
+  SetFocus(board);
+  Pump();
+  for (const UINT dpi : {144u, 96u, 192u, 120u, GetDpiForWindow(window)}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    RECT around = FocusRingArea(board);
+    MoveToScreenOf(dpi);
+    ASSERT_EQ(GetFocus(), board);
+    const RECT ring = FocusRingArea(board), inside = RectIn(window, board);
+    UnionRect(&around, &around, &ring);
+    InflateRect(&around, 2, 2);
+    int width = 0, height = 0;
+    const std::vector<COLORREF> shown = ClientOnScreen(window, width, height);
+    std::vector<RECT> covered;
+    for (HWND control : {board, tile, list, start}) covered.push_back(RectIn(window, control));
+    int wrong = 0;
+    POINT first{-1, -1};
+    for (int y = std::max(0L, around.top); y < std::min<LONG>(height, around.bottom); ++y)
+      for (int x = std::max(0L, around.left); x < std::min<LONG>(width, around.right); ++x) {
+        const POINT at{x, y};
+        if (std::any_of(covered.begin(), covered.end(), [at](const RECT& r) { return PtInRect(&r, at); })) continue;
+        const bool marked = PtInRect(&ring, at) && !PtInRect(&inside, at);
+        if (shown[std::size_t(y) * std::size_t(width) + std::size_t(x)] !=
+                GetSysColor(marked ? COLOR_HIGHLIGHT : COLOR_BTNFACE) &&
+            wrong++ == 0)
+          first = at;
+      }
+    EXPECT_EQ(wrong, 0) << "pixels round the board unlike the mark, the first at (" << first.x << ", " << first.y
+                        << ")";
+  }
+}
+
+// A click as the mouse sends it, at |at| on the screen, and the messages
+// it brings run.
+void ClickAt(POINT at) {
+  SetCursorPos(at.x, at.y);
+  INPUT press[2]{};
+  press[0].type = press[1].type = INPUT_MOUSE;
+  press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, press, sizeof press[0]);
+  for (int i = 0; i < 10; ++i) {
+    Sleep(20);
+    Pump();
+  }
+}
+
+// The centre of |r|, given in |window|'s client coordinates, on the screen.
+POINT ScreenCentre(HWND window, const RECT& r) {
+  POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(window, &centre);
+  return centre;
+}
+
+// A pick by mouse in the size list: a click opens it, another takes an
+// entry, even the one already shown (a reset). One pick is one change,
+// though the list tells its parent of it twice: as it closes, and again
+// once it has closed.
+TEST_F(Win32Window, APickByMouseInTheSizeListRunsItsHandlerOnce) {
+  SetForegroundWindow(window);
+  int changes = 0;
+  const auto handler = form.ComboBox1->OnChange;
+  form.ComboBox1->OnChange = [&changes, &handler](TObject* sender) {
+    ++changes;
+    handler(sender);
+  };
+  for (const int index : {1, 3, 3}) {
+    SCOPED_TRACE("entry " + std::to_string(index));
+    changes = 0;
+    RECT closed;
+    GetClientRect(list, &closed);
+    ClickAt(ScreenCentre(list, closed));
+    ASSERT_NE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0), 0) << "the click did not open the list";
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    ASSERT_TRUE(GetComboBoxInfo(list, &parts));
+    RECT entry;
+    ASSERT_NE(
+        SendMessageW(parts.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&entry)),
+        LB_ERR);
+    ClickAt(ScreenCentre(parts.hwndList, entry));
+    EXPECT_EQ(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0), 0) << "the list stayed open";
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), index);
+    EXPECT_EQ(changes, 1) << "one pick ran the handler " << changes << " times";
+    model.PickSize(index);
+    ExpectBoardLikeModel();
+  }
+  form.ComboBox1->OnChange = handler;
+  EXPECT_TRUE(errors.empty());
+}
+
 // A key as the keyboard sends it: to the window that has the keyboard,
 // through the message loop.
 void Type(WPARAM key) {
@@ -263,10 +416,15 @@ TEST_F(Win32Window, ComingBackTheBoardHasTheKeyboardAgain) {
   }
 }
 
+// Tab as the keyboard sends it, through the message loop.
 TEST_F(Win32Window, TabGoesFromTheListToStartToTheBoard) {
-  EXPECT_EQ(GetNextDlgTabItem(window, list, FALSE), start);
-  EXPECT_EQ(GetNextDlgTabItem(window, start, FALSE), board);
-  EXPECT_EQ(GetNextDlgTabItem(window, board, FALSE), list);
+  SetActiveWindow(window);
+  SetFocus(list);
+  Pump();
+  for (HWND next : {start, board, list}) {
+    Type(VK_TAB);
+    EXPECT_EQ(GetFocus(), next);
+  }
 }
 
 TEST_F(Win32Window, PressesKeysAndSizePicksShowWhatTheModelSays) {
@@ -568,6 +726,32 @@ TEST_F(Win32Window, AssistiveTechnologyHearsWhatEachControlIs) {
   EXPECT_NE(form.BoardDescription().find("column " + std::to_string(form.BlankCol + 1)), std::string::npos);
 }
 
+std::vector<HWND> g_liveChanges;
+
+void CALLBACK LiveRegionChanged(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (object == OBJID_CLIENT && child == CHILDID_SELF) g_liveChanges.push_back(window);
+}
+
+// A screen reader says a change of a description only where it is told
+// of it as a live region's: the board is one, and each move is told so,
+// and nothing that changes nothing.
+TEST_F(Win32Window, EachMoveIsToldAsALiveRegionsChange) {
+  EXPECT_EQ(annotations.said[board].live, 1) << "the board is no polite live region";
+  for (HWND control : {tile, list, start}) EXPECT_EQ(annotations.said[control].live, 0);
+  g_liveChanges.clear();
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                       LiveRegionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  Click(start);
+  const int cell = form.CellSize();
+  Press(form.BlankCol * cell + cell / 2, 0);                                      // not beside the blank
+  Press((form.BlankCol - 1) * cell + cell / 2, form.BlankRow * cell + cell / 2);  // a move
+  Key(VK_RIGHT);                                                                  // and back
+  Pump();
+  UnhookWinEvent(hook);
+  EXPECT_EQ(g_liveChanges, (std::vector<HWND>{board, board, board}));
+}
+
 TEST_F(Win32Window, TheWheelTurnsTheListOnlyWhenItHasTheKeyboard) {
   const LRESULT before = SendMessageW(list, CB_GETCURSEL, 0, 0);
   SetFocus(board);
@@ -684,6 +868,49 @@ TEST_F(Win32Window, MemoryRunningOutInARelayoutIsAnsweredInsideTheDelivery) {
   EXPECT_TRUE(IsWindow(window));
 }
 
+// Memory running out as the board is painted at a new scale ends that
+// paint as every paint ends, nothing thrown through the system's frames;
+// with memory back, the board shows its bitmap whole.
+TEST_F(Win32Window, MemoryRunningOutInAPaintEndsThePaint) {
+  const UINT other = Dpi() == 120 ? 144 : 120;  // a fraction, not the window's own
+  bool thrown = false;
+  {
+    g_refuseAllocationsFrom = 200000;
+    struct Again {
+      ~Again() { g_refuseAllocationsFrom = 0; }
+    } again;
+    try {
+      MoveToScreenOf(other);
+      RedrawWindow(board, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    } catch (...) {
+      thrown = true;
+    }
+  }
+  EXPECT_FALSE(thrown) << "an exception left a window procedure";
+  ASSERT_TRUE(IsWindow(window));
+  RECT unpainted;
+  EXPECT_FALSE(GetUpdateRect(board, &unpainted, FALSE)) << "the paint was left unended";
+  // Meanwhile the board shows its picture at the new size, scaled some
+  // other way: near what scaling by area gives, not what was there before.
+  {
+    TBitmap expected, shown;
+    OnScreen(form.Image1->Picture.Bitmap(), expected);
+    Shown(board, expected, shown);
+    long difference = 0;
+    for (int y = 0; y < expected.DeviceHeight(); ++y)
+      for (int x = 0; x < expected.DeviceWidth() * 3; ++x)
+        difference += std::abs(int(expected.Scanline(y)[x]) - int(shown.Scanline(y)[x]));
+    const long mean = difference / (long(expected.DeviceWidth()) * 3 * expected.DeviceHeight());
+    EXPECT_LT(mean, 12) << "the board does not show its picture while memory runs out";
+  }
+  MoveToScreenOf(other);
+  TBitmap expected, shown;
+  OnScreen(form.Image1->Picture.Bitmap(), expected);
+  InvalidateRect(board, nullptr, FALSE);
+  Shown(board, expected, shown);
+  EXPECT_TRUE(shown == expected) << "the board on the screen differs from its bitmap";
+}
+
 // A window of another class than a dialog's, shown modally, is no dialog
 // to the watch: at its deadline it closes it, so the test ends and says so.
 TEST_F(Win32Window, AWindowThatIsNoDialogEndsAtTheWatchsDeadline) {
@@ -739,19 +966,14 @@ TEST_F(Win32Window, CtrlOOpensTheOpenDialogAndCtrlQCloses) {
   SetFocus(board);
   HoldControl(true);
   ASSERT_LT(GetKeyState(VK_CONTROL), 0);
-  const MSG o{board, WM_KEYDOWN, 'O', 0, 0, {}}, q{board, WM_KEYDOWN, 'Q', 0, 0, {}};
-  const DialogSeen dialog = WhenADialogOpens([&] {
-    EXPECT_TRUE(FormShortCut(window, o));
-    Pump();
-  });
+  const DialogSeen dialog = WhenADialogOpens([] { Type('O'); });
   EXPECT_EQ(dialog.title, L"Open a picture");
   EXPECT_EQ(dialog.owner, window);
   EXPECT_TRUE(IsWindow(window)) << "cancelling the dialog closed the game";
   Pump();
   EXPECT_EQ(GetFocus(), board) << "the cancelled dialog left the board without the keyboard";
   HoldControl(true);  // the dialog took the keyboard, and what it held
-  EXPECT_TRUE(FormShortCut(window, q));
-  Pump();
+  Type('Q');
   HoldControl(false);
   EXPECT_FALSE(IsWindow(window)) << "Ctrl+Q left the window open";
   EXPECT_TRUE(errors.empty());
@@ -786,13 +1008,7 @@ TEST_F(Win32Window, APictureChosenInTheOpenDialogBecomesThePuzzle) {
   ASSERT_TRUE(WriteBmp(g_chosen, picture));
   SetFocus(board);
   HoldControl(true);
-  const MSG o{board, WM_KEYDOWN, 'O', 0, 0, {}};
-  const DialogSeen dialog = WhenADialogOpens(
-      [&] {
-        EXPECT_TRUE(FormShortCut(window, o));
-        Pump();
-      },
-      ChooseThe);
+  const DialogSeen dialog = WhenADialogOpens([] { Type('O'); }, ChooseThe);
   HoldControl(false);
   DeleteFileW(g_chosen.c_str());
   EXPECT_EQ(dialog.title, L"Open a picture");

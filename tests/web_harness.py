@@ -113,11 +113,15 @@ def wait_for_canvases(driver):
     for _ in range(100):
         if driver.execute_script(
                 # A box in a form shrunk to a narrow screen is scaled, not
-                # snapped: it covers its width at the ratio, rounded.
+                # snapped: its canvas holds its width at the ratio, rounded
+                # up but for a rounding step past a whole number, as the
+                # page rounds it (at 1.5 on a 360 px screen, the board's
+                # 254.1 device pixels are 255).
                 "const snapped = (x) => Math.round(x * devicePixelRatio);"
+                "const up = (x) => Math.ceil(x * devicePixelRatio * (1 - 1e-6));"
                 "return [...document.querySelectorAll('canvas')].every((c) => { const b = c.getBoundingClientRect();"
                 "  return c.offsetWidth === 0 || c.width === snapped(b.right) - snapped(b.left) ||"
-                "    c.width === Math.round(b.width * devicePixelRatio); })"):
+                "    c.width === up(b.width); })"):
             return True
         time.sleep(0.05)
     return False
@@ -184,16 +188,17 @@ def key(driver, name):
             "type": kind, "key": name, "code": name, "windowsVirtualKeyCode": KEY_CODES[name]})
 
 
-def console_problems(driver, expected=()):
+def console_problems(driver, expected=(), offline=False):
     """What the browser's console has said went wrong since it was last
-    asked: errors, but for downloads that failed as the test meant them
-    to; the program's own warnings ("pintu: ..."), but for those that hold
-    one of |expected|; and each of |expected| that it did not say."""
+    asked: errors, but, |offline|, for the downloads that the network no
+    longer answers; the program's own warnings ("pintu: ..."), but for
+    those that hold one of |expected|; and each of |expected| that it did
+    not say."""
     problems, said = [], set()
     for entry in driver.get_log("browser"):
         text = entry["message"]
         if entry["level"] == "SEVERE":
-            if "net::ERR" not in text and "Failed to load resource" not in text:
+            if not offline or ("net::ERR" not in text and "Failed to load resource" not in text):
                 problems.append(text)
         elif '"pintu: ' in text:
             meant = [words for words in expected if words in text]

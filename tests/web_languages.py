@@ -3,7 +3,8 @@
 of languages the browser prefers, the words a player reads and a screen
 reader is given (the accessible names, the board's description, the
 control beside the form, the refusal dialog of a picture that cannot be
-used) and the page's own language; and, first, that the catalogues built
+used), the page's own language and its description for search, from the
+start on a visit after one in the same languages; and, first, that the catalogues built
 into the program leave a first visit light. One browser serves every row:
 its languages are set through the DevTools protocol before each load, as
 the browser's setting would set them.
@@ -22,6 +23,7 @@ CUT_NAME = "cut.png"  # a PNG that stops inside its header chunk
 # The words each catalogue gives, as a reader of it expects them.
 ENGLISH = {
     "lang": "en",
+    "summary": "A sliding picture puzzle: pick a size, press Start, then slide the pieces next to the blank.",
     "board": "Puzzle board",
     "description": "3 x 3, press Start to begin",
     "blank": "Blank tile",
@@ -34,6 +36,7 @@ ENGLISH = {
 }
 TRADITIONAL = {
     "lang": "zh-TW",
+    "summary": "滑動拼圖遊戲：選好大小，按下 Start，再滑動空格旁邊的圖塊。",
     "board": "拼圖板",
     "description": "3 x 3，按 Start 開始",
     "blank": "空白圖塊",
@@ -46,6 +49,7 @@ TRADITIONAL = {
 }
 SIMPLIFIED = {
     "lang": "zh-CN",
+    "summary": "滑块拼图游戏：选好大小，按下 Start，再滑动空格旁边的图块。",
     "board": "拼图板",
     "description": "3 x 3，按 Start 开始",
     "blank": "空白图块",
@@ -128,6 +132,8 @@ try:
         h.check(f"{name}: the browser prefers {languages}", told == languages, told)
         lang = driver.execute_script("return document.documentElement.lang")
         h.check(f"{name}: the page's language is {says['lang']}", lang == says["lang"], lang)
+        summary = driver.execute_script("return document.querySelector('meta[name=description]').content")
+        h.check(f"{name}: the page's description for search is in its language", summary == says["summary"], summary)
         # The game's own name stays as it is, in every language.
         h.check(f"{name}: the page's title is the form's caption", driver.title == "拼圖", driver.title)
 
@@ -160,6 +166,28 @@ try:
         words = refusal_words()
         h.check(f"{name}: a file cut short is refused in the desktop's words", words and words[1] == says["cut"], words)
         driver.find_element("id", "refusal-ok").click()
+
+    # The page's own description, before any language is known, is the
+    # program's English one.
+    with open(f"{folder}/index.html", encoding="utf-8") as page:
+        static = page.read()
+    h.check("the page's description before the program is here is the program's English one",
+            f'<meta name="description" content="{ENGLISH["summary"]}">' in static)
+
+    # Visited again with the same languages, the page is in the language
+    # chosen last time from the start, before the program is here to choose.
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+                           "document.addEventListener('DOMContentLoaded', () => { window.parsedAs = ["
+                           "document.documentElement.lang, document.querySelector('meta[name=description]').content];"
+                           "});"})
+    for name, languages, says in [("Taiwan", "zh-TW", TRADITIONAL), ("the mainland", "zh-CN", SIMPLIFIED)]:
+        driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
+                               {"userAgent": user_agent, "acceptLanguage": languages})
+        h.open_page(driver, server.url)
+        h.check(f"{name} again: the page is ready", h.open_page(driver, server.url))
+        parsed = driver.execute_script("return window.parsedAs")
+        h.check(f"{name} again: the page's language and description as the page is read",
+                parsed == [says["lang"], says["summary"]], parsed)
 finally:
     driver.quit()
     server.stop()

@@ -2,8 +2,9 @@
 """The page around the game in headless Chromium at ratio 2: the form as
 described, the Tab order, what the browser's accessibility tree says,
 pictures given to the file input (a good one against the model, bad ones
-with the dialog's words), Ctrl+O, the dark scheme, and a reload through
-the service worker after the server stopped.
+with the dialog's words), Ctrl+O, the dark scheme, a finger dragged on
+a phone's board, and a reload through the service worker after the
+server stopped.
 
     web_page.py BUILD_WEB NODE MODEL_RENDER_JS
 """
@@ -77,6 +78,16 @@ def give_file(path):
 try:
     h.check("the page is ready", h.open_page(driver, server.url))
     h.check("the page's title is the form's caption", driver.title == "拼圖", driver.title)
+    # The page's own policy lets its inline parts run (the console would
+    # say what it refused) and nothing else: a script another put into the
+    # page is refused, and the console says so, which is then no fault.
+    problems = h.console_problems(driver)
+    h.check("no errors on the browser's console as the page loads", not problems, problems)
+    h.check("the page's policy refuses a script not its own", driver.execute_async_script(
+        "const done = arguments[0]; const s = document.createElement('script');"
+        "s.textContent = 'window.injected = true';"
+        "document.body.append(s); setTimeout(() => done(!window.injected), 100);"))
+    driver.get_log("browser")
     # The page rounds to device pixels by itself only before the program is
     # here; it must round as the program does, at the ratios of zooms and
     # screens as a browser reports them, in single precision.
@@ -94,10 +105,9 @@ try:
     manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
     h.check("the web app manifest reads without errors", not manifest.get("errors"), manifest.get("errors"))
     h.check("the manifest names the game 拼圖", '"name": "拼圖"' in manifest.get("data", ""), manifest.get("data"))
-    h.check("the board takes touches itself and has no context menu", driver.execute_script(
-        "const c = document.getElementById('Image1');"
-        "return [getComputedStyle(c).touchAction,"
-        " !c.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))]") == ["none", True])
+    h.check("the board has no context menu", driver.execute_script(
+        "return !document.getElementById('Image1')"
+        "  .dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))"))
 
     # The form as described, in the middle of the page's width, on whole
     # device pixels, its controls placed and sized as described within it,
@@ -153,6 +163,31 @@ try:
     h.check("a polite notice says the change", driver.execute_script(
         "const n = document.getElementById('notice');"
         "return [n.getAttribute('aria-live'), n.textContent]") == ["polite", "3 x 3, blank at column 3, row 2"])
+
+    # Presses as a player's hands make them. The blank is at (300, 200).
+    def mouse(kind, x, y, button, buttons):
+        cx, cy = h.at_device_pixel(driver, "Image1", ratio, ratio * x, ratio * y)
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": cx, "y": cy, "button": button, "buttons": buttons, "clickCount": 1})
+
+    # A second button pressed while the first is held is a press of its
+    # own, as on the desktop: the left one at the cell left of the blank,
+    # the right one, still holding the left, where the blank then is.
+    mouse("mousePressed", 200, 200, "left", 1)
+    mouse("mouseMoved", 300, 200, "none", 1)
+    mouse("mousePressed", 300, 200, "right", 3)
+    mouse("mouseReleased", 300, 200, "right", 1)
+    mouse("mouseReleased", 300, 200, "left", 0)
+    actions += ["press", 200, 200, "press", 300, 200]
+    board_is("a second button pressed while the first is held", actions)
+    # Two fingers at once, as a pinch begins, are one press: the first's
+    # (the second's cell is beside the blank the first leaves).
+    points = [dict(zip("xy", h.at_device_pixel(driver, "Image1", ratio, ratio * x, ratio * y)))
+              for x, y in [(200, 200), (200, 300)]]
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": points})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    actions += ["press", 200, 200]
+    board_is("two fingers on the board at once", actions)
 
     # Ctrl+O and the control beside the form open the browser's file chooser.
     driver.execute_script(
@@ -281,6 +316,11 @@ try:
     for q, colour in quarters.items():
         h.check(f"a photo stored turned shows upright: quarter {q}", near(shown[q], colour), shown[q])
 
+    # The program says on its error stream what it refused, and nothing
+    # else.
+    problems = h.console_problems(driver, expected=[f"Cannot use '{name}' as the puzzle" for name, _ in bad])
+    h.check("no errors on the browser's console, and no other words of the program's", not problems, problems)
+
     # Offline: the service worker kept every file.
     controlled = False
     for attempt in range(2):
@@ -297,13 +337,34 @@ try:
     ready = h.open_page(driver, driver.current_url)
     h.check("with the server stopped, the page loads again", ready)
     board_is("with the server stopped", [])
-    # The program says on its error stream what it refused, and nothing
-    # else.
-    problems = h.console_problems(driver, expected=[f"Cannot use '{name}' as the puzzle" for name, _ in bad])
-    h.check("no errors on the browser's console, and no other words of the program's", not problems, problems)
+    problems = h.console_problems(driver, offline=True)
+    h.check("offline: no errors on the browser's console but the downloads that failed", not problems, problems)
 finally:
     driver.quit()
     if server:
         server.stop()
 
+# A finger dragged on a phone's board stays the page's: the browser takes
+# it for no scroll or zoom of its own, which would cancel the pointer.
+server = h.Server(folder)
+driver = h.chromium(3, width=390, height=844, mobile=True)
+try:
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    h.check("a drag: the page is ready", h.open_page(driver, server.url))
+    driver.execute_script(
+        "window.pointerEvents = []; for (const kind of ['pointermove', 'pointerup', 'pointercancel'])"
+        "  document.getElementById('Image1').addEventListener(kind, () => pointerEvents.push(kind));")
+    b = h.box(driver, "Image1")
+    x, y = b["left"] + b["width"] / 2, b["top"] + b["height"] / 2
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    for step in range(1, 6):
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                               {"type": "touchMove", "touchPoints": [{"x": x + 5 * step, "y": y - 20 * step}]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    seen = driver.execute_script("return pointerEvents")
+    h.check("a drag on the board: the browser cancels nothing, the page hears it to its end",
+            "pointercancel" not in seen and seen[-1:] == ["pointerup"], seen)
+finally:
+    driver.quit()
+    server.stop()
 sys.exit(1 if h.failures else 0)

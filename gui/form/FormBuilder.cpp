@@ -101,9 +101,23 @@ struct Build {
   std::size_t itemCount = 0;
 };
 
-// The picture |p| names, at |detail|, for one setting alone: from the
-// finest file drawn for no more detail than that, scaled up where none is
-// drawn for it. The first setting to name it gets the decoding itself,
+// The file of |files| to draw a picture from at |detail|: the one drawn for
+// it, or for the most detail there is below a finer screen's. A missing
+// file (empty: a web page holds only what it could download or keep) is
+// passed over while another is there: the nearest finer one first, scaled
+// down by area losing nothing the screen shows, else the finest coarser
+// one, scaled up. With none there, the wanted one is read, and refused.
+std::size_t DrawnFor(const FormClass::BuiltInPicture& files, int detail) {
+  const auto wanted = static_cast<std::size_t>(std::min(detail, static_cast<int>(files.size()))) - 1;
+  for (std::size_t i = wanted; i < files.size(); ++i)
+    if (!files[i].empty()) return i;
+  for (std::size_t i = wanted; i-- > 0;)
+    if (!files[i].empty()) return i;
+  return wanted;
+}
+
+// The picture |p| names, at |detail|, for one setting alone: from the file
+// DrawnFor chooses, scaled where it is drawn for another detail. The first setting to name it gets the decoding itself,
 // each later one a copy, so that once the decodings are forgotten every
 // setting's picture is its own, to be taken without a copy.
 std::shared_ptr<TBitmap> Picture(const DescriptionProperty& p, Build& build, int detail) {
@@ -116,10 +130,10 @@ std::shared_ptr<TBitmap> Picture(const DescriptionProperty& p, Build& build, int
   }
   const auto it = build.cls.pictures.find(p.value.text);
   if (it == build.cls.pictures.end() || it->second.empty()) Fail(p.value, "unknown picture '" + p.value.text + "'");
-  const int drawn = std::min(detail, static_cast<int>(it->second.size()));
+  const std::size_t drawn = DrawnFor(it->second, detail);
   auto bitmap = std::make_shared<TBitmap>();
   try {
-    ReadBmp(it->second[static_cast<std::size_t>(drawn - 1)], *bitmap, drawn);
+    ReadBmp(it->second[drawn], *bitmap, static_cast<int>(drawn) + 1);
   } catch (const Exception& e) {
     Fail(p.value, "picture '" + p.value.text + "': " + e.Message());
   }

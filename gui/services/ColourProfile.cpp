@@ -157,6 +157,24 @@ std::optional<ColoursToSrgb> ColoursToSrgb::From(std::span<const std::uint8_t> b
     curves[j] = std::move(*curve);
   }
 
+  return FromColorants(colorants, [&curves](std::size_t channel, double v) { return curves[channel].At(v); });
+}
+
+std::optional<ColoursToSrgb> ColoursToSrgb::FromChromaticities(
+    const std::array<std::array<double, 2>, 4>& redGreenBlueWhite, double gamma) {
+  const auto xyz = [&redGreenBlueWhite](std::size_t i) {
+    return Xyz(redGreenBlueWhite[i][0], redGreenBlueWhite[i][1]);
+  };
+  for (const auto& [x, y] : redGreenBlueWhite)
+    if (!(y > 0 && x >= 0 && x + y <= 1)) return std::nullopt;
+  if (!(gamma > 0 && std::isfinite(gamma))) return std::nullopt;
+  const Vector white = xyz(3);
+  const Matrix colorants = Multiply(Bradford(white, kD50), RgbToXyz(xyz(0), xyz(1), xyz(2), white));
+  return FromColorants(colorants, [gamma](std::size_t, double v) { return std::pow(v, gamma); });
+}
+
+std::optional<ColoursToSrgb> ColoursToSrgb::FromColorants(const Matrix& colorants,
+                                                          const std::function<double(std::size_t, double)>& curve) {
   // Colorants that cannot be turned back (none, two alike, or all but so)
   // make no colour space for the Linux reader, which shows such a picture
   // as it is; converted, it would show black.
@@ -174,12 +192,12 @@ std::optional<ColoursToSrgb> ColoursToSrgb::From(std::span<const std::uint8_t> b
   if (MeansSrgbAsStored(
           [&](std::uint8_t v) {
             const double x = v / 255.0;
-            return std::array{curves[0].At(x), curves[1].At(x), curves[2].At(x)};
+            return std::array{curve(0, x), curve(1, x), curve(2, x)};
           },
           [&](std::array<std::uint8_t, 3> rgb) { return conversion.Map(rgb); }))
     return std::nullopt;
   for (std::size_t c = 0; c < 3; ++c)
-    for (int i = 0; i < 256; ++i) conversion.linear_[c][std::size_t(i)] = float(Bounded(curves[c].At(i / 255.0)));
+    for (int i = 0; i < 256; ++i) conversion.linear_[c][std::size_t(i)] = float(Bounded(curve(c, i / 255.0)));
   return conversion;
 }
 

@@ -22,6 +22,12 @@ class ColoursToSrgb {
   // What |profile|, the bytes a picture file holds, takes to sRGB. Any
   // bytes may be given: they are read within their length only.
   static std::optional<ColoursToSrgb> From(std::span<const std::uint8_t> profile);
+  // The same for a picture that gives no profile, only the chromaticities
+  // (x, y) of its red, green and blue and of its white, and the gamma its
+  // stored values are raised to for their light (a PNG's cHRM and gAMA):
+  // its colorants adapted to D50 as a profile's are.
+  static std::optional<ColoursToSrgb> FromChromaticities(const std::array<std::array<double, 2>, 4>& redGreenBlueWhite,
+                                                         double gamma);
 
   // One colour (red, green, blue), out of sRGB's gamut clipped to it.
   std::array<std::uint8_t, 3> Map(std::array<std::uint8_t, 3> rgb) const;
@@ -32,6 +38,11 @@ class ColoursToSrgb {
 
  private:
   ColoursToSrgb() = default;
+  // From the colorants (red's, green's and blue's XYZ at D50, in columns)
+  // and each channel's curve, from a stored value to its light, both from
+  // 0 to 1; nothing where there is nothing to do.
+  static std::optional<ColoursToSrgb> FromColorants(const std::array<std::array<double, 3>, 3>& colorants,
+                                                    const std::function<double(std::size_t channel, double)>& curve);
 
   // Each channel's byte to its linear light, 0 to 1.
   std::array<std::array<float, 256>, 3> linear_{};

@@ -113,13 +113,17 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, std::span
   return result;
 }
 
+std::string SummaryText() {
+  return _("A sliding picture puzzle: pick a size, press Start, then slide the pieces next to the blank.");
+}
+
 std::string UsageText() {
   // TRANSLATORS: the argument's name, in the usage line and the list of
   // arguments.
   const std::string argument = _("[picture]");
   std::string text = Format(_("Usage: pintu [options] %s"), {argument});
   text += '\n';
-  text += _("A sliding picture puzzle: pick a size, press Start, then slide the pieces next to the blank.");
+  text += SummaryText();
   text += "\n\n";
   text += _("Options:");
   text += '\n';

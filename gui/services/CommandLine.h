@@ -34,6 +34,7 @@ struct CommandLine {
 // two ("-help", "--help"); "--" ends them.
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, std::span<const PlatformOption> platform);
 
+std::string SummaryText();  // what the game is, in a sentence: the help's, and the web page's description
 std::string UsageText();    // the help: usage, options, argument
 std::string VersionText();  // "pintu 1.1.0\n"
 

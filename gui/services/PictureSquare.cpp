@@ -17,8 +17,8 @@ std::string SizeRefusal(std::int64_t width, std::int64_t height, std::int64_t de
   return {};
 }
 
-std::string MemoryRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits) {
-  const std::int64_t needed = (width * height * 4 + (1 << 20) - 1) >> 20;
+std::string MemoryRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits, int bytesPerPixel) {
+  const std::int64_t needed = (width * height * bytesPerPixel + (1 << 20) - 1) >> 20;
   if (needed > limits.allocationMegabytes) return refusal::TooLarge(needed, limits.allocationMegabytes);
   return {};
 }

@@ -19,9 +19,10 @@ std::string SizeRefusal(std::int64_t width, std::int64_t height, const PictureLi
 // |decodedPixels|: the limit holds for those.
 std::string SizeRefusal(std::int64_t width, std::int64_t height, std::int64_t decodedPixels,
                         const PictureLimits& limits);
-// The same for a decoder that holds the whole picture at four bytes a
-// pixel: it would need more memory than |limits| allow.
-std::string MemoryRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits);
+// The same for a decoder that holds the whole picture at |bytesPerPixel|
+// (four, or eight for 16 bits a channel, sixteen for floating point): it
+// would need more memory than |limits| allow.
+std::string MemoryRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits, int bytesPerPixel = 4);
 
 // The centre square of a picture |width| x |height|, in its stored pixels.
 // A photo stored turned or mirrored (|orientation|, 1 to 8 as EXIF numbers

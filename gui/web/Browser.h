@@ -12,8 +12,9 @@ extern "C" {
 // terminating NUL among them); the length of all of them is returned.
 int pintu_web_preferred_languages(char* out, int size);
 // The page's texts are in the language |tag| ("zh-TW"), so that screen
-// readers speak them and the browser picks fonts for it.
-void pintu_web_use_language(const char* tag);
+// readers speak them and the browser picks fonts for it; |summary| says
+// what the game is, in that language, for search.
+void pintu_web_use_language(const char* tag, const char* summary);
 
 // The device pixels to a CSS pixel where the form is shown, browser zoom
 // included.

@@ -7,8 +7,8 @@ mergeInto(LibraryManager.library, {
     if (size > 0) stringToUTF8(tags, out, size);
     return lengthBytesUTF8(tags);
   },
-  pintu_web_use_language: function (tag) {
-    pintuPage.useLanguage(UTF8ToString(tag));
+  pintu_web_use_language: function (tag, summary) {
+    pintuPage.useLanguage(UTF8ToString(tag), UTF8ToString(summary));
   },
   pintu_web_device_ratio: function () {
     return pintuPage.deviceRatio();

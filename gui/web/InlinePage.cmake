@@ -20,6 +20,42 @@ foreach(part PAGE_CSS:</style PAGE_JS:</script PAGE_JS:<!-- PROGRAM_JS:</script 
     message(FATAL_ERROR "${name} holds \"${tag}\", which would end or hide it in the page")
   endif()
 endforeach()
+
+# The SHA-256 digest of |text| in base64, as a Content-Security-Policy
+# names an inline part by it.
+function(base64_sha256 text out)
+  string(SHA256 hex "${text}")
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  set(encoded "")
+  # The 32 bytes in ten groups of three, each four characters of six bits,
+  # and the last two bytes in three characters and one of padding.
+  foreach(at RANGE 0 60 6)
+    string(SUBSTRING "${hex}" ${at} 6 group)
+    string(LENGTH "${group}" digits)
+    if(digits EQUAL 4)
+      set(group "${group}00")
+    endif()
+    math(EXPR bits "0x${group}")
+    foreach(shift 18 12 6 0)
+      if(digits EQUAL 4 AND shift EQUAL 0)
+        string(APPEND encoded "=")
+      else()
+        math(EXPR index "(${bits} >> ${shift}) & 63")
+        string(SUBSTRING "${alphabet}" ${index} 1 character)
+        string(APPEND encoded "${character}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${encoded}" PARENT_SCOPE)
+endfunction()
+
+# The page allows its own inline style and scripts, by their digests, and
+# WebAssembly's compiling, so that a host needs to allow nothing more. An
+# element's text, which the digest is of, begins after its start tag's
+# line.
+base64_sha256("\n${PAGE_CSS}" STYLE_HASH)
+base64_sha256("\n${PAGE_JS}" PAGE_JS_HASH)
+base64_sha256("\n${PROGRAM_JS}" PROGRAM_JS_HASH)
 configure_file("${PAGE}" "${OUTPUT}" @ONLY)
 # The page is newer than what it was made from even when its text is as
 # before, so that the build sees it done.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/services/CommandLine.h"
 #include "gui/services/Languages.h"
 #include "gui/services/Platform.h"
 #include "gui/web/Browser.h"
@@ -26,5 +27,5 @@ std::vector<std::string> PreferredLanguages() {
 void UsePlayersLanguage() {
   const std::string tag = UsePageLanguage(
       PreferredLanguages(), [](const std::string& language) { return std::string(BuiltInCatalogue(language)); });
-  pintu_web_use_language(tag.c_str());
+  pintu_web_use_language(tag.c_str(), SummaryText().c_str());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 // Keeps what assistive technology hears of each control in step with it,
 // by annotating the system's own accessible objects: a name and a role
 // once, the description after every event that may change it, with one
-// change notice a change.
+// change notice a change, and for a description that follows the game,
+// a live region's notice, which a screen reader says.
 class AccessibleControls {
  public:
   // Annotates through |services|, or the system's own when null.
@@ -31,4 +33,5 @@ class AccessibleControls {
   IAccPropServices* services_ = nullptr;
   std::vector<HWND> annotated_;
   DescriptionChanges<HWND> described_;
+  std::set<HWND> told_;  // the windows told a description at least once
 };

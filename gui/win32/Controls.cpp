@@ -39,12 +39,15 @@ HWND MakeList(TComboBox& combo, const EventDelivery&, HWND parent, UINT dpi) {
   return list;
 }
 
-// A pick in the size list: from the closed list by keys or wheel, or the
-// entry chosen when the open list closes, even the one already shown.
+// A pick in the size list: the entry chosen when the open list closes,
+// even the one already shown, or a change in the closed list by keys or
+// wheel. A pick by mouse is told twice, as the list closes and again once
+// it has: the second, which changes nothing, is not a pick of its own.
 void ListNotice(TComboBox& combo, HWND list, WORD code, const EventDelivery& deliver) {
   const bool dropped = SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != 0;
-  if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !dropped)) {
-    combo.ItemIndex = static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
+  const int chosen = static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
+  if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !dropped && chosen != combo.ItemIndex)) {
+    combo.ItemIndex = chosen;
     if (combo.OnChange) deliver([&combo] { combo.OnChange(&combo); });
   }
 }

@@ -16,6 +16,20 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"PintuForm";
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// The outer size of the game's window at |dpi|. The form's size is the
+// outer one at 96 dots per inch: its client area is laid out at the
+// screen's scale, and the frame put round it again, whose parts do not all
+// grow with the scale.
+SIZE OuterSize(const TForm& form, UINT dpi) {
+  RECT frame96{0, 0, 0, 0};
+  FrameAt(frame96, kStyle, 96);
+  RECT outer{0, 0, Scaled(form.Width - (frame96.right - frame96.left), dpi),
+             Scaled(form.Height - (frame96.bottom - frame96.top), dpi)};
+  FrameAt(outer, kStyle, dpi);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
 
 void Command(FormState& state, HWND from, WORD code) {
   for (auto& [window, control] : state.controls)
@@ -78,10 +92,17 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       DragFinish(drop);
       return 0;
     }
+    case WM_GETDPISCALEDSIZE:
+      // Asked before a move to a screen of another scale: left to itself,
+      // the system would scale the whole outer size, frame and all, and
+      // the client area would no longer fit the controls.
+      if (!state) break;
+      *reinterpret_cast<SIZE*>(l) = OuterSize(state->form, static_cast<UINT>(w));
+      return TRUE;
     case WM_DPICHANGED: {
       // Laid out again at the new scale, the pictures brought to its
-      // detail; the system's suggestion keeps the window where the player
-      // put it.
+      // detail; the system's suggestion, of the size given above, keeps
+      // the window where the player put it.
       const RECT* suggested = reinterpret_cast<const RECT*>(l);
       SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                    suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -89,6 +110,10 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
         const UINT dpi = HIWORD(w);
         state->deliver([state, dpi] { Relayout(*state, dpi); });
       }
+      // Moving the controls redraws only where they were and are: the
+      // keyboard's ring, which this window draws round the board, would
+      // stay behind at its old place and size.
+      InvalidateRect(window, nullptr, TRUE);
       return 0;
     }
     case WM_CLOSE: DestroyWindow(window); return 0;
@@ -136,22 +161,14 @@ FormState* StateOf(HWND window) {
 
 HWND MakeFormWindow(TForm& form, const EventDelivery& deliver, IAccPropServices* annotations) {
   RegisterOnce();
-  const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  HWND window = CreateWindowExW(0, kClassName, Wide(form.Caption).c_str(), style, form.Left, form.Top, CW_USEDEFAULT,
+  HWND window = CreateWindowExW(0, kClassName, Wide(form.Caption).c_str(), kStyle, form.Left, form.Top, CW_USEDEFAULT,
                                 CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
   // Made, the window has the scale of the screen it opened on, which may
   // be another than the system's; no WM_DPICHANGED tells of it.
   const UINT dpi = WindowDpi(window);
-  // The form's size is the outer one at 96 dots per inch: its client area
-  // is laid out at the screen's scale, and the frame put round it again.
-  RECT frame96{0, 0, 0, 0};
-  FrameAt(frame96, style, 96);
-  RECT outer{0, 0, Scaled(form.Width - (frame96.right - frame96.left), dpi),
-             Scaled(form.Height - (frame96.bottom - frame96.top), dpi)};
-  FrameAt(outer, style, dpi);
-  SetWindowPos(window, nullptr, form.Left, form.Top, outer.right - outer.left, outer.bottom - outer.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE outer = OuterSize(form, dpi);
+  SetWindowPos(window, nullptr, form.Left, form.Top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   auto* state = new FormState{form, std::make_shared<AccessibleControls>(annotations), {}, nullptr, {}, dpi, nullptr};
   AccessibleControls& accessible = *state->accessible;
   state->deliver = DeliverThen(deliver, [shared = state->accessible] { shared->Describe(); });

@@ -31,22 +31,40 @@ BITMAPINFO DescribeBitmap(const TBitmap& bitmap) {
   return info;
 }
 
+// Draws |bitmap| at |dpi|: at its own detail its device pixels one to
+// one; at any other scale scaled by area, so that every frame line keeps
+// its white. Where there is no memory for that, or the scaled picture
+// would be larger than a bitmap may be, the system scales it meanwhile, and
+// the next paint scales what is still due: nothing may leave a paint, which
+// must end as it began.
+void DrawPicture(HDC dc, const TBitmap& bitmap, UINT dpi, ScaledPicture& scaled) {
+  const int width = Scaled(bitmap.Width(), dpi), height = Scaled(bitmap.Height(), dpi);
+  const TBitmap* shown = &bitmap;
+  if (static_cast<UINT>(bitmap.Detail()) * 96 != dpi) try {
+      shown = &scaled.Of(bitmap, width, height);
+    } catch (...) {
+      shown = nullptr;
+    }
+  if (shown) {
+    const BITMAPINFO info = DescribeBitmap(*shown);
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(shown->DeviceWidth()), static_cast<DWORD>(shown->DeviceHeight()), 0,
+                      0, 0, static_cast<UINT>(shown->DeviceHeight()), shown->Bits(), &info, DIB_RGB_COLORS);
+    return;
+  }
+  const BITMAPINFO info = DescribeBitmap(bitmap);
+  SetStretchBltMode(dc, HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchDIBits(dc, 0, 0, width, height, 0, 0, bitmap.DeviceWidth(), bitmap.DeviceHeight(), bitmap.Bits(), &info,
+                DIB_RGB_COLORS, SRCCOPY);
+}
+
 void Paint(HWND window, ImageState& state) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   if (state.image.Picture.HasGraphic()) {
     const TBitmap& bitmap = state.image.Picture.Bitmap();
     const UINT dpi = LaidOutDpi(window);
-    if (bitmap.DeviceWidth() > 0 && bitmap.DeviceHeight() > 0) {
-      // At the bitmap's own detail its device pixels one to one; at any
-      // other scale scaled by area, so that every frame line keeps its white.
-      const TBitmap& shown = static_cast<UINT>(bitmap.Detail()) * 96 == dpi
-                                 ? bitmap
-                                 : state.scaled.Of(bitmap, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi));
-      const BITMAPINFO info = DescribeBitmap(shown);
-      SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(shown.DeviceWidth()), static_cast<DWORD>(shown.DeviceHeight()), 0,
-                        0, 0, static_cast<UINT>(shown.DeviceHeight()), shown.Bits(), &info, DIB_RGB_COLORS);
-    }
+    if (bitmap.DeviceWidth() > 0 && bitmap.DeviceHeight() > 0) DrawPicture(dc, bitmap, dpi, state.scaled);
     ExcludeClipRect(dc, 0, 0, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi));
   }
   // What no picture covers shows the form's face: its window's own

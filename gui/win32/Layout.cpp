@@ -4,20 +4,48 @@
 #include "gui/services/ScreenDetail.h"
 #include "gui/win32/Controls.h"
 #include "gui/win32/Dpi.h"
+#include "gui/win32/Faces.h"
 #include "gui/win32/Text.h"
 
 namespace {
 
-// The face the form names, or, for one that Windows keeps only as bitmaps
-// at a few sizes, its outline successor of the same design and metrics,
-// which scales with the screen.
-std::wstring OutlineFace(const std::string& name) {
-  return name == "MS Sans Serif" ? L"Microsoft Sans Serif" : Wide(name);
-}
-
 HFONT MakeFace(int height, const std::wstring& face) {
   return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
+}
+
+int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+// Whether the system has a font family of the name |face| itself, not one
+// it would put in its place.
+bool Installed(const std::wstring& face) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  bool found = false;
+  HDC dc = CreateCompatibleDC(nullptr);
+  EnumFontFamiliesExW(dc, &wanted, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
+  DeleteDC(dc);
+  return found;
+}
+
+SystemFaces AskTheSystem() {
+  SystemFaces system;
+  system.installed = Installed;
+  system.writes = [](const std::wstring& face) {
+    HFONT font = MakeFace(-11, face);
+    const bool writes = WritesPlayersLanguage(font);
+    DeleteObject(font);
+    return writes;
+  };
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    system.message = metrics.lfMessageFont.lfFaceName;
+  return system;
 }
 
 }  // namespace
@@ -39,16 +67,7 @@ bool WritesPlayersLanguage(HFONT font) {
 
 HFONT MakeFont(const TForm& form, UINT dpi) {
   const int height = -Scaled(form.Font.Height < 0 ? -form.Font.Height : form.Font.Height, dpi);
-  HFONT font = MakeFace(height, OutlineFace(form.Font.Name));
-  // The description's face is chosen for English: where it cannot write
-  // the player's language, the system's message font, which Windows gives
-  // the system's language, takes its place at the same height.
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (WritesPlayersLanguage(font) || !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-    return font;
-  DeleteObject(font);
-  return MakeFace(height, metrics.lfMessageFont.lfFaceName);
+  return MakeFace(height, ControlsFace(form.Font.Name, texts::Language(), AskTheSystem()));
 }
 
 void Relayout(FormState& state, UINT dpi) {

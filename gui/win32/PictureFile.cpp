@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,8 +14,11 @@
 #include "gui/services/JpegOrientation.h"
 #include "gui/services/JpegProfile.h"
 #include "gui/services/PictureSquare.h"
+#include "gui/services/PngColours.h"
 #include "gui/services/Refusal.h"
 #include "gui/win32/Com.h"
+#include "gui/win32/GifCanvas.h"
+#include "gui/win32/LongPath.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
 
@@ -33,9 +37,9 @@ std::string ErrorNumber(const std::string& number) {
 
 // Opens |path| for reading when it is a file on a disk: folders, devices
 // (NUL, CON, \\.\...) and pipes are refused with what they are. Others may
-// read the file meanwhile.
+// read the file meanwhile. A refusal names the path as the player gave it.
 HANDLE OpenRegularFile(const std::string& path) {
-  const std::wstring name = Wide(path);
+  const std::wstring name = LongPath(Wide(path));
   const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) Refuse(path, refusal::Folder());
   HANDLE file =
@@ -120,6 +124,19 @@ std::vector<std::uint8_t> StoredProfile(IWICImagingFactory& factory, IWICBitmapF
   return JpegProfile(head);
 }
 
+// The bytes a pixel of |frame|'s own format takes, as its decoder holds
+// the picture: four at least, which every picture is converted to.
+int BytesAPixel(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame) {
+  WICPixelFormatGUID format{};
+  Com<IWICComponentInfo> component;
+  Com<IWICPixelFormatInfo> pixel;
+  UINT bits = 0;
+  if (FAILED(frame.GetPixelFormat(&format)) || FAILED(factory.CreateComponentInfo(format, &component)) ||
+      FAILED(component->QueryInterface(IID_PPV_ARGS(&pixel))) || FAILED(pixel->GetBitsPerPixel(&bits)))
+    return 4;
+  return std::max(4, static_cast<int>((bits + 7) / 8));
+}
+
 // What the system says of |error|, in its words.
 std::string SystemWords(HRESULT error) {
   wchar_t* words = nullptr;
@@ -172,9 +189,16 @@ class Win32PictureFiles : public PictureFiles {
       // TRANSLATORS: what is wrong with a picture file, in the brackets of
       // "it is damaged or cut short (%s)".
       Refuse(path, refusal::Damaged(_("its header cannot be read")));
+    // A GIF may show its first frame on part of a larger canvas.
+    const std::optional<LogicalScreen> canvas = GifScreen(*decoder.p, *frame.p);
+    if (canvas) {
+      width = canvas->width;
+      height = canvas->height;
+    }
     if (const std::string why = SizeRefusal(width, height, limits_); !why.empty()) Refuse(path, why);
-    // Decoders may hold the whole picture, at up to four bytes a pixel.
-    if (const std::string why = MemoryRefusal(width, height, limits_); !why.empty()) Refuse(path, why);
+    // Decoders may hold the whole picture, in its own format.
+    if (const std::string why = MemoryRefusal(width, height, limits_, BytesAPixel(*factory.p, *frame.p)); !why.empty())
+      Refuse(path, why);
 
     // The centre square of the upright picture, cut from the stored one,
     // made premultiplied, so that what is clear lies on white and the
@@ -185,10 +209,14 @@ class Win32PictureFiles : public PictureFiles {
     const SquareCut cut = CentreSquare(static_cast<int>(width), static_cast<int>(height), orientation);
     const UINT square = static_cast<UINT>(cut.side);
     const WICRect centre{cut.left, cut.top, cut.side, cut.side};
+    Com<IWICBitmap> drawn;
+    if (canvas && FAILED(DrawOnCanvas(*factory.p, *frame.p, *canvas, drawn)))
+      Refuse(path, refusal::Damaged(_("it could not be decoded")));
+    IWICBitmapSource* const whole = canvas ? static_cast<IWICBitmapSource*>(drawn.p) : frame.p;
     Com<IWICBitmapClipper> clipper;
     Com<IWICFormatConverter> converter;
     Com<IWICBitmapScaler> scaler;
-    if (FAILED(factory->CreateBitmapClipper(&clipper)) || FAILED(clipper->Initialize(frame.p, &centre)) ||
+    if (FAILED(factory->CreateBitmapClipper(&clipper)) || FAILED(clipper->Initialize(whole, &centre)) ||
         FAILED(factory->CreateFormatConverter(&converter)) ||
         FAILED(converter->Initialize(clipper.p, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                      WICBitmapPaletteTypeCustom)) ||
@@ -205,7 +233,9 @@ class Win32PictureFiles : public PictureFiles {
     // Colours as the picture's profile means them (a phone's Display P3,
     // say), in the sRGB the board shows. The system's own colour transform
     // is not used: some systems' copies colours unchanged.
-    if (const auto toSrgb = ColoursToSrgb::From(StoredProfile(*factory.p, *frame.p, head)))
+    // A PNG with no profile may still give its gamma and primaries.
+    const std::vector<std::uint8_t> profile = StoredProfile(*factory.p, *frame.p, head);
+    if (const auto toSrgb = profile.empty() ? PngColours(head) : ColoursToSrgb::From(profile))
       toSrgb->Convert(pixels.data(), stride, side, side, DecodedPixels::kPremultipliedBgra);
     TakeSquare(pixels.data(), stride, DecodedPixels::kPremultipliedBgra, side, detail, orientation, out);
   }

@@ -7,7 +7,8 @@
 // The first paint waits on two downloads, which therefore both start here,
 // at once: the program, compiled as its bytes arrive on the browser's own
 // threads, and the puzzle's picture for the screen's detail (device pixels
-// to a CSS pixel, rounded up; three are drawn). The HTML's preloads have
+// to a CSS pixel, rounded up; three are drawn), or, where that cannot be
+// downloaded, one kept from an earlier visit. The HTML's preloads have
 // asked for both already; these are the same requests. The program's
 // address is its preload's, which names its build: the program's glue is in
 // the page itself, after this file, and must never meet another build's
@@ -15,9 +16,18 @@
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
 const program = compileProgram(programResponse);
-const puzzleDetail = Math.min(3, Math.max(1, devicePixels(1, window.devicePixelRatio)));
-const puzzleName = `puzzle-${puzzleDetail}.bmp`;
-const puzzleResponse = fetched(puzzleName + '.gz');
+const cacheName = keptFilesName(location.href);
+const puzzleDetails = [1, 2, 3];
+const screenDetail = Math.min(3, Math.max(1, devicePixels(1, window.devicePixelRatio)));
+const puzzleFile = (detail) => `puzzle-${detail}.bmp.gz`;
+// The detail of the picture the page has, which is the screen's unless it
+// could not be downloaded and another was kept.
+let puzzleDetail = screenDetail;
+const puzzleResponse = fetched(puzzleFile(screenDetail)).catch((error) => keptPuzzle().then((kept) => {
+  if (!kept) throw error;
+  puzzleDetail = kept.detail;
+  return kept.response;
+}));
 // Decompressed as it arrives, and kept for the program, which copies it
 // when it first reads the puzzle (assets/Embedded.cpp).
 let puzzleBytes = null;
@@ -36,6 +46,29 @@ const painted = new Promise((resolve) => boardPainted = resolve);
 function devicePixels(logical, ratio) {
   const product = logical * ratio;
   return Math.ceil(product - product * 1e-6);
+}
+
+// The name of the cache that keeps the game's files for the copy of the
+// game at |address|: its folder's own, so that two copies on one site, and
+// anything else there, keep their files apart. The service worker names
+// it by the same rule.
+function keptFilesName(address) {
+  return `pintu ${new URL('./', address).pathname}`;
+}
+
+// Offline, a visit at another ratio finds only the picture an earlier one
+// kept: the nearest finer one, which loses nothing the screen shows, else
+// the finest coarser one. The program scales it to the screen's detail.
+async function keptPuzzle() {
+  if (!('caches' in window)) return null;
+  const cache = await caches.open(cacheName);
+  const finer = puzzleDetails.filter((detail) => detail > screenDetail);
+  const coarser = puzzleDetails.filter((detail) => detail < screenDetail).reverse();
+  for (const detail of [...finer, ...coarser]) {
+    const response = await cache.match(puzzleFile(detail));
+    if (response) return {detail, response};
+  }
+  return null;
 }
 
 // A download whose answer is kept whole for the offline copy: its readers
@@ -59,25 +92,23 @@ function compileProgram(response) {
 // What keeps the game playable offline waits until the board is painted,
 // so that none of it competes with the first paint. The page keeps what it
 // downloaded itself, in the service worker's cache: the program of this
-// build alone, and the one picture this screen needs. The service worker
-// that keeps the rest starts after it.
+// build, and the picture it played with. The service worker that keeps
+// the rest starts after it, and drops the programs of other builds when it
+// keeps a page of its own build.
 function keepDownloads(cache) {
-  const mine = new URL(programUrl);
   return Promise.all([
-    puzzleResponse.then((response) => cache.put(puzzleName + '.gz', response)),
+    puzzleResponse.then((response) => cache.put(puzzleFile(puzzleDetail), response)),
     programResponse.then((response) => cache.put(programUrl, response)),
-    cache.keys().then((requests) => Promise.all(requests.map((request) => {
-      const url = new URL(request.url);
-      return url.pathname === mine.pathname && url.href !== mine.href ? cache.delete(request) : null;
-    }))),
   ]);
 }
 
 painted.then(() => new Promise((resolve) => setTimeout(resolve)))
-    .then(() => 'caches' in window && caches.open('pintu').then(keepDownloads))
+    .then(() => 'caches' in window && caches.open(cacheName).then(keepDownloads))
     .catch((error) => console.error('pintu:', error))
     .finally(() => {
-      if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');
+      // Offline the worker's file cannot be fetched to look for a newer
+      // one: the one registered before goes on keeping the game.
+      if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
     });
 
 var Module = {
@@ -96,10 +127,10 @@ var Module = {
   // The program starts when the picture is here; without it, it starts
   // all the same and says what is missing.
   preRun: [() => {
-    Module.addRunDependency(puzzleName);
+    Module.addRunDependency('puzzle');
     puzzleArrived
         .catch((error) => console.error('pintu:', error))
-        .finally(() => Module.removeRunDependency(puzzleName));
+        .finally(() => Module.removeRunDependency('puzzle'));
   }],
 };
 
@@ -118,8 +149,12 @@ const pintuPage = (() => {
   let takesFiles = false;
   let focusBeforeRefusal = null;
 
+  // Where the page remembers its language, for its own folder's copy.
+  const languageKey = cacheName + ' language';
   // The modifier keys, a bit each, as gui/web/Keys.h reads them.
   const keysOf = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
+  // The bit of each button (by its number) among those held.
+  const buttonBits = [1, 4, 2, 8, 16, 32];
   // Our key codes for the keys the board reads.
   const arrowCodes = {ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28};
   // Why a picture could not be read, as gui/web/Events.cpp numbers it.
@@ -130,8 +165,34 @@ const pintuPage = (() => {
     return navigator.languages?.length ? [...navigator.languages] : [navigator.language || ''];
   }
 
-  function useLanguage(tag) {
+  // The language the program chose for the browser's languages, and what
+  // the game is in it, for search; remembered for the next visit.
+  function useLanguage(tag, summary) {
+    showLanguage(tag, summary);
+    try {
+      localStorage.setItem(languageKey, JSON.stringify({languages: preferredLanguages(), tag, summary}));
+    } catch {
+      // A browser that keeps nothing for the page chooses afresh each time.
+    }
+  }
+
+  function showLanguage(tag, summary) {
     document.documentElement.lang = tag;
+    document.querySelector('meta[name=description]').content = summary;
+  }
+
+  // The program chooses the language when it is here; until then the page
+  // is in the one it chose last time, for the same languages of the
+  // browser's, so that a screen reader and the browser's fonts follow it
+  // from the start.
+  function useLanguageChosenBefore() {
+    try {
+      const chosen = JSON.parse(localStorage.getItem(languageKey));
+      if (chosen && chosen.languages.join('\n') === preferredLanguages().join('\n'))
+        showLanguage(chosen.tag, chosen.summary);
+    } catch {
+      // Nothing chosen before, or nothing kept: the page's own English.
+    }
   }
 
   function deviceRatio() {
@@ -280,15 +341,25 @@ const pintuPage = (() => {
         if (code && Module._pintu_web_key(id, code, keysOf(e))) e.preventDefault();
       });
     }
-    canvas.addEventListener('pointerdown', (e) => {
-      // Any button, a pen or a finger: a press on the device pixel under it.
-      e.preventDefault();
+    // Any button, a pen or a finger: a press on the device pixel under it.
+    const press = (e) => {
       if (takesKeys) canvas.focus();
       const box = canvas.getBoundingClientRect();
       const x = Math.floor((e.clientX - box.left) * canvas.width / box.width);
       const y = Math.floor((e.clientY - box.top) * canvas.height / box.height);
       if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
       Module._pintu_web_press(id, e.button, e.buttons, keysOf(e), x, y);
+    };
+    canvas.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      // One finger plays: another one down beside it, as a pinch begins, is
+      // no press of its own.
+      if (e.isPrimary) press(e);
+    });
+    // A button pressed while another is held comes as a move that names
+    // it, with its bit among those held: a press, as on the desktop.
+    canvas.addEventListener('pointermove', (e) => {
+      if (e.button >= 0 && e.buttons & buttonBits[e.button]) press(e);
     });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     form.append(canvas);
@@ -350,8 +421,8 @@ const pintuPage = (() => {
     }));
   }
 
-  // The puzzle's picture at |detail|, as its file's bytes, when the page
-  // downloaded that one.
+  // The puzzle's picture at |detail|, as its file's bytes, when that is the
+  // one the page has.
   function fetchedPuzzle(detail) {
     return detail === puzzleDetail ? puzzleBytes : null;
   }
@@ -521,6 +592,8 @@ const pintuPage = (() => {
     if (!e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !Module._pintu_web_short_cut) return;
     if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0))) e.preventDefault();
   });
+
+  useLanguageChosenBefore();
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
           fetchedPuzzle, puzzleTaken, resizeControl, putPixels, clearPixels, describe, focus, chooseFiles,

@@ -1,46 +1,102 @@
 'use strict';
-// Keeps every file of the game, so that it plays with no network. Every
-// answer from the network refreshes the kept copy, so one cache serves
-// every build. The program and the puzzle's picture are not among them:
-// the page keeps what it downloaded itself (page.js), in the same cache,
-// the program of its own build and the one picture its screen needs. Nor
-// are the larger icons, which the page never shows: they would add a
-// twentieth to a first visit, and the browser fetches the manifest's own
-// when it installs the game, keeping a copy of its own.
-const cacheName = 'pintu';
-const files = ['./', 'manifest.webmanifest', 'icons/pintu-48.png'];
-// What the page keeps itself, by the end of its path.
-const keptByThePage = /\/(pintu\.wasm|puzzle-\d\.bmp\.gz)$/;
+// Keeps the game's own files, so that it plays with no network: its page,
+// the manifest and the page's icon, the program of the kept page's build
+// and the puzzle's pictures (the page keeps the program and the picture
+// it downloaded itself, page.js). The larger icons are not among them: the
+// page never shows them, they would add a twentieth to a first visit, and
+// the browser keeps a copy of the manifest's own when it installs the
+// game. Nothing else is answered or kept: another page in the same folder,
+// or another site's app beside the game, is the browser's.
+
+// The cache of this copy of the game alone, named by its folder as the
+// page names it (page.js): two copies on one site keep their files apart,
+// and no other cache is touched.
+const scope = new URL('./', self.location);
+const cacheName = `pintu ${scope.pathname}`;
+// The cache every copy of an earlier build shared, by this name alone.
+const sharedCacheName = 'pintu';
+const page = scope.href;
+const files = ['manifest.webmanifest', 'icons/pintu-48.png'];
+const program = /^pintu\.wasm\?build=[0-9a-f]+$/;
+const puzzle = /^puzzle-\d\.bmp\.gz$/;
+// Where the page names the program of its build.
+const programInPage = /href="(pintu\.wasm\?build=[0-9a-f]+)"/;
+
+// What |url| is of the game's files, by its address inside the game's
+// folder: 'page', 'program', 'file', or null for what is not the game's.
+function kind(url) {
+  if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return null;
+  const inside = url.pathname.slice(scope.pathname.length);
+  if (inside === '' || inside === 'index.html') return 'page';
+  if (program.test(inside + url.search)) return 'program';
+  if (!url.search && (files.includes(inside) || puzzle.test(inside))) return 'file';
+  return null;
+}
+
+// The page from the network, kept only with the program it names, so that
+// the kept page never names a program that is not kept; then the programs
+// of other builds go. Until both are here, the page kept before stays.
+async function refreshPage(cache) {
+  const response = await fetch(page, {cache: 'no-cache'});
+  if (!response.ok) throw new Error(`${page}: ${response.status}`);
+  const named = programInPage.exec(await response.clone().text());
+  if (!named) throw new Error(`${page} names no program`);
+  const programUrl = new URL(named[1], scope).href;
+  if (!(await cache.match(programUrl))) {
+    const downloaded = await fetch(programUrl);
+    if (!downloaded.ok) throw new Error(`${programUrl}: ${downloaded.status}`);
+    await cache.put(programUrl, downloaded);
+  }
+  await cache.put(page, response);
+  const requests = await cache.keys();
+  await Promise.all(requests.filter((r) => kind(new URL(r.url)) === 'program' && r.url !== programUrl)
+                        .map((r) => cache.delete(r)));
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(cacheName)
+                      .then((cache) => Promise.all([cache.addAll(files), refreshPage(cache)]))
+                      .then(() => self.skipWaiting()));
 });
 
-// Other caches, and files an earlier worker kept that this one does not,
-// go.
+// What an earlier build kept and this one does not (files of another
+// name, the shared cache) goes; caches of other names are not the game's.
 self.addEventListener('activate', (event) => {
-  const wanted = new Set(files.map((file) => new URL(file, self.location).href));
-  event.waitUntil(caches.keys()
-                      .then((names) => Promise.all(names.filter((n) => n !== cacheName).map((n) => caches.delete(n))))
+  event.waitUntil(caches.delete(sharedCacheName)
                       .then(() => caches.open(cacheName))
                       .then((cache) => cache.keys().then((requests) => Promise.all(
-                          requests.filter((r) => !wanted.has(r.url) && !keptByThePage.test(new URL(r.url).pathname))
-                              .map((r) => cache.delete(r)))))
+                          requests.filter((r) => !kind(new URL(r.url))).map((r) => cache.delete(r)))))
                       .then(() => self.clients.claim()));
 });
 
-// The network first, so that a new build is seen at once; the kept copy
-// when there is none. The page is kept as one, under whatever address it
-// was opened, so that offline it is the last one seen, whose program of
-// its own build the page kept; nothing else is taken for what was asked.
+// From the network, kept for next time when it answers.
+async function downloaded(request, key) {
+  const response = await fetch(request);
+  if (response.ok) {
+    const cache = await caches.open(cacheName);
+    await cache.put(key, response.clone());
+  }
+  return response;
+}
+
+// The kept copy at once, so that a slow or failing network never holds
+// the game back; what is not kept yet comes from the network. The page,
+// the manifest, the icon and the pictures are brought up to date behind,
+// for the next visit; a program is of one build, and never changes.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  const key = event.request.mode === 'navigate' ? new URL('./', self.location).href : event.request;
-  event.respondWith(fetch(event.request)
-                        .then((response) => {
-                          const copy = response.clone();
-                          if (response.ok) caches.open(cacheName).then((cache) => cache.put(key, copy));
-                          return response;
-                        })
-                        .catch(() => caches.match(key)));
+  const url = new URL(event.request.url);
+  const what = kind(url);
+  if (!what || (what === 'page' && event.request.mode !== 'navigate')) return;
+  const key = what === 'page' ? page : url.href;
+  const kept = caches.match(key, {cacheName});
+  event.respondWith(kept.then((response) => response || downloaded(event.request, key)));
+  if (what === 'program') return;
+  event.waitUntil(kept.then((response) => {
+    if (!response) return null;
+    const refreshed =
+        what === 'page' ? caches.open(cacheName).then(refreshPage) : downloaded(new Request(key), key);
+    // Offline, nothing is brought up to date, and that is no fault.
+    return refreshed.catch(() => {});
+  }));
 });

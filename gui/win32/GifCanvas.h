@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "gui/win32/Com.h"
+#include "gui/win32/Windows.h"
+
+// A GIF's logical screen: the size of its canvas, and where its first
+// frame lies on it.
+struct LogicalScreen {
+  UINT width = 0, height = 0;
+  int left = 0, top = 0;
+};
+
+// The logical screen of the GIF that |decoder| reads, whose canvas its
+// first frame may cover only in part; none for any other picture, whose
+// frame is the whole of it, or a GIF that says nothing of it.
+std::optional<LogicalScreen> GifScreen(IWICBitmapDecoder& decoder, IWICBitmapFrameDecode& frame);
+
+// |frame| drawn into |out| at its place on a clear |canvas|, premultiplied,
+// as other readers show such a GIF; what lies past the canvas is left out.
+// A failure where the system cannot.
+HRESULT DrawOnCanvas(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame, const LogicalScreen& canvas,
+                     Com<IWICBitmap>& out);
