@@ -166,6 +166,15 @@ TEST(PictureEnd, FilesOfTheirOwnShape) {
   for (const auto& c : cases) {
     SCOPED_TRACE("line " + std::to_string(c.line));
     EXPECT_STREQ(Name(FindPictureEnd(c.file)), c.end);
+    // The walk reads forward: once the first bytes hold every header, what
+    // they decide, other than that the file is cut short, is final, so a
+    // reader may ask them alone first.
+    for (std::size_t cut = kPictureEndHeaderBytes; cut < c.file.size(); ++cut) {
+      const char* early = Name(FindPictureEnd(Shortened(c.file, c.file.size() - cut)));
+      if (std::string(early) != "cut short") {
+        EXPECT_STREQ(early, c.end) << "cut at " << cut;
+      }
+    }
   }
 }
 

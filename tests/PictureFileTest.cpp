@@ -26,7 +26,9 @@
 #include <thread>
 
 #include "gui/qt/PictureFile.h"
+#include "gui/services/Refusal.h"
 #include "tests/DesktopDialog.h"
+#include "tests/GifFile.h"
 #include "tests/NameLookups.h"
 #include "tests/ReadOutcome.h"
 #include "tests/WindowFixture.h"
@@ -340,6 +342,60 @@ TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
     EXPECT_TRUE(form.Image1->Picture.Bitmap() == board);
   }
   EXPECT_EQ(OpenDescriptors(), descriptors) << "a refused file left its descriptor open";
+}
+
+// A file that stops before its picture does is refused with the same
+// words on every system, wherever it stops, and its end marker missing is
+// stopping short too: Qt's JPEG reader used to make up the end and show
+// the missing rows grey. Bytes after a whole file's end (cameras write
+// them) change nothing, nor does the check touch a kind it does not know.
+TEST_F(Pictures, AFileThatEndsBeforeItsPictureIsRefusedAndBytesAfterItsEndAreNot) {
+  ASSERT_TRUE(Tagged(400, 300).save(Path("whole.jpg"), "jpeg", 90));
+  ASSERT_TRUE(Tagged(120, 90).save(Path("whole.png")));
+  const std::vector<std::uint8_t> gif = GifFile(120, 90, [](int x, int y) {
+    return x < 60 ? 0xFF0000u : y < 45 ? 0x00C800u : 0x0000FFu;
+  });
+  Write("whole.gif", QByteArray(reinterpret_cast<const char*>(gif.data()), qsizetype(gif.size())));
+  const bool ico = QImageWriter::supportedImageFormats().contains("ico");
+  if (ico) {
+    ASSERT_TRUE(Tagged(64, 48).save(Path("whole.ico"), "ico"));
+  }
+  const QByteArray after = QByteArray("a camera's own notes") + QByteArray(2000, '\0');
+  for (const char* kind : {"jpg", "png", "gif", "ico"}) {
+    if (std::string(kind) == "ico" && !ico) continue;
+    const QByteArray whole = Bytes(("whole." + std::string(kind)).c_str());
+    Write(("half." + std::string(kind)).c_str(), whole.left(whole.size() / 2));
+    Write(("after." + std::string(kind)).c_str(), whole + after);
+  }
+  Write("noend.jpg", Bytes("whole.jpg").chopped(2));  // all but the end marker
+
+  const std::string cutShort = "it is damaged or cut short (the file ends before the picture does)";
+  const struct {
+    const char* name;
+    std::string outcome;           // "accepted", or the reason
+    const char* sameAs = nullptr;  // the whole file it shows, pixel for pixel
+  } cases[] = {
+      {"half.jpg", cutShort},
+      {"noend.jpg", cutShort},
+      {"half.png", cutShort},
+      {"half.gif", cutShort},
+      {"after.jpg", "accepted", "whole.jpg"},
+      {"after.png", "accepted", "whole.png"},
+      {"after.gif", "accepted", "whole.gif"},
+      // A kind the check does not know is left to its reader.
+      {"after.ico", "accepted", "whole.ico"},
+  };
+  for (const auto& c : cases) {
+    if (std::string(c.name).ends_with(".ico") && !ico) continue;
+    SCOPED_TRACE(c.name);
+    const std::string outcome = ReasonRefused(*pictures, File(c.name));
+    EXPECT_EQ(outcome, c.outcome == "accepted" ? c.outcome : refusal::Message(File(c.name), c.outcome));
+    if (!c.sameAs || outcome != "accepted") continue;
+    TBitmap read, whole;
+    pictures->Read(File(c.name), 360, 1, read);
+    pictures->Read(File(c.sameAs), 360, 1, whole);
+    EXPECT_TRUE(read == whole);
+  }
 }
 
 // What is not a regular file is refused from its status alone: opening a

@@ -94,18 +94,6 @@ TEST(HandedPictures, RefusalsComeBackInTheDesktopsWords) {
   EXPECT_EQ(small.RefusalBeforeDecoding(4096, 2048), "it is too large to open here (32 MB needed, 16 MB allowed)");
 }
 
-// A file cut short is refused on its bytes with the desktop's words for a
-// damaged one; a whole file, or one of a kind not known, goes on to the
-// browser.
-TEST(HandedPictures, AFileCutShortIsRefusedOnItsBytes) {
-  const std::vector<std::uint8_t> whole{0xFF, 0xD8, 0xFF, 0xE0, 0, 2, 0xFF, 0xD9};
-  const std::vector<std::uint8_t> cut(whole.begin(), whole.end() - 1);
-  const std::vector<std::uint8_t> words{'w', 'o', 'r', 'd', 's'};
-  EXPECT_EQ(HandedPictures::RefusalOfFile(cut), "it is damaged or cut short (the file ends before the picture does)");
-  EXPECT_EQ(HandedPictures::RefusalOfFile(whole), "");
-  EXPECT_EQ(HandedPictures::RefusalOfFile(words), "");
-}
-
 TEST(PageStyle, SystemColoursAreTheBrowsersAndPlainOnesTheForms) {
   EXPECT_EQ(CssColour(clBtnFace), "ButtonFace");
   EXPECT_EQ(CssColour(clWindowText), "CanvasText");

@@ -21,6 +21,7 @@
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
 #include "tests/EmbeddedProfile.h"
+#include "tests/GifFile.h"
 #include "tests/Pixels.h"
 #include "tests/ProfileBytes.h"
 #include "tests/ReadOutcome.h"
@@ -474,6 +475,60 @@ std::vector<BYTE> ClaimingBmp(LONG w, LONG h) {
   std::memcpy(out.data(), &head, sizeof head);
   std::memcpy(out.data() + sizeof head, &info, sizeof info);
   return out;
+}
+
+// A file that stops before its picture does is refused with the same
+// words as on the other systems, wherever it stops, its end marker missing
+// too, whatever the system's decoder would make of it. Bytes after a whole
+// file's end (cameras write them) change nothing, nor does the check touch
+// a kind it does not know.
+TEST_F(Win32Pictures, AFileThatEndsBeforeItsPictureIsRefusedAndBytesAfterItsEndAreNot) {
+  const auto tagged = [](int x, int y) { return Colour{BYTE(x), BYTE(y), BYTE((x + y) % 256), 255}; };
+  Write(L"whole.jpg", 400, 300, tagged, GUID_ContainerFormatJpeg);
+  Write(L"whole.png", 120, 90, tagged);
+  Write(L"whole.tif", 120, 90, tagged, GUID_ContainerFormatTiff);
+  WriteAll(Path(L"whole.gif"), GifFile(120, 90, [](int x, int y) {
+             return x < 60 ? 0xFF0000u : y < 45 ? 0x00C800u : 0x0000FFu;
+           }));
+  std::vector<BYTE> after{'a', ' ', 'c', 'a', 'm', 'e', 'r', 'a', '\'', 's', ' ', 'n', 'o', 't', 'e', 's'};
+  after.resize(2000);
+  for (const std::wstring kind : {L"jpg", L"png", L"gif", L"tif"}) {
+    const std::vector<BYTE> whole = ReadAll(Path((L"whole." + kind).c_str()));
+    WriteAll(Path((L"half." + kind).c_str()),
+             std::vector<BYTE>(whole.begin(), whole.begin() + std::ptrdiff_t(whole.size() / 2)));
+    std::vector<BYTE> longer = whole;
+    longer.insert(longer.end(), after.begin(), after.end());
+    WriteAll(Path((L"after." + kind).c_str()), longer);
+  }
+  const std::vector<BYTE> jpeg = ReadAll(Path(L"whole.jpg"));
+  WriteAll(Path(L"noend.jpg"), std::vector<BYTE>(jpeg.begin(), jpeg.end() - 2));  // all but the end marker
+
+  const std::string cutShort = refusal::CutShort();
+  const struct {
+    const wchar_t* name;
+    std::string outcome;              // "accepted", or the reason
+    const wchar_t* sameAs = nullptr;  // the whole file it shows, pixel for pixel
+  } cases[] = {
+      {L"half.jpg", cutShort},
+      {L"noend.jpg", cutShort},
+      {L"half.png", cutShort},
+      {L"half.gif", cutShort},
+      {L"after.jpg", "accepted", L"whole.jpg"},
+      {L"after.png", "accepted", L"whole.png"},
+      {L"after.gif", "accepted", L"whole.gif"},
+      // A kind the check does not know is left to the system's reader.
+      {L"after.tif", "accepted", L"whole.tif"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(File(c.name));
+    const std::string outcome = ReadOutcome(*pictures, File(c.name));
+    EXPECT_EQ(outcome, c.outcome == "accepted" ? c.outcome : refusal::Message(File(c.name), c.outcome));
+    if (!c.sameAs || outcome != "accepted") continue;
+    TBitmap read, whole;
+    pictures->Read(File(c.name), 360, 1, read);
+    pictures->Read(File(c.sameAs), 360, 1, whole);
+    EXPECT_TRUE(read == whole);
+  }
 }
 
 TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {

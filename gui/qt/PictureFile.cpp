@@ -21,6 +21,7 @@
 
 #include "gui/raster/Exception.h"
 #include "gui/services/ColourProfile.h"
+#include "gui/services/CutShortRefusal.h"
 #include "gui/services/JpegFrame.h"
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
@@ -172,12 +173,24 @@ class QtPictureFiles : public PictureFiles {
       Refuse(path, refusal::CannotRead(file.errorString().toStdString()));
     }
 
+    // A file that ends before its picture does is refused as on every
+    // system: Qt's JPEG reader makes up a missing end and shows grey where
+    // the file stops. Where a reader cannot even start on such a file, that
+    // is why too.
+    const std::string cutShort = CutShortRefusal(
+        std::uint64_t(file.size()),
+        [fd](std::uint64_t offset, std::span<std::uint8_t> into) {
+          const ssize_t read = pread(fd, into.data(), into.size(), off_t(offset));
+          return read > 0 ? std::size_t(read) : 0;
+        },
+        limits_);
+
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     // The kind of picture, told from its first bytes before anything reads on.
     const QByteArray kind = reader.format();
     const bool jpeg = kind == "jpeg" || kind == "jpg";
-    if (!reader.canRead()) Refuse(path, refusal::NotAPicture());
+    if (!reader.canRead()) Refuse(path, cutShort.empty() ? refusal::NotAPicture() : cutShort);
     const QSize stored = reader.size();
     if (stored.isValid()) {
       // Decode at the smallest size whose shorter side still covers the
@@ -206,6 +219,8 @@ class QtPictureFiles : public PictureFiles {
         if (held > limits_.decoderMegabytes) Refuse(path, refusal::TooLarge(held, limits_.decoderMegabytes));
       }
     }
+    // Refused only now, so that a picture too large to open says so first.
+    if (!cutShort.empty()) Refuse(path, cutShort);
     // What a decoded picture takes a pixel, asked before decoding, which
     // spends the reader. The JPEG reader is not asked: it decodes at a
     // reduced size, so never needs that much, and Qt 6.8's answers the

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 // Whether a picture file runs to the end its own format writes: a PNG's end
 // chunk, a JPEG's end marker, a GIF's trailer, as many pixel bytes as an
 // uncompressed BMP's header promises, or as many bytes as a WebP's header
-// counts. A browser decodes what arrived of a file cut short and shows the
-// rest blank, so the page asks this before it takes one.
+// counts. A file whose end marker is missing counts as cut short, even when
+// every pixel is there: nothing else tells a file that stops just before
+// its end from one that stops anywhere sooner, and decoders that make up
+// a missing end show whatever did not arrive grey or blank. Every front
+// end refuses such a file alike (CutShortRefusal.h) before decoding it.
+//
+// The walk reads forward only: what a file's first bytes already decide
+// (it reaches its end there, or it is of no kind this knows) the whole
+// file decides alike, and only "cut short" may change with more of it,
+// once they are as many as every kind's header takes.
 enum class PictureEnd {
   kWhole,     // the file reaches its end; bytes after it are its own affair
   kCutShort,  // the file stops before its end
@@ -15,3 +24,7 @@ enum class PictureEnd {
 };
 
 PictureEnd FindPictureEnd(std::span<const std::uint8_t> file);
+
+// The first bytes that hold the header of every kind FindPictureEnd knows
+// (a BMP's takes the most).
+constexpr std::size_t kPictureEndHeaderBytes = 40;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/form/Texts.h"
+#include "gui/services/CutShortRefusal.h"
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
 #include "gui/services/ScreenDetail.h"
@@ -96,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE int pintu_web_refused_on_its_bytes(const char* name, const 
   HandedPictures* pictures = HandedPictures::Current();
   FormPage* page = FormPage::Current();
   if (!pictures || !page) return 1;
-  const std::string why = HandedPictures::RefusalOfFile({file, size});
+  const std::string why = CutShortRefusal({file, size});
   if (why.empty()) return 0;
   const std::string named = NameOf(name);
   pictures->Refuse(named, why);

@@ -4,7 +4,6 @@
 
 #include "gui/raster/AreaScale.h"
 #include "gui/raster/Exception.h"
-#include "gui/services/PictureEnd.h"
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
 
@@ -27,10 +26,6 @@ std::string HandedPictures::RefusalBeforeDecoding(std::int64_t width, std::int64
   // The browser holds a decoded picture at four bytes a pixel.
   if (why.empty()) why = MemoryRefusal(width, height, limits_);
   return why;
-}
-
-std::string HandedPictures::RefusalOfFile(std::span<const std::uint8_t> file) {
-  return FindPictureEnd(file) == PictureEnd::kCutShort ? refusal::CutShort() : std::string();
 }
 
 void HandedPictures::Refuse(const std::string& name, const std::string& reason) {

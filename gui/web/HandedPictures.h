@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "gui/raster/Bitmap.h"
@@ -23,10 +22,6 @@ class HandedPictures : public PictureFiles {
   // Why a picture of |width| x |height| is refused before it is decoded,
   // in the refusal's words; empty when it may be decoded.
   std::string RefusalBeforeDecoding(std::int64_t width, std::int64_t height) const;
-  // Why the bytes of a picture's |file| are refused before the browser
-  // takes them: a file cut short, which it would decode as far as it goes
-  // and leave blank beyond. Empty when they may be taken.
-  static std::string RefusalOfFile(std::span<const std::uint8_t> file);
   // The file |name| cannot be used, for |reason|.
   void Refuse(const std::string& name, const std::string& reason);
   // The square of |side| x |side| pixels at |rgba| (red, green, blue, alpha

@@ -11,6 +11,7 @@
 #include "gui/form/Texts.h"
 #include "gui/raster/Exception.h"
 #include "gui/services/ColourProfile.h"
+#include "gui/services/CutShortRefusal.h"
 #include "gui/services/JpegOrientation.h"
 #include "gui/services/JpegProfile.h"
 #include "gui/services/PictureSquare.h"
@@ -73,6 +74,27 @@ std::vector<std::uint8_t> Head(HANDLE file) {
   head.resize(read);
   SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_BEGIN);
   return head;
+}
+
+// Why |file| is refused as one that ends before its picture does, asked
+// before the system's reader is given it, which may make up the missing
+// end. The file is read from its start again after.
+std::string CutShortRefusalOf(HANDLE file, const PictureLimits& limits) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) return {};
+  const std::string why = CutShortRefusal(
+      static_cast<std::uint64_t>(size.QuadPart),
+      [file](std::uint64_t offset, std::span<std::uint8_t> into) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD read = 0;
+        const auto asked = static_cast<DWORD>(std::min<std::size_t>(into.size(), 1u << 30));
+        return ReadFile(file, into.data(), asked, &read, &at) ? std::size_t{read} : 0;
+      },
+      limits);
+  SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_BEGIN);
+  return why;
 }
 
 // How a photo was stored, as its EXIF orientation (1 to 8) says: through
@@ -173,6 +195,7 @@ class Win32PictureFiles : public PictureFiles {
       ~Close() { CloseHandle(h); }
     } closer{file};
     const std::vector<std::uint8_t> head = Head(file);
+    const std::string cutShort = CutShortRefusalOf(file, limits_);
 
     Com<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))))
@@ -180,15 +203,18 @@ class Win32PictureFiles : public PictureFiles {
     Com<IWICBitmapDecoder> decoder;
     const HRESULT opened = factory->CreateDecoderFromFileHandle(reinterpret_cast<ULONG_PTR>(file), nullptr,
                                                                 WICDecodeMetadataCacheOnDemand, &decoder);
-    // No reader knows the kind, or one knows it and finds it spoilt.
+    // No reader knows the kind, or one knows it and finds it spoilt: where
+    // the file stops short, that is why, in the words every system uses.
     if (opened == WINCODEC_ERR_COMPONENTNOTFOUND) Refuse(path, refusal::NotAPicture());
-    if (FAILED(opened)) Refuse(path, refusal::Damaged(SystemWords(opened)));
+    if (FAILED(opened)) Refuse(path, cutShort.empty() ? refusal::Damaged(SystemWords(opened)) : cutShort);
     Com<IWICBitmapFrameDecode> frame;
     UINT width = 0, height = 0;
-    if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)))
+    if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height))) {
+      if (!cutShort.empty()) Refuse(path, cutShort);
       // TRANSLATORS: what is wrong with a picture file, in the brackets of
       // "it is damaged or cut short (%s)".
       Refuse(path, refusal::Damaged(_("its header cannot be read")));
+    }
     // A GIF may show its first frame on part of a larger canvas.
     const std::optional<LogicalScreen> canvas = GifScreen(*decoder.p, *frame.p);
     if (canvas) {
@@ -199,6 +225,8 @@ class Win32PictureFiles : public PictureFiles {
     // Decoders may hold the whole picture, in its own format.
     if (const std::string why = MemoryRefusal(width, height, limits_, BytesAPixel(*factory.p, *frame.p)); !why.empty())
       Refuse(path, why);
+    // Refused only now, so that a picture too large to open says so first.
+    if (!cutShort.empty()) Refuse(path, cutShort);
 
     // The centre square of the upright picture, cut from the stored one,
     // made premultiplied, so that what is clear lies on white and the
