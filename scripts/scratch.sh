@@ -17,7 +17,10 @@ scratch() {
   if [ -n "${PINTU_SANITIZER_LOGS:-}" ]; then
     rm -rf "$PINTU_SANITIZER_LOGS"
     mkdir -p "$PINTU_SANITIZER_LOGS"
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$PINTU_SANITIZER_LOGS/report"
+    # The slow unwinder follows a leak's stack through the system's
+    # libraries, which keep no frame pointers, so that a suppression can
+    # name the library function that made it.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$PINTU_SANITIZER_LOGS/report:fast_unwind_on_malloc=0"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$PINTU_SANITIZER_LOGS/report"
   fi
   # Each process is waited for, so that none still writes in the folder
