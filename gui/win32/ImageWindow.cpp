@@ -4,6 +4,7 @@
 
 #include "gui/services/Input.h"
 #include "gui/services/ScaledPicture.h"
+#include "gui/services/ScreenDetail.h"
 #include "gui/win32/Dpi.h"
 
 namespace {
@@ -37,17 +38,20 @@ void Paint(HWND window, ImageState& state) {
   if (state.image.Picture.HasGraphic()) {
     const TBitmap& bitmap = state.image.Picture.Bitmap();
     const UINT dpi = LaidOutDpi(window);
+    // The picture covers every device pixel it touches, rounded as every
+    // front end rounds a picture's size, not as Windows rounds a control's.
+    const double ratio = dpi / 96.0;
+    const int width = DevicePixels(bitmap.Width(), ratio), height = DevicePixels(bitmap.Height(), ratio);
     if (bitmap.DeviceWidth() > 0 && bitmap.DeviceHeight() > 0) {
       // At the bitmap's own detail its device pixels one to one; at any
       // other scale scaled by area, so that every frame line keeps its white.
-      const TBitmap& shown = static_cast<UINT>(bitmap.Detail()) * 96 == dpi
-                                 ? bitmap
-                                 : state.scaled.Of(bitmap, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi));
+      const TBitmap& shown =
+          static_cast<UINT>(bitmap.Detail()) * 96 == dpi ? bitmap : state.scaled.Of(bitmap, width, height);
       const BITMAPINFO info = DescribeBitmap(shown);
       SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(shown.DeviceWidth()), static_cast<DWORD>(shown.DeviceHeight()), 0,
                         0, 0, static_cast<UINT>(shown.DeviceHeight()), shown.Bits(), &info, DIB_RGB_COLORS);
     }
-    ExcludeClipRect(dc, 0, 0, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi));
+    ExcludeClipRect(dc, 0, 0, width, height);
   }
   // What no picture covers shows the form's face: its window's own
   // background, so that the two agree whatever colour the theme gives it.
