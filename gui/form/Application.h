@@ -18,7 +18,9 @@ class TApplication : public TComponent {
  public:
   // |sayOnTerminal| writes a line to the terminal as the platform's terminal
   // reads it; a failure is shown there too, where a box may go unseen.
-  TApplication(std::unique_ptr<Backend> backend, std::function<void(const std::string& line)> sayOnTerminal);
+  // Without it (a test's forms) a failure is only shown by the back end.
+  explicit TApplication(std::unique_ptr<Backend> backend,
+                        std::function<void(const std::string& line)> sayOnTerminal = nullptr);
   ~TApplication() override;
 
   void Initialize();
