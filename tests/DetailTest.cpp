@@ -135,7 +135,7 @@ TEST(Detail, ACopyKeepsThePicturesOwnDetail) {
   board.SetSize(10, 7);
   Fill(board, kSentinel);
   board.Canvas().CopyRect({5, 3, 9, 6}, picture.Canvas(), {1, 2, 5, 5});
-  DevicePixels(board, shown);
+  DeviceBitmap(board, shown);
   for (int y = 0; y < shown.Height(); ++y)
     for (int x = 0; x < shown.Width(); ++x) {
       const bool inside = x >= 10 && x < 18 && y >= 6 && y < 12;
@@ -161,12 +161,12 @@ TEST(Detail, AScaledCopyScalesTheDevicePixels) {
       source.SetSize(19, 13);
       TagDevicePixels(source);
       TBitmap expected, sourcePixels, got;
-      DevicePixels(target, expected);
-      DevicePixels(source, sourcePixels);
+      DeviceBitmap(target, expected);
+      DeviceBitmap(source, sourcePixels);
       auto times = [k](const TRect& r) { return TRect{r.Left * k, r.Top * k, r.Right * k, r.Bottom * k}; };
       ModelCopy(expected, times(c.dest), sourcePixels, times(c.source));
       target.Canvas().CopyRect(c.dest, source.Canvas(), c.source);
-      DevicePixels(target, got);
+      DeviceBitmap(target, got);
       EXPECT_TRUE(got == expected);
     }
 }

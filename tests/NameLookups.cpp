@@ -1,9 +1,12 @@
 #include "tests/NameLookups.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdarg>
+#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -43,6 +46,12 @@ std::vector<std::string> NameLookups::Containing(const std::string& part) const 
   return found;
 }
 
+// Every call by which the C library, and Qt through it, asks the file
+// system about a name: its kinds of stat, access, and opening (a file, a
+// folder, a link, or the real name of a path). Each notes the name and
+// hands the call on. The opening calls are declared here rather than from
+// <fcntl.h>, whose fortified inline definitions would stand in the way.
+
 extern "C" int stat(const char* __restrict name, struct stat* __restrict status) noexcept {
   Note(name);
   static const auto next = Next<int (*)(const char*, struct stat*)>("stat");
@@ -55,9 +64,112 @@ extern "C" int lstat(const char* __restrict name, struct stat* __restrict status
   return next(name, status);
 }
 
+extern "C" int stat64(const char* __restrict name, struct stat64* __restrict status) noexcept {
+  Note(name);
+  static const auto next = Next<int (*)(const char*, struct stat64*)>("stat64");
+  return next(name, status);
+}
+
+extern "C" int lstat64(const char* __restrict name, struct stat64* __restrict status) noexcept {
+  Note(name);
+  static const auto next = Next<int (*)(const char*, struct stat64*)>("lstat64");
+  return next(name, status);
+}
+
+extern "C" int fstatat(int folder, const char* __restrict name, struct stat* __restrict status, int flags) noexcept {
+  Note(name);
+  static const auto next = Next<int (*)(int, const char*, struct stat*, int)>("fstatat");
+  return next(folder, name, status, flags);
+}
+
+extern "C" int fstatat64(int folder, const char* __restrict name, struct stat64* __restrict status,
+                         int flags) noexcept {
+  Note(name);
+  static const auto next = Next<int (*)(int, const char*, struct stat64*, int)>("fstatat64");
+  return next(folder, name, status, flags);
+}
+
 extern "C" int statx(int folder, const char* __restrict name, int flags, unsigned int mask,
                      struct statx* __restrict status) noexcept {
   Note(name);
   static const auto next = Next<int (*)(int, const char*, int, unsigned int, struct statx*)>("statx");
   return next(folder, name, flags, mask, status);
+}
+
+extern "C" int access(const char* name, int mode) noexcept {
+  Note(name);
+  static const auto next = Next<int (*)(const char*, int)>("access");
+  return next(name, mode);
+}
+
+extern "C" int faccessat(int folder, const char* name, int mode, int flags) noexcept {
+  Note(name);
+  static const auto next = Next<int (*)(int, const char*, int, int)>("faccessat");
+  return next(folder, name, mode, flags);
+}
+
+extern "C" int euidaccess(const char* name, int mode) noexcept {
+  Note(name);
+  static const auto next = Next<int (*)(const char*, int)>("euidaccess");
+  return next(name, mode);
+}
+
+// The mode is read only when a file is made, but handing it on always is
+// what the C library's own wrappers do.
+extern "C" int open(const char* name, int flags, ...) {
+  Note(name);
+  static const auto next = Next<int (*)(const char*, int, ...)>("open");
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = va_arg(rest, mode_t);
+  va_end(rest);
+  return next(name, flags, mode);
+}
+
+extern "C" int open64(const char* name, int flags, ...) {
+  Note(name);
+  static const auto next = Next<int (*)(const char*, int, ...)>("open64");
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = va_arg(rest, mode_t);
+  va_end(rest);
+  return next(name, flags, mode);
+}
+
+extern "C" int openat(int folder, const char* name, int flags, ...) {
+  Note(name);
+  static const auto next = Next<int (*)(int, const char*, int, ...)>("openat");
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = va_arg(rest, mode_t);
+  va_end(rest);
+  return next(folder, name, flags, mode);
+}
+
+extern "C" int openat64(int folder, const char* name, int flags, ...) {
+  Note(name);
+  static const auto next = Next<int (*)(int, const char*, int, ...)>("openat64");
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = va_arg(rest, mode_t);
+  va_end(rest);
+  return next(folder, name, flags, mode);
+}
+
+extern "C" DIR* opendir(const char* name) {
+  Note(name);
+  static const auto next = Next<DIR* (*)(const char*)>("opendir");
+  return next(name);
+}
+
+extern "C" ssize_t readlink(const char* __restrict name, char* __restrict target, size_t size) noexcept {
+  Note(name);
+  static const auto next = Next<ssize_t (*)(const char*, char*, size_t)>("readlink");
+  return next(name, target, size);
+}
+
+extern "C" char* realpath(const char* __restrict name, char* __restrict resolved) noexcept {
+  Note(name);
+  static const auto next = Next<char* (*)(const char*, char*)>("realpath");
+  return next(name, resolved);
 }

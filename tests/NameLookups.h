@@ -1,8 +1,8 @@
 #pragma once
 
-// The file names this process asks the file system about (stat, lstat,
-// statx), while a watch is on: a name on a network mount that hangs would
-// hang whoever asks. The test program's own definitions of those calls
+// The file names this process asks the file system about while a watch is
+// on (each kind of stat, access, open, opendir, readlink, realpath): a
+// name on a network mount that hangs would hang whoever asks. The test program's own definitions of those calls
 // stand before the C library's and hand each on to it.
 
 #include <string>

@@ -48,7 +48,7 @@ inline void Magnified(const TBitmap& b, int k, TBitmap& out) {
 }
 
 // The device pixels of |b|, as a bitmap of detail 1 and their size.
-inline void DevicePixels(const TBitmap& b, TBitmap& out) {
+inline void DeviceBitmap(const TBitmap& b, TBitmap& out) {
   out.SetSize(0, 0);
   out.SetDetail(1);
   out.SetSize(b.DeviceWidth(), b.DeviceHeight());

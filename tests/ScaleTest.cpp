@@ -46,9 +46,6 @@ void AtDetail(const QImage& image, int k, TBitmap& out) {
 
 class Scale : public Window {
  protected:
-  qreal Ratio() const { return board->devicePixelRatioF(); }
-  int Detail() const { return static_cast<int>(std::ceil(Ratio() - 1e-6)); }
-
   // Opens |image| as the player would, through the picture reader.
   void Open(const QImage& image) {
     const QString path = folder.filePath("picture.png");
@@ -159,7 +156,7 @@ TEST_F(Scale, PaintingWithoutMemoryThrowsNothingIntoQtsLoop) {
   model.Start();
   model.RenderTile(tileModel);
   Magnified(tileModel, Detail(), like);
-  const int side = static_cast<int>(std::ceil(like.Width() * Ratio() - 1e-6));  // the tile's device pixels
+  const int side = DeviceLength(tileModel.Width(), Ratio());  // the tile's device pixels
   scaled.SetSize(side, side);
   ScaleArea(like, side, side, {0, 0, side, side}, scaled.Scanline(0), scaled.Pitch());
   int differing = 0;
@@ -209,7 +206,7 @@ TEST_F(Scale, MovingToAScreenOfAnotherScaleLosesNoPiece) {
     window->windowHandle()->setScreen(screen);
     window->move(screen->geometry().topLeft() + QPoint(20, 20));
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    const int detail = static_cast<int>(std::ceil(window->devicePixelRatioF() - 1e-6));
+    const int detail = Detail();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.Image1->Picture.Bitmap().Detail() >= detail; }, 2000))
         << "the pictures did not follow the screen";
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -223,7 +220,7 @@ TEST_F(Scale, MovingToAScreenOfAnotherScaleLosesNoPiece) {
     Shown(board, shown);
     scaled.Assign(model.Board());
     ChangeDetail(scaled, detail);
-    DevicePixels(scaled, expected);
+    DeviceBitmap(scaled, expected);
     EXPECT_TRUE(shown == expected) << "the board differs from the model";
   };
   const int first = moveTo(screens[0]);

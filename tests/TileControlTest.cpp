@@ -21,8 +21,6 @@ namespace {
 
 class TileControl : public Window {
  public:
-  qreal Ratio() const { return tile->devicePixelRatioF(); }
-  int Detail() const { return static_cast<int>(std::ceil(Ratio() - 1e-6)); }
   // The device pixels that lie wholly in the control, along a side.
   int ControlSide() const { return static_cast<int>(std::floor(tile->width() * Ratio() + 1e-6)); }
 
@@ -76,9 +74,9 @@ class TileControl : public Window {
     if (logical.Width() == 0) return;  // no tile yet: all face
     Magnified(logical, Detail(), magnified);
     if (Ratio() == Detail()) {
-      DevicePixels(magnified, device);
+      DeviceBitmap(magnified, device);
     } else {
-      const int side = static_cast<int>(std::ceil(logical.Width() * Ratio() - 1e-6));
+      const int side = DeviceLength(logical.Width(), Ratio());
       device.SetSize(side, side);
       ScaleArea(magnified, side, side, {0, 0, side, side}, device.Scanline(0), device.Pitch());
     }

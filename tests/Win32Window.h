@@ -158,7 +158,13 @@ class Win32Window : public ::testing::Test {
   // The scale the window is laid out at: its screen's, or the one a
   // WM_DPICHANGED the test sent last gave it.
   UINT Dpi() const { return movedTo ? movedTo : GetDpiForWindow(window); }
+  // A control's or a font's length in device pixels, as Windows lays them
+  // out at a scale: rounded to the nearest.
   int Device(int logical) const { return MulDiv(logical, static_cast<int>(Dpi()), 96); }
+  // A picture's length in device pixels: every device pixel it touches,
+  // rounded up as every front end shows a picture, so that it ends where
+  // the first device pixel wholly past it begins.
+  int PictureDevice(int logical) const { return FirstDevicePixel(logical); }
   // The first device pixel that lies wholly in logical pixel |logical|.
   int FirstDevicePixel(int logical) const { return (logical * static_cast<int>(Dpi()) + 95) / 96; }
   // Whether the screen's scale is a fraction, not a whole one.
@@ -262,7 +268,7 @@ class Win32Window : public ::testing::Test {
     }
     out.SetSize(0, 0);
     out.SetDetail(1);
-    out.SetSize(Device(bitmap.Width()), Device(bitmap.Height()));
+    out.SetSize(PictureDevice(bitmap.Width()), PictureDevice(bitmap.Height()));
     ScaleArea(bitmap, out.Width(), out.Height(), {0, 0, out.Width(), out.Height()}, out.Scanline(0), out.Pitch());
   }
 

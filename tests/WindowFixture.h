@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -45,6 +46,13 @@ inline void WhenModalOpens(std::function<void(QWidget*)> inspect) {
   });
 }
 
+// The tests' own rounding of |logical| pixels to the device pixels they
+// cover at |ratio|, written apart from the program's so that it checks
+// it: the product rounded up, but for a rounding step past a whole number.
+inline int DeviceLength(int logical, qreal ratio) { return static_cast<int>(std::ceil(logical * ratio - 1e-6)); }
+// The detail of a screen of |ratio|: the device pixels of a logical one.
+inline int DetailAt(qreal ratio) { return DeviceLength(1, ratio); }
+
 class ErrorsShown;
 
 // What owns the window, as the application object would: it knows the
@@ -70,6 +78,10 @@ class Window : public ::testing::Test {
   }
   ~Window() override { window.reset(); }
 
+  // The window's device pixels to a logical one, and its detail.
+  qreal Ratio() const { return window->devicePixelRatioF(); }
+  int Detail() const { return DetailAt(Ratio()); }
+
   // Makes the window the active one, with the keyboard, as a click on it
   // would. False where the window system gives no window the keyboard:
   // weston's headless back end has no seat.
@@ -87,7 +99,7 @@ class Window : public ::testing::Test {
     QApplication::processEvents();
     TBitmap shown, expected;
     Shown(board, shown);
-    DevicePixels(model.Board(), expected);  // on a high-DPI screen, the model's own detail
+    DeviceBitmap(model.Board(), expected);  // on a high-DPI screen, the model's own detail
     EXPECT_TRUE(shown == expected) << "the board widget differs from the model";
   }
 

@@ -46,14 +46,23 @@ mistake=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" a.p
 row=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" --help | grep -F '[圖片] ')
 [ "$row" = '  [圖片]         用這張圖片來玩，而不用內建的圖片。' ] || { echo "FAIL: the argument's row: '$row'"; failed=1; }
 # Under a locale of another character set than UTF-8 (Debian's zh_TW is
-# Big5's, zh_CN.GBK GBK's) the answers are written in that set. The
-# locales are made for the test, where the system has their sources.
+# Big5's, zh_CN.GBK GBK's) the answers are written in that set, and so is
+# the message that no display opens, which comes by another path than the
+# command line's. The locales are made for the test, where the system has
+# their sources; where it has not, that part is skipped, and says so.
 locales=$(mktemp -d)
-trap 'rm -rf "$locales"' EXIT
-in_charset() {  # LOCALE SOURCE CHARSET EXPECTED: the help's first line, and a mistake
-  local name=$1 source=$2 charset=$3 expected=$4 mistake=$5 got
+no_runtime=$(mktemp -d)  # no default Wayland socket in it
+trap 'rm -rf "$locales" "$no_runtime"' EXIT
+skipped=0
+without_display() {  # ENVIRONMENT...: the first line the program writes with no display to open
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_SESSION_TYPE \
+    -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$no_runtime" "$@" "$pintu" 2>&1 >/dev/null | head -n 1
+}
+in_charset() {  # LOCALE SOURCE CHARSET EXPECTED: the help's first line, a mistake, and no display
+  local name=$1 source=$2 charset=$3 expected=$4 mistake=$5 none=$6 got
   if ! localedef -i "$source" -f "$charset" "$locales/$name" >/dev/null 2>&1; then
-    echo "not checked: no locale $source in $charset can be made here"
+    echo "skipped: no locale $source in $charset can be made here"
+    skipped=1
     return
   fi
   got=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH="$locales" LANG="$name" "$pintu" --help | head -n 1 |
@@ -62,9 +71,28 @@ in_charset() {  # LOCALE SOURCE CHARSET EXPECTED: the help's first line, and a m
   got=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH="$locales" LANG="$name" "$pintu" a.png b.png 2>&1 >/dev/null |
     head -n 1 | iconv -f "$charset" -t UTF-8 2>&1)
   [ "$got" = "$mistake" ] || { echo "FAIL: LANG=$name ($charset), the mistake: '$got'"; failed=1; }
+  got=$(without_display LOCPATH="$locales" LANG="$name" | iconv -f "$charset" -t UTF-8 2>&1)
+  [ "$got" = "$none" ] || { echo "FAIL: LANG=$name ($charset), no display: '$got', not '$none'"; failed=1; }
 }
-in_charset zh_TW zh_TW BIG5 "$traditional" 'pintu: 最多只能指定一張圖片，卻指定了 2 張'
-in_charset zh_CN.GBK zh_CN GBK "$simplified" "$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 "$pintu" a.png b.png 2>&1 >/dev/null | head -n 1)"
+# What no display says in each language, as UTF-8 writes it; it must be
+# there, and not in English, for the comparison to mean anything.
+none_traditional=$(without_display LANG=zh_TW.UTF-8)
+none_simplified=$(without_display LANG=zh_CN.UTF-8)
+none_english=$(without_display LANG=en_US.UTF-8)
+for none in "$none_traditional" "$none_simplified"; do
+  if [ -z "$none" ] || [ "$none" = "$none_english" ]; then
+    echo "FAIL: no display: '$none' is no message in Chinese"
+    failed=1
+  fi
+done
+in_charset zh_TW zh_TW BIG5 "$traditional" 'pintu: 最多只能指定一張圖片，卻指定了 2 張' "$none_traditional"
+in_charset zh_CN.GBK zh_CN GBK "$simplified" \
+  "$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 "$pintu" a.png b.png 2>&1 >/dev/null | head -n 1)" \
+  "$none_simplified"
 
-[ $failed -eq 0 ] && echo "the command line speaks each language asked for"
-exit $failed
+[ $failed -eq 0 ] || exit 1
+if [ $skipped -ne 0 ]; then
+  echo "the command line speaks each language asked for, but not every character set was checked"
+  exit 77
+fi
+echo "the command line speaks each language asked for"

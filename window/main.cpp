@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   // Made before the application object, which owns the window that reads
   // through it, so that it outlives the window.
   const std::unique_ptr<PictureFiles> pictures = MakePictureFiles();
-  TApplication application(MakeBackend(argc, argv, command));
+  TApplication application(MakeBackend(argc, argv, command), [](const std::string& line) { SayOnTerminal(line); });
   Application = &application;
   try {
     Application->Initialize();

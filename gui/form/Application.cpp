@@ -1,7 +1,5 @@
 #include "gui/form/Application.h"
 
-#include <cstdio>
-
 #include "gui/form/Format.h"
 #include "gui/form/Texts.h"
 
@@ -10,7 +8,8 @@ TApplication* Application = nullptr;
 // TRANSLATORS: the program's name, as the title of its error boxes.
 const char* ErrorBoxTitle() { return _("pintu"); }
 
-TApplication::TApplication(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+TApplication::TApplication(std::unique_ptr<Backend> backend, std::function<void(const std::string& line)> sayOnTerminal)
+    : backend_(std::move(backend)), sayOnTerminal_(std::move(sayOnTerminal)) {}
 
 TApplication::~TApplication() = default;
 
@@ -36,7 +35,7 @@ void TApplication::Deliver(const std::function<void()>& handler) {
 void TApplication::ShowException(const Exception& e) {
   const std::string message = e.Message().empty() ? _("an unexpected error occurred") : e.Message();
   // Also on the terminal, where a box may go unseen (or there is no display).
-  std::fprintf(stderr, "pintu: %s\n", message.c_str());
+  if (sayOnTerminal_) sayOnTerminal_("pintu: " + message + "\n");
   if (backend_) backend_->ShowError(message);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,7 +16,11 @@
 // window opens on, which the forms it creates start at.
 class TApplication : public TComponent {
  public:
-  explicit TApplication(std::unique_ptr<Backend> backend);
+  // |sayOnTerminal| writes a line to the terminal as the platform's terminal
+  // reads it; a failure is shown there too, where a box may go unseen.
+  // Without it (a test's forms) a failure is only shown by the back end.
+  explicit TApplication(std::unique_ptr<Backend> backend,
+                        std::function<void(const std::string& line)> sayOnTerminal = nullptr);
   ~TApplication() override;
 
   void Initialize();
@@ -43,6 +49,7 @@ class TApplication : public TComponent {
 
  private:
   std::unique_ptr<Backend> backend_;
+  std::function<void(const std::string& line)> sayOnTerminal_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };
 

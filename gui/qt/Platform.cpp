@@ -12,11 +12,14 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv 
 
 std::span<const PlatformOption> PlatformOptions() { return QtOptions(); }
 
+void SayOnTerminal(const std::string& text, std::FILE* stream) {
+  // The terminal's character set may not be the catalogue's UTF-8 (a
+  // Taiwanese locale of Big5).
+  std::fputs(InLocaleCharset(text).c_str(), stream);
+}
+
 int AnswerOnPlatform(const CommandLine& command) {
-  // The answer in the terminal's character set, which the catalogue's
-  // UTF-8 may not be (a Taiwanese locale of Big5).
-  const std::string text = InLocaleCharset(AnswerText(command));
-  std::fputs(text.c_str(), command.action == CommandLine::Action::Mistake ? stderr : stdout);
+  SayOnTerminal(AnswerText(command), command.action == CommandLine::Action::Mistake ? stderr : stdout);
   return AnswerStatus(command);
 }
 

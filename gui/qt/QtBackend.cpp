@@ -18,11 +18,11 @@
 #include "gui/qt/ErrorBox.h"
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/FrameFit.h"
-#include "gui/qt/LocaleCharset.h"
 #include "gui/qt/PlayersLanguage.h"
 #include "gui/qt/ScreenFollower.h"
 #include "gui/qt/StartMessages.h"
 #include "gui/raster/Exception.h"
+#include "gui/services/Platform.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     QString why = (warnings.isEmpty() ? message : warnings).simplified();
     if (why.size() > 300) why = why.left(297) + "...";
     const std::string line = "pintu: " + NoDisplay(g_messages.displaysTried, why.toStdString()) + "\n";
-    std::fputs(InLocaleCharset(line).c_str(), stderr);
+    SayOnTerminal(line);
     std::_Exit(1);
   }
   if (!g_messages.platformUp) {

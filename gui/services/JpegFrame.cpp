@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "gui/raster/ByteReader.h"
 #include "gui/services/JpegSegments.h"
 
 namespace {
@@ -30,7 +31,6 @@ std::int64_t CoefficientBytes(int width, int height, const std::vector<Component
 
 std::optional<JpegFrame> JpegFrameOf(std::span<const std::uint8_t> head) {
   if (head.size() < 2 || head[0] != 0xFF || head[1] != 0xD8) return std::nullopt;
-  auto u16 = [](std::span<const std::uint8_t> data, std::size_t at) { return int(data[at]) << 8 | data[at + 1]; };
   std::optional<JpegFrame> frame;
   std::vector<Component> components;
   bool wholeFileHeld = false;
@@ -42,16 +42,26 @@ std::optional<JpegFrame> JpegFrameOf(std::span<const std::uint8_t> head) {
     // The frame's header: one of the start-of-frame markers, which are
     // 0xC0 to 0xCF but for the tables' 0xC4, 0xC8 and 0xCC.
     if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-      if (frame || !segment->whole || data.size() < 6) return std::nullopt;
-      const int count = data[5];
-      if (count < 1 || data.size() != 6 + std::size_t(count) * 3) return std::nullopt;
-      for (int i = 0; i < count; ++i) {
-        const std::uint8_t sampling = data[7 + std::size_t(i) * 3];
+      if (frame || !segment->whole) return std::nullopt;
+      // The sample's precision, the height and width, the count of
+      // components, then three bytes each: its id, its sampling factors
+      // (across in the high half, down in the low) and its table.
+      // A read past the end gives nothing, and so does every one after it:
+      // the count stands for all four.
+      ByteReader read(data, ByteOrder::kBigEndian);
+      read.Skip(1);
+      const std::optional<std::uint16_t> height = read.U16(), width = read.U16();
+      const std::optional<std::uint8_t> count = read.U8();
+      if (!count || *count < 1 || read.Left() != std::size_t{*count} * 3) return std::nullopt;
+      for (int i = 0; i < *count; ++i) {
+        read.Skip(1);
+        const std::uint8_t sampling = read.U8().value_or(0);
+        read.Skip(1);
         const Component c{sampling >> 4, sampling & 0x0F};
         if (c.horizontal < 1 || c.horizontal > 4 || c.vertical < 1 || c.vertical > 4) return std::nullopt;
         components.push_back(c);
       }
-      frame = JpegFrame{u16(data, 3), u16(data, 1), 0};
+      frame = JpegFrame{*width, *height, 0};
       // Progressive frames: 0xC2, 0xC6, 0xCA and 0xCE.
       wholeFileHeld = (marker & 0x03) == 0x02;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,6 +23,11 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // The options the system's platform reads itself.
 std::span<const PlatformOption> PlatformOptions();
+
+// Writes |text|, UTF-8, to |stream| (standard output or error) in the
+// characters the terminal reads: on Linux the locale's character set,
+// which may be Big5 or GBK rather than UTF-8.
+void SayOnTerminal(const std::string& text, std::FILE* stream = stderr);
 
 // Says what --help, --version or a mistake on the command line call for,
 // where the player will see it, and gives the exit status.

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "gui/form/Texts.h"
@@ -33,6 +34,22 @@ std::string NameOf(const char* name) {
   // TRANSLATORS: the name of a picture pasted into the web page, which has
   // no file's name, as a refusal quotes it: "Cannot use '%s' as the puzzle".
   return *name ? name : _("pasted picture");
+}
+
+// Whether the picture named |name| is refused before it is decoded, for
+// the reason |why| finds (none when it is empty). A refused picture is
+// handed to the reader as such and opened, so that the form says why; with
+// no page or reader left, there is nothing to decode it for.
+int RefusedFirst(const char* name, const std::function<std::string(const HandedPictures&)>& why) {
+  HandedPictures* pictures = HandedPictures::Current();
+  FormPage* page = FormPage::Current();
+  if (!pictures || !page) return 1;
+  const std::string reason = why(*pictures);
+  if (reason.empty()) return 0;
+  const std::string named = NameOf(name);
+  pictures->Refuse(named, reason);
+  page->OpenFiles({named});
+  return 1;
 }
 
 }  // namespace
@@ -94,29 +111,14 @@ EMSCRIPTEN_KEEPALIVE void pintu_web_centre_square(int width, int height, int* cu
 // decoded: whether they are refused first, in which case the form has been
 // told.
 EMSCRIPTEN_KEEPALIVE int pintu_web_refused_on_its_bytes(const char* name, const std::uint8_t* file, std::size_t size) {
-  HandedPictures* pictures = HandedPictures::Current();
-  FormPage* page = FormPage::Current();
-  if (!pictures || !page) return 1;
-  const std::string why = CutShortRefusal({file, size});
-  if (why.empty()) return 0;
-  const std::string named = NameOf(name);
-  pictures->Refuse(named, why);
-  page->OpenFiles({named});
-  return 1;
+  return RefusedFirst(name, [file, size](const HandedPictures&) { return CutShortRefusal({file, size}); });
 }
 
 // A picture of |width| x |height| named |name| is about to be decoded:
 // whether it is refused first, in which case the form has been told.
 EMSCRIPTEN_KEEPALIVE int pintu_web_refused_before_decoding(const char* name, int width, int height) {
-  HandedPictures* pictures = HandedPictures::Current();
-  FormPage* page = FormPage::Current();
-  if (!pictures || !page) return 1;
-  const std::string why = pictures->RefusalBeforeDecoding(width, height);
-  if (why.empty()) return 0;
-  const std::string named = NameOf(name);
-  pictures->Refuse(named, why);
-  page->OpenFiles({named});
-  return 1;
+  return RefusedFirst(
+      name, [width, height](const HandedPictures& pictures) { return pictures.RefusalBeforeDecoding(width, height); });
 }
 
 EMSCRIPTEN_KEEPALIVE void pintu_web_picture_refused(const char* name, int why) {

@@ -7,10 +7,12 @@
 #include "gui/form/Image.h"
 #include "gui/services/ScaledPicture.h"
 
-// A picture control shown on a <canvas> whose backing store is the device
-// pixels it covers: the bitmap's own pixels where their sizes agree, else
-// the bitmap scaled by area to them; clear where the bitmap does not reach. Changes are gathered and painted
-// together when the event that made them is over.
+// A picture control shown on a <canvas> whose backing store holds the
+// device pixels the control covers. Where the bitmap's device pixels are
+// as many as the canvas's, they are shown as they are; otherwise the bitmap
+// is scaled by area to the canvas. The canvas stays clear where the bitmap
+// does not reach. Changes are gathered and painted together once the event
+// that made them is over.
 class ImageCanvas {
  public:
   ImageCanvas(int id, TImage& image, EventDelivery deliver);

@@ -4,6 +4,7 @@
 
 #include "gui/services/Input.h"
 #include "gui/services/ScaledPicture.h"
+#include "gui/services/ScreenDetail.h"
 #include "gui/win32/Dpi.h"
 
 namespace {
@@ -37,8 +38,11 @@ BITMAPINFO DescribeBitmap(const TBitmap& bitmap) {
 // would be larger than a bitmap may be, the system scales it meanwhile, and
 // the next paint scales what is still due: nothing may leave a paint, which
 // must end as it began.
+// The device pixels a picture's logical |length| covers at |dpi|.
+int PictureDevicePixels(int length, UINT dpi) { return DevicePixels(length, dpi / 96.0); }
+
 void DrawPicture(HDC dc, const TBitmap& bitmap, UINT dpi, ScaledPicture& scaled) {
-  const int width = Scaled(bitmap.Width(), dpi), height = Scaled(bitmap.Height(), dpi);
+  const int width = PictureDevicePixels(bitmap.Width(), dpi), height = PictureDevicePixels(bitmap.Height(), dpi);
   const TBitmap* shown = &bitmap;
   if (static_cast<UINT>(bitmap.Detail()) * 96 != dpi) try {
       shown = &scaled.Of(bitmap, width, height);
@@ -64,8 +68,11 @@ void Paint(HWND window, ImageState& state) {
   if (state.image.Picture.HasGraphic()) {
     const TBitmap& bitmap = state.image.Picture.Bitmap();
     const UINT dpi = LaidOutDpi(window);
+    // The picture covers every device pixel it touches, rounded as every
+    // front end rounds a picture's size, not as Windows rounds a control's.
+    const int width = PictureDevicePixels(bitmap.Width(), dpi), height = PictureDevicePixels(bitmap.Height(), dpi);
     if (bitmap.DeviceWidth() > 0 && bitmap.DeviceHeight() > 0) DrawPicture(dc, bitmap, dpi, state.scaled);
-    ExcludeClipRect(dc, 0, 0, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi));
+    ExcludeClipRect(dc, 0, 0, width, height);
   }
   // What no picture covers shows the form's face: its window's own
   // background, so that the two agree whatever colour the theme gives it.

@@ -2,6 +2,8 @@
 
 #include "gui/services/Platform.h"
 
+#include <cstdio>
+
 #include "gui/form/Application.h"
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"
@@ -46,6 +48,10 @@ bool Say(HANDLE handle, const std::string& text) {
 }
 
 }  // namespace
+
+// A failure's words go out as UTF-8 bytes; the error box that follows
+// shows them whole, whatever the console's code page.
+void SayOnTerminal(const std::string& text, std::FILE* stream) { std::fputs(text.c_str(), stream); }
 
 int AnswerOnPlatform(const CommandLine& command) {
   const bool mistake = command.action == CommandLine::Action::Mistake;
