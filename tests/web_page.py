@@ -8,6 +8,7 @@ server stopped.
 
     web_page.py BUILD_WEB NODE MODEL_RENDER_JS
 """
+import io
 import os
 import sys
 import time
@@ -63,6 +64,34 @@ def send_key(name, code, modifiers=0, text=None):
         driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
             "type": kind, "key": name, "code": code, "windowsVirtualKeyCode": ord(name.upper()) if len(name) == 1
             else {"Tab": 9}[name], "modifiers": modifiers})
+
+
+def around_board(marked):
+    """Where the board and the five CSS pixels around it on the screen are
+    what the player should see: the model's board in a pixel of the form's
+    face, then, where |marked|, the keyboard's mark three pixels wide in the
+    system's Highlight colour, else the face there too, and the face beyond,
+    differ from what the screen shows: None where they do not."""
+    b = h.box(driver, "Image1")
+    board, _ = model.render(ratio, [])
+    left, top, rim = round(b["left"] * ratio), round(b["top"] * ratio), 5 * ratio
+    page = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+    shown = numpy.asarray(page.crop((left - rim, top - rim, left + board.shape[1] + rim, top + board.shape[0] + rim)),
+                          dtype=numpy.int64)
+    # Highlight may be partly clear (Chromium's is): the face shows through.
+    highlight = driver.execute_script(
+        "const probe = document.createElement('div'); probe.style.color = 'Highlight'; document.body.append(probe);"
+        "const colour = getComputedStyle(probe).color; probe.remove(); return colour;")
+    values = [float(v) for v in highlight[highlight.index("(") + 1:highlight.index(")")].split(",")]
+    alpha = values[3] if len(values) == 4 else 1
+    face = numpy.array(h.face(driver))
+    expected = numpy.empty_like(shown)
+    expected[:, :] = face
+    if marked:
+        expected[ratio:-ratio, ratio:-ratio] = numpy.round(alpha * numpy.array(values[:3]) + (1 - alpha) * face)
+        expected[4 * ratio:-4 * ratio, 4 * ratio:-4 * ratio] = face
+    expected[rim:-rim, rim:-rim] = board
+    return h.differences(shown, expected)
 
 
 def refusal_shown():
@@ -138,10 +167,11 @@ try:
     for _ in range(4):
         send_key("Tab", "Tab")
         order.append(active())
-        if order[-1] == "Image1":
-            h.check("the board shows that it has the keyboard", driver.execute_script(
-                "const s = getComputedStyle(document.getElementById('Image1'));"
-                "return s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) >= 2"), "no outline")
+        if order[-1] in ("Image1", "open-picture"):
+            has_it = order[-1] == "Image1"
+            wrong = around_board(has_it)
+            h.check(f"the board {'shows that it has' if has_it else 'no longer shows'} the keyboard, its picture whole",
+                    wrong is None, wrong)
     h.check("the Tab order", order == ["ComboBox1", "Button1", "Image1", "open-picture"], order)
 
     # What a screen reader is given.

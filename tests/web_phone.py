@@ -79,6 +79,18 @@ class Phone:
                 b["storeHeight"] == self.side and whole(b["width"] * ratio)
                 and round(b["width"] * ratio) == self.side and round(b["height"] * ratio) == self.side, b)
         h.check(f"{name}: the board is at least {least_board} CSS px", self.side >= least_board * ratio, b)
+        # The keyboard's mark: around the board wherever the layout puts it,
+        # four CSS pixels out, and shown just while the board has the keyboard.
+        ring = driver.execute_script(
+            "const r = document.querySelector('.focus-ring'); const b = r.getBoundingClientRect();"
+            "return {left: b.left, top: b.top, width: b.width, height: b.height,"
+            " shown: getComputedStyle(r).visibility === 'visible',"
+            " boardHasKeys: document.activeElement === document.getElementById('Image1')};")
+        h.check(f"{name}: the keyboard's mark is around the board",
+                all(abs(ring[edge] - (b[edge] - 4)) < 0.02 for edge in ("left", "top"))
+                and all(abs(ring[size] - (b[size] + 8)) < 0.02 for size in ("width", "height")), (ring, b))
+        h.check(f"{name}: the keyboard's mark is shown just while the board has the keyboard",
+                ring["shown"] == ring["boardHasKeys"], ring)
         self.tile = h.box(driver, "Image3")
         h.check(f"{name}: the blank tile starts on a whole device pixel",
                 whole(self.tile["left"] * ratio) and whole(self.tile["top"] * ratio), self.tile)

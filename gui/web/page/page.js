@@ -143,6 +143,7 @@ const pintuPage = (() => {
   const elements = new Map();  // control number -> element
   const deviceBoxes = new Map();  // canvas -> its device pixels as the browser measured them, and at what ratio
   const fitted = new Map();  // canvas -> its device pixels, where the page's layout chose them
+  const focusRings = new Map();  // canvas that takes the keyboard -> the mark shown around it while it has it
   let formWidth = 0;
   let controlsBottom = 0;  // where the lowest control ends, in the form's CSS pixels
   let ratioTold = 0;
@@ -297,11 +298,21 @@ const pintuPage = (() => {
     for (const canvas of canvases) nudge(canvas, false);
   }
 
+  // The mark around a canvas that has the keyboard (page.css) stands where
+  // the canvas stands, as large: it takes the place the page gave it.
+  function placeFocusRings() {
+    for (const [canvas, ring] of focusRings)
+      for (const name of ['--left', '--top', '--width', '--height', '--fitted-width', '--fitted-height', '--nudge-x',
+                          '--nudge-y'])
+        ring.style.setProperty(name, canvas.style.getPropertyValue(name));
+  }
+
   // The screen's device pixels, after a zoom, a move to another screen or
   // another size of window: the layout for it, the form's detail, then
   // each canvas's store.
   function follow() {
     layOut();
+    placeFocusRings();
     const ratio = deviceRatio();
     if (ratio !== ratioTold) {
       ratioTold = ratio;
@@ -362,6 +373,17 @@ const pintuPage = (() => {
       if (e.button >= 0 && e.buttons & buttonBits[e.button]) press(e);
     });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    if (takesKeys) {
+      // Before the canvas, so that the canvas is drawn over it; only
+      // something to see, so a screen reader is not told of it.
+      const ring = document.createElement('div');
+      ring.className = 'focus-ring';
+      ring.setAttribute('aria-hidden', 'true');
+      canvas.addEventListener('focus', () => ring.classList.add('shown'));
+      canvas.addEventListener('blur', () => ring.classList.remove('shown'));
+      form.append(ring);
+      focusRings.set(canvas, ring);
+    }
     form.append(canvas);
     elements.set(id, canvas);
     try {
@@ -440,6 +462,7 @@ const pintuPage = (() => {
     element.dataset.width = width;
     if (!(element instanceof HTMLCanvasElement)) return;
     layOut();
+    placeFocusRings();
     sizeCanvas(id, element);
   }
 
