@@ -27,6 +27,7 @@ windows_tools=(
 # WebDriver.
 web_tools=(
   cmake make emscripten nodejs googletest gettext
+  webp python3                      # the puzzle's pictures compressed for the page
   chromium chromium-driver python3-selenium python3-numpy python3-pil
 )
 # The Windows and Linux end-to-end tests alike look at a real X screen.

@@ -4,30 +4,136 @@
 // decodes the pictures a player hands the page. It knows nothing of the
 // game; C++ calls it through Browser.js.
 
+// Until the board is painted the page says that the game is coming, in
+// the form's place and face; a download that fails says so, with a way to
+// try again. Its few texts are marked N_() here and put in the page, in
+// every language the game speaks, from its catalogues, by the build: the
+// program, which holds the catalogues, may be what did not come.
+const N_ = (text) => text;
+const pageTexts = JSON.parse(document.getElementById('page-texts').textContent);
+const waiting = document.getElementById('waiting');
+
+// The catalogue of the page's texts for the player's first language that
+// the game speaks, a region's or a script's where the language has two;
+// null for English, and for a language the game does not speak. The
+// program chooses again, from its own rules, once it is here.
+function pageCatalogue() {
+  const tags = navigator.languages?.length ? navigator.languages : [navigator.language || ''];
+  for (const tag of tags) {
+    const [language, ...parts] = tag.toLowerCase().split(/[-_]/);
+    if (language === 'en') return null;
+    if (language === 'zh') {
+      const simplified = parts.some((part) => ['hans', 'cn', 'sg'].includes(part)) && !parts.includes('hant');
+      const name = simplified ? 'zh_CN' : 'zh_TW';
+      if (pageTexts[name]) return pageTexts[name];
+    }
+    const own = Object.keys(pageTexts).find((name) => name.toLowerCase() === language);
+    if (own) return pageTexts[own];
+  }
+  return null;
+}
+
+function pageText(text) {
+  return pageCatalogue()?.[text] ?? text;
+}
+
+function showWaiting() {
+  const form = document.getElementById('form');
+  Object.assign(form.style, {width: form.dataset.width + 'px', height: form.dataset.height + 'px'});
+  const fit = document.getElementById('fit');
+  Object.assign(fit.style, {width: form.dataset.width + 'px', height: form.dataset.height + 'px'});
+  document.getElementById('waiting-text').textContent = pageText(N_('The game is on its way…'));
+  document.getElementById('try-again').textContent = pageText(N_('Try again'));
+}
+
+// Once: the first failure is the one to tell; a reload tries every
+// download again.
+let failureShown = false;
+function showFailure(error) {
+  console.error('pintu:', error);
+  if (failureShown) return;
+  failureShown = true;
+  waiting.hidden = false;
+  waiting.setAttribute('role', 'alert');
+  waiting.classList.add('failed');
+  document.getElementById('waiting-text').textContent =
+      pageText(N_('The game could not be downloaded. Check the connection, then try again.'));
+  const again = document.getElementById('try-again');
+  again.hidden = false;
+  again.addEventListener('click', () => location.reload());
+  again.focus();
+}
+
+showWaiting();
+
 // The first paint waits on two downloads, which therefore both start here,
 // at once: the program, compiled as its bytes arrive on the browser's own
-// threads, and the puzzle's picture for the screen's detail (device pixels
-// to a CSS pixel, rounded up; three are drawn). The HTML's preloads have
-// asked for both already; these are the same requests. The program's
-// address is its preload's, which names its build: the program's glue is in
-// the page itself, after this file, and must never meet another build's
-// program from a cache.
+// threads, and the puzzle's picture for the board's detail. The HTML's
+// preload has asked for the program already; this is the same request.
+// The program's address is its preload's, which names its build: the
+// program's glue is in the page itself, after this file, and must never
+// meet another build's program from a cache.
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
 const program = compileProgram(programResponse);
-const puzzleDetail = Math.min(3, Math.max(1, Math.ceil(window.devicePixelRatio - 1e-6)));
-const puzzleName = `puzzle-${puzzleDetail}.bmp`;
-const puzzleResponse = fetched(puzzleName + '.gz');
-// Decompressed as it arrives, and kept for the program, which copies it
-// when it first reads the puzzle (assets/Embedded.cpp).
+const puzzleDetail = detailFor(boardDevicePixels());
+// The puzzle in the browser's own compressed form, WebP: at detail 1
+// without loss, the desktop's very pixels; finer, as near as the eye
+// sees. A browser that cannot decode it is given the picture's file
+// itself, gzipped, as the program reads it.
+const puzzleName = `puzzle-${puzzleDetail}`;
+const compressedName = puzzleName + '.webp';
+const fileName = puzzleName + '.bmp.gz';
+// What the program reads when it first asks for the puzzle (assets/Embedded.cpp):
+// the pixels the browser decoded, or the file; dropped once it has its own copy.
+let puzzlePixels = null;
 let puzzleBytes = null;
-const puzzleArrived = puzzleResponse
-    .then((response) => new Response(response.clone().body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer())
-    .then((bytes) => {
+let puzzleKept = null;  // the answer whose bytes the page keeps for offline play
+const puzzleArrived = fetched(compressedName)
+    .then((response) => decodedPixels(response.clone()).then((pixels) => {
+      puzzlePixels = pixels;
+      puzzleKept = [compressedName, response];
+    }))
+    .catch(() => fetched(fileName).then((response) => {
+      puzzleKept = [fileName, response];
+      return new Response(response.clone().body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+    }).then((bytes) => {
       puzzleBytes = new Uint8Array(bytes);
-    });
+    }));
 let boardPainted;
 const painted = new Promise((resolve) => boardPainted = resolve);
+
+// The detail of the puzzle's picture for a board of |devicePixels| a
+// side: its device pixels to one of its logical ones, rounded up, at most
+// the three the picture is drawn at.
+function detailFor(devicePixels) {
+  const logicalSide = Number(document.getElementById('form').dataset.boardSide);
+  return Math.min(3, Math.max(1, Math.ceil(devicePixels / logicalSide - 1e-6)));
+}
+
+// The device pixels the board will cover, known before the program lays
+// the form out: its logical side at the screen's ratio, and smaller when
+// the form is shrunk to a narrow screen as follow() shrinks it.
+function boardDevicePixels() {
+  const form = document.getElementById('form').dataset;
+  const shrunk = Math.min(1, document.documentElement.clientWidth / Number(form.width));
+  return Number(form.boardSide) * shrunk * window.devicePixelRatio;
+}
+
+// The pixels of a picture the browser decodes, as they are stored: no
+// colour conversion, no premultiplying, so that a picture without loss
+// gives its own bytes back. Fails where the browser cannot decode it.
+async function decodedPixels(response) {
+  const picture = await createImageBitmap(await response.blob(), {colorSpaceConversion: 'none',
+                                                                   premultiplyAlpha: 'none'});
+  const canvas = document.createElement('canvas');
+  canvas.width = picture.width;
+  canvas.height = picture.height;
+  const context = canvas.getContext('2d', {colorSpace: 'srgb', willReadFrequently: true});
+  context.drawImage(picture, 0, 0);
+  picture.close();
+  return {side: canvas.width, data: context.getImageData(0, 0, canvas.width, canvas.height).data};
+}
 
 // A download whose answer is kept whole for the offline copy: its readers
 // read clones.
@@ -55,7 +161,7 @@ function compileProgram(response) {
 function keepDownloads(cache) {
   const mine = new URL(programUrl);
   return Promise.all([
-    puzzleResponse.then((response) => cache.put(puzzleName + '.gz', response)),
+    puzzleArrived.then(() => cache.put(...puzzleKept)),
     programResponse.then((response) => cache.put(programUrl, response)),
     cache.keys().then((requests) => Promise.all(requests.map((request) => {
       const url = new URL(request.url);
@@ -81,16 +187,14 @@ var Module = {
   instantiateWasm: (imports, received) => {
     program.then((module) => WebAssembly.instantiate(module, imports))
         .then((instance) => received(instance))
-        .catch((error) => console.error('pintu:', error));
+        .catch(showFailure);
     return {};
   },
-  // The program starts when the picture is here; without it, it starts
-  // all the same and says what is missing.
+  // The program starts when the picture is here; without it, the page
+  // says that the game did not come.
   preRun: [() => {
     Module.addRunDependency(puzzleName);
-    puzzleArrived
-        .catch((error) => console.error('pintu:', error))
-        .finally(() => Module.removeRunDependency(puzzleName));
+    puzzleArrived.then(() => Module.removeRunDependency(puzzleName), showFailure);
   }],
 };
 
@@ -267,21 +371,26 @@ const pintuPage = (() => {
     // The board is drawn: for tests to wait on. It is painted once the
     // frame that shows it is done: for benchmarks to time.
     document.documentElement.dataset.ready = '1';
+    waiting.hidden = true;
     requestAnimationFrame(() => setTimeout(() => {
       performance.mark('pintu-board-painted');
       boardPainted();
     }));
   }
 
-  // The puzzle's picture at |detail|, as its file's bytes, when the page
-  // downloaded that one.
+  // The puzzle's picture at |detail|, as its file's bytes or as decoded
+  // pixels, when the page downloaded that one.
   function fetchedPuzzle(detail) {
     return detail === puzzleDetail ? puzzleBytes : null;
   }
 
+  function fetchedPuzzlePixels(detail) {
+    return detail === puzzleDetail ? puzzlePixels : null;
+  }
+
   // The program has its own copy now.
   function puzzleTaken() {
-    puzzleBytes = null;
+    puzzleBytes = puzzlePixels = null;
   }
 
   function resizeControl(id, width, height) {
@@ -438,5 +547,5 @@ const pintuPage = (() => {
   });
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
-          fetchedPuzzle, puzzleTaken, resizeControl, putPixels, describe, focus, chooseFiles, showError};
+          fetchedPuzzle, fetchedPuzzlePixels, puzzleTaken, resizeControl, putPixels, describe, focus, chooseFiles, showError};
 })();
