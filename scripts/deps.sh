@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, saying what while apt works:
 #   scripts/deps.sh build   what building and running the game needs: debian/control's
-#                           Build-Depends without the tests (the nocheck profile)
+#                           Build-Depends without the tests' and the packaging's
 #   scripts/deps.sh test    what every stage of scripts/test.sh needs
 #   scripts/deps.sh STAGE   what that stage alone needs: normal, sanitize, fuzz,
 #                           package, windows (cross-building the Windows program
@@ -20,6 +20,7 @@ windows_tools=(
   cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools googletest wine wine64
   wixl msitools faketime zip unzip  # the installer and the zip, and reading them back
   gettext                           # the catalogues, compiled and built in
+  python3                           # the installer's tables checked against the validation rules
   fonts-wqy-microhei                # a face with Chinese, which Wine gives the message font in a Chinese locale
 )
 # The web page: built with emscripten (which runs on node), GoogleTest
@@ -33,42 +34,52 @@ web_tools=(
 # The Windows and Linux end-to-end tests alike look at a real X screen.
 x_tools=(xvfb xauth xdotool x11-utils imagemagick)
 house_tools=(python3)                                  # the checks of how the sources are laid out
+widget_tools=(qt6-base-private-dev)                    # the widget tests' stand-in for a desktop's open dialog
 benchmark_tools=(libbenchmark-dev libx11-dev bc libjpeg-turbo-progs)
 fuzz_tools=(clang libclang-rt-dev)                     # libFuzzer and the sanitizers' runtime
 window_tools=(
   "${x_tools[@]}" openbox                              # the end-to-end tests in a real X window
   weston qt6-wayland                                   # the Wayland stage
   dbus at-spi2-core python3-pyatspi                    # what a screen reader hears
+  locales                                              # the command line in locales of Big5 and GBK
 )
 package_tools=(
   git lintian autopkgtest                              # the package test
   desktop-file-utils appstream man-db                  # which autopkgtest would install anyway
 )
 
+# What building the game with cmake and running it needs: debian/control's
+# Build-Depends but for the packaging's helper (debhelper) and what only
+# the tests need (<!nocheck>), and the compiler and make, which a package's
+# build takes for granted.
+build_tools() {
+  sed -n '/^Build-Depends:/,/^[^ ]/p' debian/control | sed '1d;$d' | grep -v '<!nocheck>' |
+    sed 's/^ *\([^ ,(]*\).*/\1/' | grep -v '^debhelper' || true
+  echo g++ make
+}
+
 # Each use: whether it needs debian/control's Build-Depends (with the
-# tests', or without: nocheck), and the tools above it needs.
+# tests', or none), and the tools above it needs.
 builddeps=full
 case "${1:-}" in
   --list) listing=yes; shift ;;
   *) listing=no ;;
 esac
 case "${1:-}" in
-  build) builddeps=nocheck; extra=(); what="building and running the game" ;;
-  normal) extra=("${house_tools[@]}" "${benchmark_tools[@]}" "${window_tools[@]}"); what="the normal stage" ;;
-  sanitize) extra=("${house_tools[@]}"); what="the sanitizers' stage" ;;
+  build) builddeps=none; mapfile -t extra < <(build_tools | tr ' ' '\n'); what="building and running the game" ;;
+  normal) extra=("${house_tools[@]}" "${widget_tools[@]}" "${benchmark_tools[@]}" "${window_tools[@]}"); what="the normal stage" ;;
+  sanitize) extra=("${house_tools[@]}" "${widget_tools[@]}"); what="the sanitizers' stage" ;;
   fuzz) extra=("${fuzz_tools[@]}"); what="the fuzzers" ;;
   package) extra=("${package_tools[@]}"); what="the package's stage" ;;
   windows) builddeps=none; extra=("${windows_tools[@]}" "${x_tools[@]}"); what="the Windows program" ;;
   web) builddeps=none; extra=("${web_tools[@]}"); what="the web page" ;;
   test)
-    extra=("${house_tools[@]}" "${benchmark_tools[@]}" "${fuzz_tools[@]}" "${window_tools[@]}" "${package_tools[@]}"
+    extra=("${house_tools[@]}" "${widget_tools[@]}" "${benchmark_tools[@]}" "${fuzz_tools[@]}" "${window_tools[@]}" "${package_tools[@]}"
       "${windows_tools[@]}" "${web_tools[@]}")
     what="building and testing everything"
     ;;
   *) echo "usage: scripts/deps.sh [--list] build|test|normal|sanitize|fuzz|package|windows|web" >&2; exit 2 ;;
 esac
-profile=()
-[ "$builddeps" = nocheck ] && profile=(-P nocheck)
 if [ "$listing" = yes ]; then
   echo "Build-Depends: $builddeps"
   printf '%s\n' "${extra[@]}"
@@ -79,7 +90,7 @@ for p in "${extra[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ] && { [ "$builddeps" = none ] ||
-  { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "${profile[@]}" 2>/dev/null; }; }; then
+  { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null; }; }; then
   exit 0
 fi
 sudo=""
@@ -106,7 +117,7 @@ show() { sed -u -n 's/^\(Unpacking\|Setting up\) /  &/p'; }
 if [ "$builddeps" != none ]; then
   echo "installing what debian/control says $what needs"
   # Under pipefail a failing apt fails the pipeline, and the message says so.
-  $sudo apt-get build-dep -y -q --no-install-recommends "${profile[@]}" ./ | show ||
+  $sudo apt-get build-dep -y -q --no-install-recommends ./ | show ||
     fail "apt-get build-dep failed"
 fi
 if [ ${#missing[@]} -gt 0 ]; then

@@ -7,8 +7,6 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh build
 cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target pintu  # the game alone, whatever else the folder holds
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: start the game on a desktop, or without one: xvfb-run build/pintu"
-  exit 1
-fi
+# The game itself chooses its display, or needs none (--help, -platform
+# offscreen), and says which it tried when none opens.
 exec build/pintu "$@"

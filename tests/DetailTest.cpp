@@ -312,6 +312,23 @@ TEST(Detail, AreaScalingGivesEveryLineTheSameWhite) {
   }
 }
 
+// A result of no pixels, or of sides below zero, is written nowhere: the
+// area is clipped to nothing, whatever it asks for.
+TEST(Detail, AreaScalingToNoPixelsWritesNothing) {
+  TBitmap from;
+  from.SetSize(4, 3);
+  const struct {
+    const char* what;
+    int width, height;
+  } sizes[] = {{"no width", 0, 5}, {"a width below zero", -6, 5}, {"a height below zero", 6, -5}};
+  for (const auto& s : sizes) {
+    SCOPED_TRACE(s.what);
+    std::vector<std::uint8_t> rows(64, 0xA5);  // a sentinel
+    ScaleArea(from, s.width, s.height, TRect{-2, -2, 6, 6}, rows.data(), 16);
+    EXPECT_EQ(rows, std::vector<std::uint8_t>(64, 0xA5));
+  }
+}
+
 // The built-in picture is the one drawn for the screen's detail; a screen
 // of more detail than any drawing gets the finest one, enlarged. The icon is
 // the window system's to scale.

@@ -26,6 +26,8 @@
 #include <thread>
 
 #include "gui/qt/PictureFile.h"
+#include "tests/DesktopDialog.h"
+#include "tests/NameLookups.h"
 #include "tests/ReadOutcome.h"
 #include "tests/WindowFixture.h"
 #include "tools/Crc32.h"
@@ -141,6 +143,54 @@ TEST_F(Pictures, ALargeTurnedPhotoIsDecodedAtReducedSize) {
   EXPECT_GT(RedOf(read.Pixel(180, 40)), 200);
   EXPECT_GT(BlueOf(read.Pixel(180, 140)), 200);
   EXPECT_GT(BlueOf(read.Pixel(180, 350)), 200);
+}
+
+// A photo of more pixels than may be decoded opens where the reader
+// decodes it at a reduced size: the limits hold for what is decoded, and
+// for what the decoder holds on the way. 3000 x 2000 is decoded at a
+// quarter, 750 x 500; a progressive file is held whole on the way, 18 MB
+// of coefficients.
+TEST_F(Pictures, ALargePhotoIsHeldToWhatDecodingItTakes) {
+  const QImage photo = RedThenBlue(3000, 2000, 1000);
+  ASSERT_TRUE(photo.save(Path("baseline.jpg")));
+  QImageWriter writer(Path("progressive.jpg"), "jpeg");
+  writer.setProgressiveScanWrite(true);
+  ASSERT_TRUE(writer.write(photo));
+  // The baseline file again, with comments filling its first megabyte: its
+  // frame unseen, it is counted as held whole at full colour: 35 MB.
+  QByteArray commented = Bytes("baseline.jpg");
+  for (int i = 0; i < 17; ++i) commented.insert(2, QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, 'c'));
+  Write("commented.jpg", commented);
+  const PictureLimits fewPixels{.allocationMegabytes = 8, .maxPixels = 1000000, .decoderMegabytes = 8};
+  const struct {
+    const char* name;
+    PictureLimits limits;
+    const char* reason;  // none: it opens
+  } cases[] = {
+      {"baseline.jpg", fewPixels, nullptr},
+      {"progressive.jpg", fewPixels, "too large to open here (18 MB needed, 8 MB allowed)"},
+      {"commented.jpg", fewPixels, "too large to open here (35 MB needed, 8 MB allowed)"},
+      {"commented.jpg", {.allocationMegabytes = 8, .maxPixels = 1000000, .decoderMegabytes = 35}, nullptr},
+      {"progressive.jpg", {.allocationMegabytes = 8, .maxPixels = 1000000, .decoderMegabytes = 18}, nullptr},
+      {"baseline.jpg", {.maxPixels = 375000 - 1}, "it is 3000 x 2000 pixels, more than can be read safely"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(c.limits.maxPixels) + " pixels, " +
+                 std::to_string(c.limits.decoderMegabytes) + " MB");
+    const auto reader = MakeQtPictureFiles(c.limits);
+    const std::string outcome = ReadOutcome(*reader, File(c.name));
+    if (c.reason) {
+      EXPECT_NE(outcome.find(c.reason), std::string::npos) << outcome;
+      continue;
+    }
+    ASSERT_EQ(outcome, "accepted");
+    TBitmap read;
+    reader->Read(File(c.name), 360, 1, read);
+    // Red in the stored left third; the centre square starts at column 500,
+    // so red fills its left quarter.
+    EXPECT_GT(RedOf(read.Pixel(40, 180)), 200);
+    EXPECT_GT(BlueOf(read.Pixel(140, 180)), 200);
+  }
 }
 
 TEST_F(Pictures, ATransparentPictureIsLaidOnWhite) {
@@ -362,17 +412,35 @@ TEST_F(Pictures, ADroppedPictureBecomesThePuzzleOnceTheDropIsOver) {
   ExpectBoardLikeModel();
 }
 
-TEST_F(Pictures, OnlyLocalFilesAreTakenInADrag) {
+// A drag passing over the window is taken from its addresses alone, files
+// on this machine: asking the file system about them (a network mount
+// that hangs) would freeze the game while the pointer merely passes. What
+// they name is found at the drop.
+TEST_F(Pictures, ADragIsTakenFromItsAddressesAloneWithoutAskingTheFileSystem) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
   ASSERT_EQ(mkfifo(File("pipe.png").c_str(), 0600), 0);
-  EXPECT_FALSE(DragEnterAccepted(Path("folder")));
-  EXPECT_FALSE(DragEnterAccepted(Path("pipe.png")));
-  EXPECT_FALSE(DragEnterAccepted(Path("missing.png")));
   ASSERT_TRUE(Tagged(40, 40).save(Path("here.png")));
-  EXPECT_TRUE(DragEnterAccepted(Path("here.png")));
-  EXPECT_FALSE(DragEnterAccepted(QUrl("https://example.org/here.png")));
-  EXPECT_FALSE(DragEnterAccepted(QUrl("sftp://example.org" + Path("here.png"))));
-  EXPECT_FALSE(DragEnterAccepted(QUrl("file://example.org" + Path("here.png"))));
+  const struct {
+    const char* what;
+    QUrl url;
+    bool taken;
+  } drags[] = {
+      {"a picture", QUrl::fromLocalFile(Path("here.png")), true},
+      // Refused at the drop, with their reasons.
+      {"a folder", QUrl::fromLocalFile(Path("folder")), true},
+      {"a named pipe", QUrl::fromLocalFile(Path("pipe.png")), true},
+      {"a missing file", QUrl::fromLocalFile(Path("missing.png")), true},
+      {"by localhost", QUrl("file://localhost" + Path("here.png")), true},
+      {"a web address", QUrl("https://example.org/here.png"), false},
+      {"another machine's", QUrl("sftp://example.org" + Path("here.png")), false},
+      {"another machine's by a file address", QUrl("file://example.org" + Path("here.png")), false},
+  };
+  const NameLookups lookups;
+  for (const auto& d : drags) {
+    SCOPED_TRACE(d.what);
+    EXPECT_EQ(DragEnterAccepted(d.url), d.taken);
+  }
+  EXPECT_EQ(lookups.Containing(folder.path().toStdString()), std::vector<std::string>{});
 }
 
 // A dropped name keeps its bytes, as one on the command line does: one that
@@ -391,13 +459,25 @@ TEST_F(Pictures, ADroppedNameThatIsNotUtf8Opens) {
 
 // A picture dropped that cannot be used shows its error, and play goes on.
 TEST_F(Pictures, ARefusedDropIsShownAndPlayGoesOn) {
-  ErrorsShown shown(*this);
-  const std::vector<std::string>* seen = &shown.errors;
   Write("notes.txt", "not a picture\n");
-  Drop(Path("notes.txt"));
-  QApplication::processEvents();
-  ASSERT_EQ((*seen).size(), 1u);
-  EXPECT_NE((*seen)[0].find("notes.txt"), std::string::npos);
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.png"));
+  const struct {
+    const char* name;
+    const char* reason;
+  } drops[] = {
+      {"notes.txt", "not a picture this program can read"},
+      {"folder.png", "it is a folder"},
+  };
+  for (const auto& d : drops) {
+    SCOPED_TRACE(d.name);
+    ErrorsShown shown(*this);
+    const std::vector<std::string>* seen = &shown.errors;
+    Drop(Path(d.name));
+    QApplication::processEvents();
+    ASSERT_EQ((*seen).size(), 1u);
+    EXPECT_NE((*seen)[0].find(File(d.name)), std::string::npos) << (*seen)[0];
+    EXPECT_NE((*seen)[0].find(d.reason), std::string::npos) << (*seen)[0];
+  }
   QTest::mousePress(board, Qt::LeftButton, {}, QPoint(200, 50));
   model.Press(200, 50);
   ExpectBoardLikeModel();
@@ -458,6 +538,26 @@ TEST_F(Pictures, CtrlOOpensAPictureChosenInTheDialog) {
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
   model.UsePicture(picture);
   ExpectBoardLikeModel();
+}
+
+// A desktop's own dialog answers with an address, which keeps a name's
+// bytes as a drop's does: one that is not UTF-8 opens.
+TEST_F(Pictures, ANameNotUtf8ChosenInTheDesktopDialogOpens) {
+  if (!DesktopDialogInUse()) GTEST_SKIP() << "Qt's own dialog opens: it cannot show such a name";
+  if (!Activate()) GTEST_SKIP() << "no window can have the keyboard here";
+  ASSERT_TRUE(Tagged(360, 360).save(Path("plain.png")));
+  const std::string name = File("") + "/caf\xE9.png";
+  ASSERT_EQ(rename(File("plain.png").c_str(), name.c_str()), 0);
+  g_desktopDialogChoice =
+      QUrl::fromEncoded("file://" + QByteArray(name.data(), qsizetype(name.size())).toPercentEncoding("/"));
+  ErrorsShown shown(*this);
+  const std::vector<std::string>* seen = &shown.errors;
+  QTest::keyClick(combo, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(*seen, std::vector<std::string>{});
+  TBitmap picture;
+  pictures->Read(name, 360, 1, picture);
+  EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
+  unlink(name.c_str());
 }
 
 // Ctrl+O is no event of a control's, yet what fails in it is shown like a

@@ -168,6 +168,17 @@ TEST_F(Scale, PaintingWithoutMemoryThrowsNothingIntoQtsLoop) {
   EXPECT_EQ(differing, 0) << "the tile after memory came back";
 }
 
+// A picture that would be wider than the largest bitmap once scaled (one
+// held at less detail than the screen's) is shown all the same: its
+// scaled copy cannot be made, and nothing is thrown into Qt's loop.
+TEST_F(Scale, APictureTooWideToScaleThrowsNothingIntoQtsLoop) {
+  if (Whole(Ratio())) GTEST_SKIP() << "a whole scale, " << Ratio();
+  TBitmap& picture = form.Image1->Picture.Bitmap();
+  picture.SetDetail(1);
+  picture.SetSize(TBitmap::kMaxSide, 3);
+  EXPECT_NO_THROW(board->grab());
+}
+
 // A picture with detail of its own keeps it: neighbouring device pixels
 // differ, where a magnified 360 x 360 picture repeats its pixels.
 TEST_F(Scale, AtAFractionalScaleThePictureIsNotMadeOfBlocks) {

@@ -158,6 +158,9 @@ TEST(PictureSquare, SizesAreRefusedBeforeDecoding) {
   EXPECT_EQ(SizeRefusal(0, 10, limits), refusal::EmptyPicture());
   EXPECT_EQ(SizeRefusal(10, 100, limits), "");
   EXPECT_EQ(SizeRefusal(10, 101, limits), refusal::TooManyPixels(10, 101, 1000));
+  // Decoded at a reduced size, what counts is what is decoded.
+  EXPECT_EQ(SizeRefusal(100, 101, 1000, limits), "");
+  EXPECT_EQ(SizeRefusal(100, 101, 1001, limits), refusal::TooManyPixels(100, 101, 1000));
   EXPECT_EQ(MemoryRefusal(512, 512, limits), "") << "exactly 1 MB";
   EXPECT_EQ(MemoryRefusal(512, 513, limits), refusal::TooLarge(2, 1));
 }

@@ -83,7 +83,7 @@ TEST(HandedPictures, RefusalsComeBackInTheDesktopsWords) {
   const Case cases[] = {
       {__LINE__, 8192, 8192, ""},
       {__LINE__, 0, 10, "the picture is empty"},
-      {__LINE__, 8193, 8192, "it is 8193 x 8192 pixels, more than can be read safely (67 megapixels at most)"},
+      {__LINE__, 8193, 8192, "it is 8193 x 8192 pixels, more than can be read safely (67 MP at most)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

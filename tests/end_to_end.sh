@@ -40,7 +40,7 @@ for display in "" ":65000"; do
 done
 # A platform that cannot start is named.
 DISPLAY=:65000 "$pintu" -platform nosuchplatform >"$work/none.out" 2>&1 || true
-grep -q "^pintu: cannot open the platform 'nosuchplatform';" "$work/none.out" ||
+grep -q "^pintu: cannot open the display tried (platform 'nosuchplatform');" "$work/none.out" ||
   { echo "FAIL: the platform that could not start is not named:"; cat "$work/none.out"; exit 1; }
 
 # --help and --version need no display, even among Qt's own options; the

@@ -9,7 +9,6 @@
 // (1.5), the board is written as that screen shows it: scaled by area to
 // the device pixels it covers.
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "assets/Embedded.h"
 #include "gui/raster/AreaScale.h"
 #include "gui/raster/Bmp.h"
+#include "gui/services/ScreenDetail.h"
 #include "tests/BoardModel.h"
 #include "tests/Pixels.h"
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   TBitmap board, tile, logicalTile;
   model.Render(board);
   if (ratio > 0) {
-    const int side = static_cast<int>(std::ceil(board.Width() * ratio - 1e-6));
+    const int side = DevicePixels(board.Width(), ratio);
     TBitmap shown(side, side);
     ScaleArea(board, side, side, {0, 0, side, side}, shown.Scanline(0), shown.Pitch());
     board.Assign(std::move(shown));

@@ -7,6 +7,7 @@ import atexit
 import functools
 import http.server
 import io
+import math
 import os
 import shutil
 import subprocess
@@ -100,11 +101,23 @@ def set_ratio(driver, ratio, width=800, height=760):
     return wait_for_canvases(driver)
 
 
+def device_pixels(left, width, ratio):
+    """The device pixels a box from CSS |left| that is |width| wide covers:
+    the browser snaps each edge to the nearest device pixel, a half up, so
+    that at 110 % a box of 105 covers 115 or 116 of them, as it lies."""
+    left, right = Fraction(left) * Fraction(ratio), (Fraction(left) + Fraction(width)) * Fraction(ratio)
+    return math.floor(right + Fraction(1, 2)) - math.floor(left + Fraction(1, 2))
+
+
 def wait_for_canvases(driver):
     for _ in range(100):
         if driver.execute_script(
-                "return [...document.querySelectorAll('canvas')].every((c) => c.offsetWidth === 0 ||"
-                "  c.width === Math.round(c.getBoundingClientRect().width * devicePixelRatio))"):
+                # A box in a form shrunk to a narrow screen is scaled, not
+                # snapped: it covers its width at the ratio, rounded.
+                "const snapped = (x) => Math.round(x * devicePixelRatio);"
+                "return [...document.querySelectorAll('canvas')].every((c) => { const b = c.getBoundingClientRect();"
+                "  return c.offsetWidth === 0 || c.width === snapped(b.right) - snapped(b.left) ||"
+                "    c.width === Math.round(b.width * devicePixelRatio); })"):
             return True
         time.sleep(0.05)
     return False
@@ -133,8 +146,9 @@ def shot(driver, element_id, ratio):
     """The device pixels the element covers on the screen, as RGB rows."""
     b = box(driver, element_id)
     page = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
-    left, top = round(Fraction(b["left"]) * ratio), round(Fraction(b["top"]) * ratio)
-    width, height = b["storeWidth"] or round(b["width"] * ratio), b["storeHeight"] or round(b["height"] * ratio)
+    left, top = (math.floor(Fraction(b[edge]) * Fraction(ratio) + Fraction(1, 2)) for edge in ("left", "top"))
+    width = b["storeWidth"] or device_pixels(b["left"], b["width"], ratio)
+    height = b["storeHeight"] or device_pixels(b["top"], b["height"], ratio)
     return numpy.asarray(page.crop((left, top, left + width, top + height)), dtype=numpy.int64)
 
 
@@ -246,6 +260,25 @@ def scaled(pixels, width, height):
     index, weight = area_weights(source_width, width)
     sums = sum(weight[k][None, :, None] * rows[:, index[k]] for k in range(len(index)))
     return (sums + total // 2) // total
+
+
+def face(driver):
+    """The form's face as the page computes it, in the scheme it is shown
+    in: [red, green, blue]."""
+    css = driver.execute_script("return getComputedStyle(document.getElementById('form')).backgroundColor")
+    return [int(float(v)) for v in css[css.index("(") + 1:css.index(")")].split(",")[:3]]
+
+
+def on_face(pixels, width, height, colour):
+    """A control of |width| x |height| device pixels that shows |pixels| (or
+    nothing, when None) at its top-left corner, cut to its size, and the
+    form's face |colour| wherever they do not reach."""
+    shown = numpy.empty((height, width, 3), dtype=numpy.int64)
+    shown[:, :] = colour
+    if pixels is not None:
+        covered = pixels[:height, :width]
+        shown[:covered.shape[0], :covered.shape[1]] = covered
+    return shown
 
 
 def differences(shown, expected):

@@ -77,6 +77,18 @@ def give_file(path):
 try:
     h.check("the page is ready", h.open_page(driver, server.url))
     h.check("the page's title is the form's caption", driver.title == "拼圖", driver.title)
+    # The page rounds to device pixels by itself only before the program is
+    # here; it must round as the program does, at the ratios of zooms and
+    # screens as a browser reports them, in single precision.
+    untied = driver.execute_script(
+        "const untied = [];"
+        "const ratios = [0.75, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.2, 2.5, 3, 3.3, 4];"
+        "for (const ratio of ratios.flatMap((r) => [r, Math.fround(r)]))"
+        "  for (const logical of [1, 36, 105, 119, 120, 360, 1000])"
+        "    if (devicePixels(logical, ratio) !== Module._pintu_web_device_pixels(logical, ratio, 0))"
+        "      untied.push([logical, ratio]);"
+        "return untied;")
+    h.check("the page's rounding to device pixels is the program's", not untied, untied)
     # main leaves with the runtime alive, and nothing it threw shows.
     h.check("no dialog at the start", refusal_shown() is None, refusal_shown())
     manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
@@ -195,7 +207,7 @@ try:
         ("not-a-picture.png", "it is not a picture this program can read"),
         ("empty.png", "the file is empty"),
         # Refused on its size, before it is decoded.
-        ("huge.png", "it is 9000 x 8000 pixels, more than can be read safely (67 megapixels at most)"),
+        ("huge.png", "it is 9000 x 8000 pixels, more than can be read safely (67 MP at most)"),
         ("half.png", cut_short),
         ("half.jpg", cut_short),
     ]

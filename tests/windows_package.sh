@@ -69,37 +69,19 @@ expect "the product's language is Traditional Chinese, as its names are (it is $
   [ "$product_language" = 1028 ]
 expect "the summary's languages are the product's (it says $(property 7))" [ "$(property 7)" = "x64;$product_language" ]
 
-# ICE38, ICE43 and ICE57: a shortcut's component is kept by a value under
-# HKCU, which is per user as the Start menu entry is, and holds no file
-# of the machine's.
-rows Component >"$work/components"
-rows Registry >"$work/registry"
-rows File >"$work/files"
-rows Shortcut >"$work/shortcuts"
-shortcut_components_keyed_per_user() {
-  local component key_path root
-  [ -s "$work/shortcuts" ] || return 1
-  while IFS=$'\t' read -r _ _ _ component _; do
-    key_path=$(awk -F'\t' -v c="$component" '$1 == c { print $6 }' "$work/components")
-    root=$(awk -F'\t' -v k="$key_path" '$1 == k { print $2 }' "$work/registry")
-    [ "$root" = 1 ] || { echo "  $component is kept by '$key_path', not a value under HKCU"; return 1; }
-    if awk -F'\t' -v c="$component" '$2 == c { found = 1 } END { exit !found }' "$work/files"; then
-      echo "  $component holds files of the machine's too"
-      return 1
-    fi
-  done <"$work/shortcuts"
-}
-expect "a shortcut's component is kept by a value under HKCU, and holds no file" shortcut_components_keyed_per_user
-keyed_by_registry_flag() {
-  # A component kept by a registry value says so (attribute 4).
-  local key_path attributes component
-  while IFS=$'\t' read -r component _ _ attributes _ key_path; do
-    if grep -q "^$key_path	" "$work/registry"; then
-      [ $((attributes & 4)) = 4 ] || { echo "  $component does not say its key path is a registry value"; return 1; }
-    fi
-  done <"$work/components"
-}
-expect "a component kept by a registry value says so" keyed_by_registry_flag
+# The validation rules that the tables alone show: ICE03 against the
+# _Validation table, key paths, ICE38, ICE43, ICE57, ICE64 and ICE69
+# (installer_rules.py says how each is read).
+expect "the installer keeps the validation rules its tables show" "$(dirname "$0")/installer_rules.py" "$msi"
+
+# A rebuilt package of this version replaces the one installed, and a
+# newer one is never replaced by it: the major upgrade removes every
+# version up to this one, included, and refuses a newer one.
+upgrade_rows() { rows Upgrade | awk -F'\t' -v OFS='\t' '{ print $2, $3, $5, $7 }' | sort; }
+expect "the upgrade removes up to this version included, and detects a newer one" \
+  [ "$(upgrade_rows)" = "$(printf '\t%s\t513\tWIX_UPGRADE_DETECTED\n%s\t\t2\tWIX_DOWNGRADE_DETECTED' "$version" "$version")" ]
+expect "a newer version installed refuses this one" \
+  eval 'rows LaunchCondition | grep -q "^NOT WIX_DOWNGRADE_DETECTED	"'
 
 # Windows before 10 version 1607 lacks what the program needs: the
 # installer says so rather than install it.
@@ -107,9 +89,13 @@ expect "the installer has a launch condition for Windows 10 version 1607" \
   eval 'rows LaunchCondition | grep -q 14393'
 
 # The package code is new whenever any byte of the package is: Windows
-# Installer refuses another package under a code it has seen (1638).
+# Installer refuses another package under a code it has seen (1638). So
+# is the product code, for the same reason: a package of other bytes under
+# the product code installed would be refused rather than replace it.
 package_code() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+product_code() { msiinfo export "$1" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }'; }
 first=$(package_code "$msi")
+first_product=$(product_code "$msi")
 for changed in packaging/windows/pintu.wxs packaging/windows/README.txt LICENSE; do
   rm -rf "$work/other" "$work/two"
   tree "$work/other"
@@ -117,6 +103,8 @@ for changed in packaging/windows/pintu.wxs packaging/windows/README.txt LICENSE;
   package "$work/other" "$work/two" 022
   expect "a change to $changed gives a new package code" \
     [ "$(package_code "$work/two/pintu-$version-x64.msi")" != "$first" ]
+  expect "a change to $changed gives a new product code" \
+    [ "$(product_code "$work/two/pintu-$version-x64.msi")" != "$first_product" ]
 done
 
 # The same inputs under another umask give the same bytes, and the zip's

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The Windows release under Wine, in a fresh prefix of its own: the
-# installer refuses Windows older than 10 version 1607; it installs silently, with its Start menu entry and its entry
-# among the installed apps, and its program shows the game's window; a
-# newer version replaces an older one, one entry kept; uninstalling leaves
-# nothing of ours; the zip holds what it should, and its program starts.
+# installer refuses Windows older than 10 version 1607; it installs
+# silently, with its Start menu entry for every account (kept under HKLM)
+# and its entry among the installed apps, and its program shows the
+# game's window; a newer version replaces an older one, and a rebuilt
+# package of one version the other, one entry kept; an older version is
+# refused over a newer one; uninstalling leaves nothing of ours (files,
+# Start menu, HKLM, HKCU); the zip holds what it should, and its program
+# starts.
 #   wine_installer.sh PINTU.exe PINTU.msi PINTU.zip PACKAGE.sh VERSION
 set -Eeuo pipefail
 trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
@@ -46,6 +50,9 @@ our_entries() {
 
 shortcuts() { find "$drive" -name '拼圖.lnk'; }
 
+# Whether ROOT (HKLM or HKCU) has our key, Software\Pintu.
+our_key() { wine reg query "$1\\Software\\Pintu" >/dev/null 2>&1; }
+
 # Starts PROGRAM (a Windows path) and says whether it shows the game's
 # window, titled 拼圖; then stops it.
 shows_the_game() {
@@ -64,6 +71,11 @@ mkdir "$work/old"
 cp "$pintu" "$work/old/pintu.exe"
 printf 'x' >>"$work/old/pintu.exe"
 "$package" "$work/old/pintu.exe" 1.0.0 "$work/old" >/dev/null
+# This version rebuilt: the program with another byte after its end.
+mkdir "$work/rebuilt"
+cp "$pintu" "$work/rebuilt/pintu.exe"
+printf 'y' >>"$work/rebuilt/pintu.exe"
+"$package" "$work/rebuilt/pintu.exe" "$version" "$work/rebuilt" >/dev/null
 
 # Windows before 10 version 1607 lacks what the program needs: there the
 # installer refuses, and installs nothing. Wine 8 says it is Windows 7
@@ -89,15 +101,33 @@ expect "installing the newer version leaves one entry, the newer" [ "$(our_entri
 expect "the program installed is the newer one" cmp -s "$installed/pintu.exe" "$pintu"
 expect "the licence is installed beside it" [ -f "$installed/LICENSE.txt" ]
 expect "one Start menu entry named 拼圖" [ "$(shortcuts | wc -l)" = 1 ]
-expect "the Start menu entry is kept by a value under HKCU" \
-  eval 'wine reg query "HKCU\\Software\\Pintu" /v StartMenuEntry >/dev/null 2>&1'
+# Wine puts the entry in the user's own Start menu, even for every account,
+# so where it goes is not checked here; what keeps it is.
+expect "the Start menu entry is kept by a value of the machine's, under HKLM" our_key HKLM
+expect "and by none of the installing user's, under HKCU" eval '! our_key HKCU'
 expect "the installed program shows the game's window" shows_the_game 'C:\Program Files\Pintu\pintu.exe'
 
-msiexec /x "$msi"
+# A package of this version rebuilt with other bytes replaces the one
+# installed, as a newer version would.
+msiexec /i "$work/rebuilt/pintu-$version-x64.msi"
+expect "a rebuilt package of this version installs over it, one entry kept" [ "$(our_entries)" = "$version" ]
+expect "the program installed is the rebuilt one" cmp -s "$installed/pintu.exe" "$work/rebuilt/pintu.exe"
+
+# An older version never replaces a newer one: the installer refuses, and
+# what is installed stays.
+downgrade=0
+msiexec /i "$work/old/pintu-1.0.0-x64.msi" || downgrade=$?
+expect "installing an older version over a newer one is refused" [ "$downgrade" != 0 ]
+expect "after the refusal the newer version stays, one entry" [ "$(our_entries)" = "$version" ]
+expect "after the refusal the newer program stays" cmp -s "$installed/pintu.exe" "$work/rebuilt/pintu.exe"
+expect "after the refusal one Start menu entry remains" [ "$(shortcuts | wc -l)" = 1 ]
+
+msiexec /x "$work/rebuilt/pintu-$version-x64.msi"
 expect "uninstalling removes the entry" [ -z "$(our_entries)" ]
 expect "uninstalling removes the shortcut" [ -z "$(shortcuts)" ]
 expect "uninstalling leaves no folder or file of ours" [ -z "$(find "$drive" -iname '*pintu*' -print -quit)" ]
-expect "uninstalling leaves no key of ours under HKCU" eval '! wine reg query "HKCU\\Software\\Pintu" >/dev/null 2>&1'
+expect "uninstalling leaves no key of ours under HKLM" eval '! our_key HKLM'
+expect "uninstalling leaves no key of ours under HKCU" eval '! our_key HKCU'
 
 # The zip: the program, its licence and its README in each language
 # (windows_package.sh reads them), the texts in Windows line endings, a

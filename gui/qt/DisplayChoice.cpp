@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 #include "gui/form/Format.h"
 #include "gui/form/Texts.h"
@@ -19,14 +18,6 @@ std::string PlatformName(std::string entry) {
 
 bool Starts(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-std::string Joined(const std::vector<std::string>& words) {
-  std::string joined;
-  // TRANSLATORS: the displays tried, in turn: "the display :0, then the
-  // Wayland display wayland-0".
-  for (const std::string& w : words) joined = joined.empty() ? w : Format(_("%s, then %s"), {joined, w});
-  return joined;
-}
-
 }  // namespace
 
 DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Asked,
@@ -34,9 +25,9 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
                             const std::function<bool(const char*)>& isSet,
                             const std::function<bool(const std::string&)>& socketExists) {
   const std::string x11 = x11Asked.empty() ? variable("DISPLAY") : x11Asked;
-  // TRANSLATORS: the display words below stand for %s in "cannot open %s;
-  // run pintu on a desktop, or under xvfb-run".
-  const std::string x11Words = x11.empty() ? _("the display (none)") : Format(_("the display %s"), {x11});
+  // TRANSLATORS: the displays below are the items of a list of those
+  // tried, as "cannot open any of the displays tried (%s)" lists them.
+  const std::string x11Words = x11.empty() ? _("X11 display (none named)") : Format(_("X11 display %s"), {x11});
 
   // Wayland as libwayland finds it: a descriptor a compositor handed over,
   // else the socket WAYLAND_DISPLAY names (an empty name is none), else the
@@ -47,10 +38,10 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
   std::string socket = wayland;
   if (!wayland.empty() && wayland[0] != '/') socket = runtime.empty() ? "" : runtime + "/" + wayland;
   const bool waylandThere = handedOver || (!socket.empty() && socketExists(socket));
-  // TRANSLATORS: as above, a display in "cannot open %s; ...".
-  const std::string waylandWords = handedOver        ? _("the Wayland display a compositor handed over")
-                                   : wayland.empty() ? _("the Wayland display (none)")
-                                                     : Format(_("the Wayland display %s"), {wayland});
+  // TRANSLATORS: as above, an item of the list of displays tried.
+  const std::string waylandWords = handedOver        ? _("Wayland display handed over by a compositor")
+                                   : wayland.empty() ? _("Wayland display (none named)")
+                                                     : Format(_("Wayland display %s"), {wayland});
 
   // What was asked for is Qt's to try, in its order; only the words are ours.
   if (!asked.empty()) {
@@ -64,11 +55,12 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
       else if (Starts(name, "wayland"))
         words.push_back(waylandWords);
       else if (!name.empty())
-        // TRANSLATORS: as above, a display in "cannot open %s; ...".
-        words.push_back(Format(_("the platform '%s'"), {asked.substr(start, end - start)}));
+        // TRANSLATORS: as above, an item of the list of displays tried: a
+        // platform of Qt's, named by the player.
+        words.push_back(Format(_("platform '%s'"), {asked.substr(start, end - start)}));
       start = end + 1;
     }
-    return {"", Joined(words), false};
+    return {"", words, false};
   }
 
   // In a Wayland session, Wayland first, natively; X11 (XWayland, say) when
@@ -82,10 +74,9 @@ DisplayChoice ChooseDisplay(const std::string& asked, const std::string& x11Aske
   if (waylandThere && waylandSession) platforms.push_back("wayland"), words.push_back(waylandWords);
   if (!x11.empty()) platforms.push_back("xcb"), words.push_back(x11Words);
   if (waylandThere && !waylandSession) platforms.push_back("wayland"), words.push_back(waylandWords);
-  if (platforms.empty() && isSet("WAYLAND_DISPLAY") && !wayland.empty()) return {"", waylandWords, true};
-  // TRANSLATORS: as above, after "cannot open ".
-  if (platforms.empty()) return {"", _("a display: neither DISPLAY nor WAYLAND_DISPLAY is set"), true};
+  if (platforms.empty() && isSet("WAYLAND_DISPLAY") && !wayland.empty()) return {"", {waylandWords}, true};
+  if (platforms.empty()) return {"", {}, true};
   std::string platform;
   for (const std::string& p : platforms) platform += (platform.empty() ? "" : ";") + p;
-  return {platform, Joined(words), false};
+  return {platform, words, false};
 }

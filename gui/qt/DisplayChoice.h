@@ -2,15 +2,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Which displays the game tries, decided from the environment before Qt
 // guesses: Qt's own guess, once its Wayland plugin is installed, lets
 // libwayland print errors of its own first, and names no display when none
 // answers.
 struct DisplayChoice {
-  std::string platform;  // what to ask Qt for ("wayland;xcb"); empty keeps what was asked
-  std::string display;   // every display tried, in words: "the Wayland display wayland-0, then the display :0"
-  bool none = false;     // nothing to try: no display is set
+  std::string platform;               // what to ask Qt for ("wayland;xcb"); empty keeps what was asked
+  std::vector<std::string> displays;  // every display tried, in turn, in words: "Wayland display wayland-0"
+  bool none = false;                  // nothing to try: no display is set, or none named is there
 };
 
 // |asked| is the platform named by -platform or QT_QPA_PLATFORM, if any,

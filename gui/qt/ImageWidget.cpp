@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "gui/services/Input.h"
+#include "gui/services/ScreenDetail.h"
 
 namespace {
 
@@ -57,7 +58,12 @@ ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
   }
   image.OnInvalidate = [this](const TRect& r) {
     scaled_.Changed(r);
-    Invalidate(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+    QRect area(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    // At a fractional scale a device pixel on the area's edge mixes it with
+    // its neighbour, and Qt repaints only the device pixels wholly inside:
+    // one more logical pixel all round brings the mixed ones in.
+    if (devicePixelRatioF() != std::floor(devicePixelRatioF())) area.adjust(-1, -1, 1, 1);
+    Invalidate(area);
   };
   image.OnResize = [this] { resize(image_.Width, image_.Height); };
   // Qt finds the widget under a press at its position rounded to a logical
@@ -160,16 +166,17 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   // Any other scale: the bitmap scaled by area to the device pixels the
   // widget covers, so that every frame line keeps its amount of white.
   try {
-    const TBitmap& scaled = scaled_.Of(bitmap, static_cast<int>(std::ceil(bitmap.Width() * ratio - 1e-6)),
-                                       static_cast<int>(std::ceil(bitmap.Height() * ratio - 1e-6)));
+    const TBitmap& scaled =
+        scaled_.Of(bitmap, DevicePixels(bitmap.Width(), ratio), DevicePixels(bitmap.Height(), ratio));
     QImage view(scaled.Bits(), scaled.Width(), scaled.Height(), static_cast<qsizetype>(scaled.Pitch()),
                 QImage::Format_BGR888);
     view.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), view);
-  } catch (const std::bad_alloc&) {
-    // No memory for the scaled picture: nothing may be thrown into Qt's
-    // event loop, and Qt's own smooth scaling shows the picture meanwhile,
-    // where it has the memory. The next paint scales what is still due.
+  } catch (...) {
+    // No memory for the scaled picture, or a scaled picture larger than a
+    // bitmap may be: nothing may be thrown into Qt's event loop, and Qt's
+    // own smooth scaling shows the picture meanwhile, where it has the
+    // memory. The next paint scales what is still due.
     try {
       QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
                   QImage::Format_BGR888);

@@ -12,12 +12,16 @@
 #include <QRgba64>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "gui/raster/Exception.h"
 #include "gui/services/ColourProfile.h"
+#include "gui/services/JpegFrame.h"
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
 
@@ -74,6 +78,31 @@ qint64 MegabytesFor(QSize size, QImage::Format format) {
   const qint64 bits = QImage::toPixelFormat(format).bitsPerPixel();
   const qint64 bytes = (qint64{size.width()} * bits + 31) / 32 * 4 * size.height();
   return (bytes + (1 << 20) - 1) >> 20;
+}
+
+// The size Qt's JPEG reader decodes a picture stored at |stored| to, when
+// asked for |wanted|: the decoder scales by an eighth at a time, to the
+// smallest number of eighths that still covers |wanted|; Qt then scales
+// that smoothly the rest of the way.
+QSize JpegDecodedSize(QSize stored, QSize wanted) {
+  const double reduction = std::min(double(stored.width()) / wanted.width(), double(stored.height()) / wanted.height());
+  const int eighths = std::clamp(int(std::ceil(8 / reduction)), 1, 8);
+  auto decoded = [&](int length) { return int((qint64{length} * eighths + 7) / 8); };
+  return {decoded(stored.width()), decoded(stored.height())};
+}
+
+// How far into a JPEG its frame and first scan are looked for: past the
+// segments a camera writes before them (its EXIF block and thumbnail, a
+// colour profile), which stay under this.
+constexpr std::size_t kJpegHead = std::size_t{1} << 20;
+
+// The first bytes of the open file |fd|, read where they are, so that
+// whoever reads the file on is not moved.
+std::vector<std::uint8_t> Head(int fd) {
+  std::vector<std::uint8_t> head(kJpegHead);
+  const ssize_t read = pread(fd, head.data(), head.size(), 0);
+  head.resize(read > 0 ? std::size_t(read) : 0);
+  return head;
 }
 
 // A step of fitting a picture: a null image means its memory could not be
@@ -151,15 +180,30 @@ class QtPictureFiles : public PictureFiles {
     if (!reader.canRead()) Refuse(path, refusal::NotAPicture());
     const QSize stored = reader.size();
     if (stored.isValid()) {
-      if (const std::string why = SizeRefusal(stored.width(), stored.height(), limits_); !why.empty())
-        Refuse(path, why);
       // Decode at the smallest size whose shorter side still covers the
       // square; formats that can (JPEG) then never decode at full size.
+      QSize decoded = stored;
       const int shorter = std::min(stored.width(), stored.height());
       if (shorter > side) {
         auto scaled = [&](int length) { return int((qint64{length} * side + shorter - 1) / shorter); };
-        reader.setScaledSize(QSize(scaled(stored.width()), scaled(stored.height())));
+        const QSize wanted(scaled(stored.width()), scaled(stored.height()));
+        reader.setScaledSize(wanted);
         reader.setQuality(100);  // smooth scaling where the reader scales
+        if (jpeg) decoded = JpegDecodedSize(stored, wanted);
+      }
+      // The limits hold for what is decoded, and for what the decoder
+      // holds on the way, not for the size the file is stored at.
+      if (const std::string why =
+              SizeRefusal(stored.width(), stored.height(), qint64{decoded.width()} * decoded.height(), limits_);
+          !why.empty())
+        Refuse(path, why);
+      if (jpeg) {
+        // A frame not found among the first bytes is taken to be held whole,
+        // at full colour: three components, two bytes a coefficient.
+        const std::optional<JpegFrame> frame = JpegFrameOf(Head(fd));
+        const qint64 heldBytes = frame ? frame->heldBytes : qint64{stored.width()} * stored.height() * 3 * 2;
+        const qint64 held = (heldBytes + (1 << 20) - 1) >> 20;
+        if (held > limits_.decoderMegabytes) Refuse(path, refusal::TooLarge(held, limits_.decoderMegabytes));
       }
     }
     // What a decoded picture takes a pixel, asked before decoding, which

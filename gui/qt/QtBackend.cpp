@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gui/form/Form.h"
 #include "gui/form/Format.h"
@@ -17,6 +18,7 @@
 #include "gui/qt/ErrorBox.h"
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/FrameFit.h"
+#include "gui/qt/LocaleCharset.h"
 #include "gui/qt/PlayersLanguage.h"
 #include "gui/qt/ScreenFollower.h"
 #include "gui/qt/StartMessages.h"
@@ -24,10 +26,40 @@
 
 namespace {
 
-// That none of the displays tried in |tried| opened, and what to do.
-std::string NoDisplay(const std::string& tried) {
-  // TRANSLATORS: %s names the displays tried ("the display :0").
-  return Format(_("cannot open %s; run pintu on a desktop, or under xvfb-run"), {tried});
+// The displays |tried|, as a plain list.
+std::string Listed(const std::vector<std::string>& tried) {
+  std::string list;
+  // TRANSLATORS: what stands between the items of a list of displays
+  // ("X11 display :0, Wayland display wayland-0").
+  for (const std::string& display : tried) list += (list.empty() ? "" : _(", ")) + display;
+  return list;
+}
+
+// That none of the displays |tried| opened, or that there was none to try,
+// and what to do; with |qtSaid|, what Qt said of it, for whoever must find
+// out why.
+std::string NoDisplay(const std::vector<std::string>& tried, const std::string& qtSaid = "") {
+  const unsigned long count = tried.size();
+  if (tried.empty())
+    return _(
+        "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set; "
+        "run pintu on a desktop, or under xvfb-run");
+  if (qtSaid.empty())
+    // TRANSLATORS: %s lists the displays tried ("X11 display :0").
+    return Format(texts::Plural("cannot open the display tried (%s); "
+                                "run pintu on a desktop, or under xvfb-run",
+                                "cannot open any of the displays tried (%s); "
+                                "run pintu on a desktop, or under xvfb-run",
+                                count),
+                  {Listed(tried)});
+  // TRANSLATORS: %s lists the displays tried ("X11 display :0"), then
+  // what Qt said of them, in its own words (English).
+  return Format(texts::Plural("cannot open the display tried (%s); "
+                              "run pintu on a desktop, or under xvfb-run (Qt says: %s)",
+                              "cannot open any of the displays tried (%s); "
+                              "run pintu on a desktop, or under xvfb-run (Qt says: %s)",
+                              count),
+                {Listed(tried), qtSaid});
 }
 
 // What Qt says while it starts is held back (StartMessages). Qt logs from
@@ -35,7 +67,7 @@ std::string NoDisplay(const std::string& tried) {
 struct QtMessages {
   std::mutex lock;
   bool platformUp = false;
-  std::string displayTried = "a display";
+  std::vector<std::string> displaysTried;
   StartMessages held;
   QtMessageHandler previous = nullptr;
 };
@@ -51,7 +83,8 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     const QString warnings = g_messages.held.Warnings();
     QString why = (warnings.isEmpty() ? message : warnings).simplified();
     if (why.size() > 300) why = why.left(297) + "...";
-    std::fprintf(stderr, "pintu: %s (Qt: %s)\n", NoDisplay(g_messages.displayTried).c_str(), qPrintable(why));
+    const std::string line = "pintu: " + NoDisplay(g_messages.displaysTried, why.toStdString()) + "\n";
+    std::fputs(InLocaleCharset(line).c_str(), stderr);
     std::_Exit(1);
   }
   if (!g_messages.platformUp) {
@@ -145,11 +178,11 @@ class QtBackend : public Backend {
 
   void Initialize() override {
     const DisplayChoice choice = ChooseDisplay(platformAsked_, displayAsked_, Variable, IsSet, SocketExists);
-    if (choice.none) throw Exception(NoDisplay(choice.display));
+    if (choice.none) throw Exception(NoDisplay(choice.displays));
     if (!choice.platform.empty()) qputenv("QT_QPA_PLATFORM", choice.platform.c_str());
     {
       const std::lock_guard lock(g_messages.lock);
-      g_messages.displayTried = choice.display;
+      g_messages.displaysTried = choice.displays;
       g_messages.previous = qInstallMessageHandler(OnQtMessage);
     }
     app_ = std::make_unique<QApplication>(qtArgc_, argv_);

@@ -1,13 +1,11 @@
 #include "gui/qt/WindowBehaviours.h"
 
-#include <sys/stat.h>
-
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QMimeData>
 #include <QShortcut>
+#include <optional>
 
 #include "gui/qt/Text.h"
 #include "gui/services/OpenDialogFilters.h"
@@ -58,21 +56,26 @@ class WindowBehaviours : public QObject {
   }
 
  private:
-  // The local regular files among dropped data, by their names' bytes;
-  // folders, devices, pipes and remote addresses are not taken.
+  // The names of the files on this machine among dropped data, by their
+  // bytes, from the addresses alone: the file system is not asked, as a
+  // name on a network mount that hangs would hang the game while a drag
+  // merely passes. A folder, a device or a missing file is refused, with
+  // its reason, when it is opened.
   static std::vector<std::string> Files(const QMimeData* data) {
     std::vector<std::string> files;
     if (!data || !data->hasUrls()) return files;
-    for (const QUrl& url : data->urls()) {
-      // A file on another machine, even by a file address, is not local.
-      if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == "localhost")) continue;
-      // The address carries the name's bytes percent-encoded; toLocalFile()
-      // would read them as UTF-8, and a name that is not would be lost.
-      const std::string path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
-      struct stat status {};
-      if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) files.push_back(path);
-    }
+    for (const QUrl& url : data->urls())
+      if (std::optional<std::string> path = LocalName(url)) files.push_back(std::move(*path));
     return files;
+  }
+
+  // The name's bytes of a file address on this machine; none for another
+  // machine's (even by a file address) or another kind of address.
+  static std::optional<std::string> LocalName(const QUrl& url) {
+    if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == "localhost")) return std::nullopt;
+    // The address carries the name's bytes percent-encoded; toLocalFile()
+    // would read them as UTF-8, and a name that is not would be lost.
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
   }
 
   void Choose() {
@@ -83,9 +86,11 @@ class WindowBehaviours : public QObject {
       if (patterns.isEmpty()) patterns << "*";
       filters << Text(filter.name) + " (" + patterns.join(' ') + ")";
     }
-    const QString path =
-        QFileDialog::getOpenFileName(&window_, Text(form_.OpenDialog.Title), QString(), filters.join(";;"));
-    if (!path.isEmpty()) form_.OpenFiles({QFile::encodeName(path).toStdString()});
+    // A desktop's own dialog answers with an address, as a drop does: read
+    // as an address, a name that is not UTF-8 keeps its bytes.
+    const QUrl chosen = QFileDialog::getOpenFileUrl(&window_, Text(form_.OpenDialog.Title), QUrl(), filters.join(";;"),
+                                                    nullptr, {}, {"file"});
+    if (const std::optional<std::string> path = LocalName(chosen)) form_.OpenFiles({*path});
   }
 
   void Open(const std::vector<std::string>& files) {

@@ -48,13 +48,14 @@ struct PixelArea {
 };
 
 // Clips the half-open area [left, right) x [top, bottom), given in any
-// range, to a bitmap |width| by |height|.
+// range, to a bitmap |width| by |height|; a side below zero is none.
 inline PixelArea ClipTo(int width, int height, std::int64_t left, std::int64_t top, std::int64_t right,
                         std::int64_t bottom) {
-  return {static_cast<int>(std::clamp<std::int64_t>(left, 0, width)),
-          static_cast<int>(std::clamp<std::int64_t>(top, 0, height)),
-          static_cast<int>(std::clamp<std::int64_t>(right, 0, width)),
-          static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height))};
+  const std::int64_t across = std::max(width, 0), down = std::max(height, 0);
+  return {static_cast<int>(std::clamp<std::int64_t>(left, 0, across)),
+          static_cast<int>(std::clamp<std::int64_t>(top, 0, down)),
+          static_cast<int>(std::clamp<std::int64_t>(right, 0, across)),
+          static_cast<int>(std::clamp<std::int64_t>(bottom, 0, down))};
 }
 
 // The same for a logical area of |rows|, and for an area of their device

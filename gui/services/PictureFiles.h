@@ -28,5 +28,8 @@ class PictureFiles {
 // What reading one picture may cost, on every system.
 struct PictureLimits {
   int allocationMegabytes = 256;                       // a picture of 8192 x 8192 at four bytes a pixel
-  std::int64_t maxPixels = std::int64_t{8192} * 8192;  // refused before anything is decoded
+  std::int64_t maxPixels = std::int64_t{8192} * 8192;  // decoded, refused before anything is decoded
+  // What a decoder may hold besides the picture it makes: a progressive
+  // photo of 108 megapixels holds 324 MB of coefficients.
+  int decoderMegabytes = 512;
 };

@@ -7,8 +7,13 @@
 #include "gui/services/Refusal.h"
 
 std::string SizeRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits) {
+  return SizeRefusal(width, height, width * height, limits);
+}
+
+std::string SizeRefusal(std::int64_t width, std::int64_t height, std::int64_t decodedPixels,
+                        const PictureLimits& limits) {
   if (width <= 0 || height <= 0) return refusal::EmptyPicture();
-  if (width * height > limits.maxPixels) return refusal::TooManyPixels(width, height, limits.maxPixels);
+  if (decodedPixels > limits.maxPixels) return refusal::TooManyPixels(width, height, limits.maxPixels);
   return {};
 }
 

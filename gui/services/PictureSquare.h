@@ -15,6 +15,10 @@
 // decoded, in the refusal's words: it is empty, or has more pixels than
 // |limits| allow. Empty when it may be decoded.
 std::string SizeRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits);
+// The same for a decoder that decodes it at a reduced size, of
+// |decodedPixels|: the limit holds for those.
+std::string SizeRefusal(std::int64_t width, std::int64_t height, std::int64_t decodedPixels,
+                        const PictureLimits& limits);
 // The same for a decoder that holds the whole picture at four bytes a
 // pixel: it would need more memory than |limits| allow.
 std::string MemoryRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits);

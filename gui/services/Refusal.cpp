@@ -37,13 +37,11 @@ std::string CutShort() {
 }
 
 std::string TooManyPixels(std::int64_t width, std::int64_t height, std::int64_t maxPixels) {
-  const std::int64_t megapixels = maxPixels / 1000000;
   // TRANSLATORS: the picture's width and height in pixels, then the most
-  // megapixels a picture may have.
-  return Format(texts::Plural("it is %d x %d pixels, more than can be read safely (%d megapixel at most)",
-                              "it is %d x %d pixels, more than can be read safely (%d megapixels at most)",
-                              static_cast<unsigned long>(megapixels)),
-                {width, height, megapixels});
+  // megapixels (MP, millions of pixels) a picture may have, a unit that
+  // takes no plural, as MB does not.
+  return Format(_("it is %d x %d pixels, more than can be read safely (%d MP at most)"),
+                {width, height, maxPixels / 1000000});
 }
 
 std::string TooLarge(std::int64_t neededMegabytes, std::int64_t allowedMegabytes) {

@@ -38,6 +38,9 @@ void pintu_web_resize_control(int id, int width, int height);
 // Puts |width| x |height| pixels of red, green, blue and alpha bytes at
 // |rgba| on control |id|'s canvas at device pixel (|x|, |y|).
 void pintu_web_put_pixels(int id, const std::uint8_t* rgba, int x, int y, int width, int height);
+// Makes |width| x |height| device pixels of control |id|'s canvas at
+// (|x|, |y|) clear, so that what lies behind the canvas shows.
+void pintu_web_clear_pixels(int id, int x, int y, int width, int height);
 // The control's description for assistive technology; |notice| says it
 // aloud, politely, as a change.
 void pintu_web_describe(int id, const char* description, bool notice);

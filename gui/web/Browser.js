@@ -60,6 +60,9 @@ mergeInto(LibraryManager.library, {
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     pintuPage.putPixels(id, new ImageData(pixels, width, height), x, y);
   },
+  pintu_web_clear_pixels: function (id, x, y, width, height) {
+    pintuPage.clearPixels(id, x, y, width, height);
+  },
   pintu_web_describe: function (id, description, notice) {
     pintuPage.describe(id, UTF8ToString(description), notice);
   },

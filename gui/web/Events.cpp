@@ -9,6 +9,7 @@
 #include "gui/form/Texts.h"
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
+#include "gui/services/ScreenDetail.h"
 #include "gui/web/FormPage.h"
 #include "gui/web/HandedPictures.h"
 
@@ -39,6 +40,12 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void pintu_web_ratio(double ratio) {
   if (FormPage* page = FormPage::Current()) page->UseRatio(ratio);
+}
+
+// The device pixels that |logical| CSS pixels cover at |ratio|: |measured|
+// when the browser measured them, else rounded as a picture's are.
+EMSCRIPTEN_KEEPALIVE int pintu_web_device_pixels(int logical, double ratio, int measured) {
+  return DevicePixels(logical, ratio, measured);
 }
 
 EMSCRIPTEN_KEEPALIVE void pintu_web_device_size(int id, int width, int height, double ratio) {

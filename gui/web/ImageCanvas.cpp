@@ -1,9 +1,9 @@
 #include "gui/web/ImageCanvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "gui/services/Input.h"
+#include "gui/services/ScreenDetail.h"
 #include "gui/web/Browser.h"
 #include "gui/web/Keys.h"
 
@@ -50,25 +50,46 @@ void ImageCanvas::UseDeviceSize(int width, int height, double ratio) {
 void ImageCanvas::Paint() {
   const TRect logical = pending_;
   pending_ = {};
-  if (IsEmptyArea(logical) || !image_.Picture.HasGraphic() || deviceWidth_ <= 0 || deviceHeight_ <= 0) return;
-  const TBitmap& bitmap = image_.Picture.Bitmap();
-  if (bitmap.Width() <= 0 || bitmap.Height() <= 0 || image_.Width <= 0 || image_.Height <= 0) return;
+  if (IsEmptyArea(logical) || deviceWidth_ <= 0 || deviceHeight_ <= 0 || image_.Width <= 0 || image_.Height <= 0)
+    return;
+  const TBitmap* bitmap = image_.Picture.HasGraphic() ? &image_.Picture.Bitmap() : nullptr;
+  if (bitmap && (bitmap->Width() <= 0 || bitmap->Height() <= 0)) bitmap = nullptr;
   // The device pixels the picture covers, whatever part of them the
-  // canvas shows.
-  const int width = static_cast<int>(std::ceil(bitmap.Width() * ratio_ - 1e-6));
-  const int height = static_cast<int>(std::ceil(bitmap.Height() * ratio_ - 1e-6));
-  if (bitmap.DeviceWidth() == width && bitmap.DeviceHeight() == height) {
-    const int k = bitmap.Detail();
-    Put(bitmap, {logical.Left * k, logical.Top * k, logical.Right * k, logical.Bottom * k});
+  // canvas shows: those the browser measured, for a picture as large as
+  // its control.
+  const int width =
+      bitmap ? DevicePixels(bitmap->Width(), ratio_, bitmap->Width() == image_.Width ? deviceWidth_ : 0) : 0;
+  const int height =
+      bitmap ? DevicePixels(bitmap->Height(), ratio_, bitmap->Height() == image_.Height ? deviceHeight_ : 0) : 0;
+  ClearBeyond(width, height, logical);
+  if (!bitmap) return;
+  if (bitmap->DeviceWidth() == width && bitmap->DeviceHeight() == height) {
+    const int k = bitmap->Detail();
+    Put(*bitmap, {logical.Left * k, logical.Top * k, logical.Right * k, logical.Bottom * k});
     return;
   }
   // A scaled pixel mixes the bitmap pixels under it: one more all round.
-  const std::int64_t w = bitmap.Width(), h = bitmap.Height();
+  const std::int64_t w = bitmap->Width(), h = bitmap->Height();
   const TRect device{Down(std::max(0, logical.Left) * std::int64_t{width}, w) - 1,
                      Down(std::max(0, logical.Top) * std::int64_t{height}, h) - 1,
                      Up(std::max(0, logical.Right) * std::int64_t{width}, w) + 1,
                      Up(std::max(0, logical.Bottom) * std::int64_t{height}, h) + 1};
-  Put(scaled_.Of(bitmap, width, height), device);
+  Put(scaled_.Of(*bitmap, width, height), device);
+}
+
+void ImageCanvas::ClearBeyond(int width, int height, const TRect& logical) {
+  // The logical area on the canvas, rounded out to whole device pixels.
+  const std::int64_t w = image_.Width, h = image_.Height;
+  const int left = std::max(0, Down(std::max(0, logical.Left) * std::int64_t{deviceWidth_}, w));
+  const int top = std::max(0, Down(std::max(0, logical.Top) * std::int64_t{deviceHeight_}, h));
+  const int right = std::min(deviceWidth_, Up(std::max(0, logical.Right) * std::int64_t{deviceWidth_}, w));
+  const int bottom = std::min(deviceHeight_, Up(std::max(0, logical.Bottom) * std::int64_t{deviceHeight_}, h));
+  // Right of the picture, the whole height; below it, as wide as it is.
+  const TRect beyond[] = {{std::max(left, width), top, right, bottom},
+                          {left, std::max(top, height), std::min(right, width), bottom}};
+  for (const TRect& area : beyond)
+    if (area.Right > area.Left && area.Bottom > area.Top)
+      pintu_web_clear_pixels(id_, area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
 }
 
 void ImageCanvas::Put(const TBitmap& pixels, const TRect& area) {

@@ -9,7 +9,7 @@
 
 // A picture control shown on a <canvas> whose backing store is the device
 // pixels it covers: the bitmap's own pixels where their sizes agree, else
-// the bitmap scaled by area to them. Changes are gathered and painted
+// the bitmap scaled by area to them; clear where the bitmap does not reach. Changes are gathered and painted
 // together when the event that made them is over.
 class ImageCanvas {
  public:
@@ -32,6 +32,10 @@ class ImageCanvas {
 
  private:
   void Changed(const TRect& area);
+  // Clears the device pixels of the logical |area| that lie past the
+  // picture's |width| x |height| device pixels: there the form's face
+  // behind the canvas shows, as it does where a control has no picture.
+  void ClearBeyond(int width, int height, const TRect& area);
   // Sends the device pixels |area| (half-open) of |pixels|, which is
   // |width| device pixels wide at most, to the canvas.
   void Put(const TBitmap& pixels, const TRect& area);

@@ -12,7 +12,7 @@ version=$2
 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
-for tool in wixl msibuild faketime zip; do
+for tool in wixl msibuild msiinfo faketime zip; do
   command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (scripts/deps.sh windows installs it)" >&2; exit 1; }
 done
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
@@ -52,10 +52,15 @@ touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
 # Chinese go in afterwards, with the database in the Traditional Chinese
 # code page (950); the summary, whose subject is the product's name, is in
 # the same code page, its strings written in it.
-product_code=$(uuid_of "pintu product $version")
 # The package code is new whenever any byte of the package may be: it
-# comes from everything staged, the date, and this script.
-package_code=$(uuid_of "pintu package $version $stamp $(cd "$stage" && sha256sum -- * | sha256sum) $(sha256sum <"$0")")
+# comes from everything staged, the date, and this script. The product
+# code comes from the same, so that a package rebuilt with other bytes
+# is another product, which replaces the one installed (Windows Installer
+# refuses a second package under one product code).
+inputs="$version $stamp $(cd "$stage" && sha256sum -- * | sha256sum) $(sha256sum <"$0")"
+package_code=$(uuid_of "pintu package $inputs")
+product_code=$(uuid_of "pintu product $inputs")
+upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$stage/pintu.wxs")
 msi=pintu-$version-x64.msi
 (
   cd "$stage"
@@ -63,10 +68,30 @@ msi=pintu-$version-x64.msi
     -D PackageCode="$package_code" -D Icon=pintu.ico -D Program=pintu.exe -D License=LICENSE.txt pintu.wxs \
     2> >(grep -v 'unimplemented' >&2)
   printf '\r\n\r\n950\t_ForceCodepage\r\n' >_ForceCodepage.idt
-  faketime -f "$stamp" msibuild "$msi" -i _ForceCodepage.idt \
+  # wixl writes HKMU as a root Windows Installer does not know (4): the
+  # Start menu entry's value goes back as -1, which follows ALLUSERS.
+  msiinfo export "$msi" Registry | awk -F'\t' -v OFS='\t' 'NR > 3 && $2 == 4 { $2 = -1 } { print }' >Registry.idt
+  # The upgrade removes the same version too, so that a rebuilt package
+  # replaces the one installed; its row's attributes are part of its key,
+  # so it is written again (512 + 1: the maximum included, the features
+  # carried over).
+  faketime -f "$stamp" msibuild "$msi" -i _ForceCodepage.idt -i Registry.idt \
+    -q "DELETE FROM Upgrade WHERE ActionProperty = 'WIX_UPGRADE_DETECTED'" \
+    -q "INSERT INTO Upgrade (UpgradeCode, VersionMax, Attributes, ActionProperty) VALUES ('{$upgrade_code}', '$version', 513, 'WIX_UPGRADE_DETECTED')" \
     -q "UPDATE Property SET Value = '拼圖 (Pintu)' WHERE Property = 'ProductName'" \
     -q "UPDATE Shortcut SET Name = '拼圖' WHERE Shortcut = 'StartMenu'" \
     -s "$(printf '拼圖 (Pintu)' | iconv -f UTF-8 -t CP950)" "The Pintu developers" "x64;1028" "{$package_code}"
+  # Windows Installer's validation checks every column against the
+  # _Validation table, which wixl does not write: validation.idt describes
+  # the tables kept, and the empty tables wixl writes go, which would need
+  # describing for nothing.
+  empty=()
+  for table in $(msiinfo tables "$msi"); do
+    case $table in _*) continue ;; esac
+    [ "$(msiinfo export "$msi" "$table" | wc -l)" -gt 3 ] || empty+=(-q "DROP TABLE $table")
+  done
+  sed 's/$/\r/' "$here/validation.idt" >_Validation.idt
+  faketime -f "$stamp" msibuild "$msi" "${empty[@]}" -i _Validation.idt
 )
 cp "$stage/$msi" "$out/$msi"
 

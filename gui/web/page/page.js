@@ -76,7 +76,7 @@ showWaiting();
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
 const program = compileProgram(programResponse);
-const puzzleDetail = detailFor(boardDevicePixels());
+const puzzleDetail = Math.min(3, Math.max(1, devicePixels(1, boardRatio())));
 // The puzzle in the browser's own compressed form, WebP: at detail 1
 // without loss, the desktop's very pixels; finer, as near as the eye
 // sees. A browser that cannot decode it is given the picture's file
@@ -103,21 +103,13 @@ const puzzleArrived = fetched(compressedName)
 let boardPainted;
 const painted = new Promise((resolve) => boardPainted = resolve);
 
-// The detail of the puzzle's picture for a board of |devicePixels| a
-// side: its device pixels to one of its logical ones, rounded up, at most
-// the three the picture is drawn at.
-function detailFor(devicePixels) {
-  const logicalSide = Number(document.getElementById('form').dataset.boardSide);
-  return Math.min(3, Math.max(1, Math.ceil(devicePixels / logicalSide - 1e-6)));
-}
-
-// The device pixels the board will cover, known before the program lays
-// the form out: its logical side at the screen's ratio, and smaller when
-// the form is shrunk to a narrow screen as follow() shrinks it.
-function boardDevicePixels() {
+// The device pixels to each of the board's logical ones, known before the
+// program lays the form out: the screen's ratio, less when the form is
+// shrunk to a narrow screen as follow() shrinks it. The puzzle's picture
+// is chosen for the device pixels the board covers.
+function boardRatio() {
   const form = document.getElementById('form').dataset;
-  const shrunk = Math.min(1, document.documentElement.clientWidth / Number(form.width));
-  return Number(form.boardSide) * shrunk * window.devicePixelRatio;
+  return window.devicePixelRatio * Math.min(1, document.documentElement.clientWidth / Number(form.width));
 }
 
 // The pixels of a picture the browser decodes, as they are stored: no
@@ -133,6 +125,15 @@ async function decodedPixels(response) {
   context.drawImage(picture, 0, 0);
   picture.close();
   return {side: canvas.width, data: context.getImageData(0, 0, canvas.width, canvas.height).data};
+}
+
+// The device pixels that |logical| CSS pixels cover at |ratio|, rounded up
+// but for a rounding step past a whole number, as the program's
+// DevicePixels rounds them: the page needs it for the picture it fetches
+// before the program is here. The page's tests hold the two together.
+function devicePixels(logical, ratio) {
+  const product = logical * ratio;
+  return Math.ceil(product - product * 1e-6);
 }
 
 // A download whose answer is kept whole for the offline copy: its readers
@@ -238,15 +239,16 @@ const pintuPage = (() => {
   }
 
   // The device pixels a canvas covers: as the browser measured them where
-  // it can, else its CSS size at the ratio, rounded up as C++ rounds a
-  // picture's. A measure taken before the ratio changed is not one: the
-  // change is told before the browser measures again, and a browser may
-  // not measure again at all.
+  // it can, else its CSS size at the ratio, rounded by the program as it
+  // rounds a picture's. A measure taken before the ratio changed is not
+  // one: the change is told before the browser measures again, and a
+  // browser may not measure again at all.
   function deviceSize(canvas) {
     const box = deviceBoxes.get(canvas);
-    if (box && box.ratio === window.devicePixelRatio && fitScale === 1) return box.size;
+    const [width, height] = box && box.ratio === window.devicePixelRatio && fitScale === 1 ? box.size : [0, 0];
     const ratio = deviceRatio();
-    return [Math.ceil(canvas.offsetWidth * ratio - 1e-6), Math.ceil(canvas.offsetHeight * ratio - 1e-6)];
+    return [Module._pintu_web_device_pixels(canvas.offsetWidth, ratio, width),
+            Module._pintu_web_device_pixels(canvas.offsetHeight, ratio, height)];
   }
 
   function sizeCanvas(id, canvas) {
@@ -404,6 +406,10 @@ const pintuPage = (() => {
     elements.get(id)?.getContext('2d').putImageData(pixels, x, y);
   }
 
+  function clearPixels(id, x, y, width, height) {
+    elements.get(id)?.getContext('2d').clearRect(x, y, width, height);
+  }
+
   // What assistive technology reads for a control, and says as news.
   function describe(id, description, news) {
     const element = elements.get(id);
@@ -547,5 +553,6 @@ const pintuPage = (() => {
   });
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
-          fetchedPuzzle, fetchedPuzzlePixels, puzzleTaken, resizeControl, putPixels, describe, focus, chooseFiles, showError};
+          fetchedPuzzle, fetchedPuzzlePixels, puzzleTaken, resizeControl, putPixels, clearPixels, describe, focus,
+          chooseFiles, showError};
 })();
