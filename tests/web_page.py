@@ -20,7 +20,7 @@ import web_harness as h  # noqa: E402
 folder, node, model_render = sys.argv[1:4]
 ratio = 2
 server = h.Server(folder)
-model = h.Model(node, model_render)
+model = h.Model(node, model_render, served=folder)
 work = h.scratch("pintu-web-page-")
 driver = h.chromium(ratio)
 
@@ -311,9 +311,9 @@ try:
         "const c = document.getElementById('Image1');"
         "return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)")
     shown = numpy.array(data, dtype=numpy.int64).reshape(b["storeHeight"], b["storeWidth"], 4)[:, :, :3]
-    # The form starts at the screen's own detail, 3; shrinking it to fit
-    # lowers no picture's detail.
-    board, _ = model.render(3, [])
+    # The board covers 360 * 390 / 765 * 3, 551 device pixels: the page
+    # fetches the picture at detail 2 for it, and the form starts there.
+    board, _ = model.render(2, [])
     wrong = h.differences(shown, h.scaled(board, b["storeWidth"], b["storeHeight"]))
     h.check("phone: the board's pixels are the model's, scaled by area", wrong is None, wrong)
 finally:

@@ -229,8 +229,10 @@ const pintuPage = (() => {
     document.documentElement.lang = tag;
   }
 
+  // Before the form is laid out, the ratio the board will have, for which
+  // the page fetched the puzzle's picture.
   function deviceRatio() {
-    return window.devicePixelRatio * fitScale;
+    return formWidth ? window.devicePixelRatio * fitScale : boardRatio();
   }
 
   function place(element, left, top, width, height, visible) {
