@@ -8,8 +8,12 @@ from another visit.
 
     web_weight.py BUILD_WEB
 """
+import json
+import os
 import sys
 import time
+
+from PIL import Image
 
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
@@ -17,6 +21,21 @@ import web_host  # noqa: E402
 
 folder = sys.argv[1]
 BUDGET = 400 * 1000
+ICON_BUDGET = 30 * 1000
+
+# The icons the manifest names for installing the game: 192 and 512 pixels,
+# one of them for a launcher's mask, each as it says and light.
+with open(os.path.join(folder, "manifest.webmanifest"), encoding="utf-8") as f:
+    icons = json.load(f)["icons"]
+for side in (192, 512):
+    named = [icon for icon in icons if icon["sizes"] == f"{side}x{side}"]
+    if not h.check(f"the manifest names an icon of {side} pixels", len(named) == 1, icons):
+        continue
+    path = os.path.join(folder, named[0]["src"])
+    h.check(f"the {side} pixel icon is {side} pixels", Image.open(path).size == (side, side), Image.open(path).size)
+    h.check(f"the {side} pixel icon is at most {ICON_BUDGET} bytes", os.path.getsize(path) <= ICON_BUDGET,
+            os.path.getsize(path))
+h.check("one of them is maskable", any("maskable" in icon.get("purpose", "").split() for icon in icons), icons)
 
 
 def settled(host):
