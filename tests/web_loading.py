@@ -111,6 +111,24 @@ try:
     h.check("the program arrived: the sign is gone and the game is ready", now["ready"] and not now["shown"], now)
     host.stop()
 
+    # On a phone the form's place is shrunk to the screen, as the form will
+    # be, with the sign in view.
+    phone = h.chromium(3, width=390, height=844, mobile=True)
+    try:
+        host = web_host.Host(site())
+        host.hold("pintu.wasm")
+        phone.get(host.url)
+        wait_for(phone, lambda s: s["shown"])
+        sign, place = h.box(phone, "waiting-text"), h.box(phone, "fit")
+        h.check("the program on its way, on a phone: the sign is in view",
+                sign["width"] > 0 and 0 <= sign["left"] and sign["left"] + sign["width"] <= 390, sign)
+        h.check("the program on its way, on a phone: the form's place fits the screen", round(place["width"]) == 390,
+                place)
+        host.release()
+        host.stop()
+    finally:
+        phone.quit()
+
     for name, change, language, fails in CASES:
         driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": user_agent, "acceptLanguage": language})
         copy = site()

@@ -37,11 +37,15 @@ function pageText(text) {
   return pageCatalogue()?.[text] ?? text;
 }
 
+// The form's place, in its face, shrunk to a narrow screen as the form
+// will be, so that the sign is in view there too.
 function showWaiting() {
   const form = document.getElementById('form');
-  Object.assign(form.style, {width: form.dataset.width + 'px', height: form.dataset.height + 'px'});
+  const width = Number(form.dataset.width), height = Number(form.dataset.height), scale = shrunkToFit();
+  Object.assign(form.style, {width: width + 'px', height: height + 'px'});
+  if (scale < 1) Object.assign(form.style, {transform: `scale(${scale})`});
   const fit = document.getElementById('fit');
-  Object.assign(fit.style, {width: form.dataset.width + 'px', height: form.dataset.height + 'px'});
+  Object.assign(fit.style, {width: width * scale + 'px', height: height * scale + 'px'});
   document.getElementById('waiting-text').textContent = pageText(N_('The game is on its way…'));
   document.getElementById('try-again').textContent = pageText(N_('Try again'));
 }
@@ -108,8 +112,13 @@ const painted = new Promise((resolve) => boardPainted = resolve);
 // shrunk to a narrow screen as follow() shrinks it. The puzzle's picture
 // is chosen for the device pixels the board covers.
 function boardRatio() {
-  const form = document.getElementById('form').dataset;
-  return window.devicePixelRatio * Math.min(1, document.documentElement.clientWidth / Number(form.width));
+  return window.devicePixelRatio * shrunkToFit();
+}
+
+// How much the form is shrunk to fit a narrow screen, before the program
+// lays it out: never enlarged.
+function shrunkToFit() {
+  return Math.min(1, document.documentElement.clientWidth / Number(document.getElementById('form').dataset.width));
 }
 
 // The pixels of a picture the browser decodes, as they are stored: no

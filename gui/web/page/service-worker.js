@@ -10,7 +10,7 @@
 const cacheName = 'pintu';
 const files = ['./', 'manifest.webmanifest', 'icons/pintu-48.png'];
 // What the page keeps itself, by the end of its path.
-const keptByThePage = /\/(pintu\.wasm|puzzle-\d\.bmp\.gz)$/;
+const keptByThePage = /\/(pintu\.wasm|puzzle-\d\.(webp|bmp\.gz))$/;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
