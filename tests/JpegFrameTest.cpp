@@ -81,7 +81,7 @@ TEST(JpegFrame, WhatTheDecoderHoldsFollowsTheFrameAndItsFirstScan) {
 
 TEST(JpegFrame, NoneWhereThereIsNoJpegOrItsFrameIsOutOfPlace) {
   Bytes cut = Jpeg({Frame(kBaseline, 3000, 2000, kHalvedColour)});
-  cut.resize(cut.size() - 2);
+  cut.erase(cut.end() - 2, cut.end());  // (a resize makes GCC 12 warn at -O1 of a size that could wrap)
   Bytes badSampling = Jpeg({Frame(kBaseline, 3000, 2000, {0x22, 0x05, 0x11}), Scan(3)});
   const struct {
     const char* what;

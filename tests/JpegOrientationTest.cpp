@@ -60,6 +60,9 @@ TEST(JpegOrientation, IsFoundWhereItIsAndIsUprightOtherwise) {
       {"little-endian", Jpeg({Exif("II", {{kTag, kShort, 1, 8}})}), 8},
       {"after the JFIF block and fill bytes",
        Jpeg({kJfif, {0xFF}, Exif("MM", {{0x010F, 2, 4, 0}, {kTag, kShort, 1, 3}})}), 3},
+      // The temporary marker stands alone: read with a length, it would
+      // hide the camera's segment after it.
+      {"after a marker without a length", Jpeg({{0xFF, 0x01}, Exif("MM", {{kTag, kShort, 1, 6}})}), 6},
       {"no orientation", Jpeg({Exif("MM", {{0x010F, 2, 4, 0}})}), 1},
       {"no EXIF", Jpeg({kJfif}), 1},
       {"an orientation of 9", Jpeg({Exif("MM", {{kTag, kShort, 1, 9}})}), 1},

@@ -53,7 +53,8 @@ TEST(JpegProfile, ThePartsArePutTogetherInTheirOrder) {
       {__LINE__, Jpeg({exif, Part(1, 2, "first "), Segment(0xE2, {'o', 't', 'h', 'e', 'r'}), Part(2, 2, "second")}),
        "first second"},
       {__LINE__, Jpeg({Part(2, 2, "second"), Part(1, 2, "first ")}), "first second"},
-      {__LINE__, Jpeg({Part(1, 2, "first ")}), ""},  // the second is missing
+      {__LINE__, Jpeg({{0xFF, 0x01}, Part(1, 1, "whole")}), "whole"},  // after a marker without a length
+      {__LINE__, Jpeg({Part(1, 2, "first ")}), ""},                    // the second is missing
       {__LINE__, Jpeg({Part(1, 2, "first "), Part(1, 2, "again "), Part(2, 2, "second")}), ""},  // the first twice
       {__LINE__, Jpeg({Part(1, 2, "first "), Part(2, 3, "second")}), ""},                        // counts differ
       {__LINE__, Jpeg({Part(0, 1, "none")}), ""},                                                // parts count from 1
@@ -67,6 +68,9 @@ TEST(JpegProfile, ThePartsArePutTogetherInTheirOrder) {
       // A segment's length that does not count itself, as a lenient reader
       // would read on past.
       {__LINE__, Jpeg({{0xFF, 0xE1, 0, 1}, Part(1, 1, "whole")}), ""},
+      // Bytes where a marker belongs: the walk is lost there too, so what
+      // it found before is not trusted either.
+      {__LINE__, Jpeg({Part(1, 1, "whole"), {0x00}}), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("line " + std::to_string(c.line));

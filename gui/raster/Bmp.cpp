@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/raster/ByteReader.h"
 #include "gui/raster/Exception.h"
 
 namespace {
@@ -12,8 +13,6 @@ constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
 constexpr std::uint32_t kPixelsPerMetre = 2835;  // 72 dots per inch
 
-std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 void Put32(std::uint8_t* p, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
@@ -34,16 +33,18 @@ void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap, int detail) {
   if (data.size() < 2 || data[0] != 'B' || data[1] != 'M') Refuse("it does not start with \"BM\"");
   if (data.size() < kHeadersSize)
     Refuse("its headers need " + std::to_string(kHeadersSize) + " bytes, the file has " + std::to_string(data.size()));
-  const std::uint8_t* h = data.data();
-  const std::uint32_t file_size = U32(h + 2);
-  const std::uint32_t pixel_offset = U32(h + 10);
-  const std::uint32_t info_size = U32(h + 14);
-  const std::int32_t width = static_cast<std::int32_t>(U32(h + 18));
-  const std::int32_t height_field = static_cast<std::int32_t>(U32(h + 22));
-  const std::uint16_t planes = U16(h + 26);
-  const std::uint16_t bits = U16(h + 28);
-  const std::uint32_t compression = U32(h + 30);
-  const std::uint32_t image_size = U32(h + 34);
+  // The headers' fields in their order: the file is long enough for all.
+  ByteReader header = ByteReader(data, ByteOrder::kLittleEndian).At(2);
+  const std::uint32_t file_size = *header.U32();
+  header.Skip(4);  // two words the format reserves
+  const std::uint32_t pixel_offset = *header.U32();
+  const std::uint32_t info_size = *header.U32();
+  const std::int32_t width = static_cast<std::int32_t>(*header.U32());
+  const std::int32_t height_field = static_cast<std::int32_t>(*header.U32());
+  const std::uint16_t planes = *header.U16();
+  const std::uint16_t bits = *header.U16();
+  const std::uint32_t compression = *header.U32();
+  const std::uint32_t image_size = *header.U32();
 
   if (file_size != data.size())
     Refuse("its header gives a file size of " + std::to_string(file_size) + " bytes, the file has " +
@@ -74,7 +75,8 @@ void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap, int detail) {
   const bool bottom_up = height_field > 0;
   for (int y = 0; y < height; ++y) {
     const int stored = bottom_up ? static_cast<int>(height) - 1 - y : y;
-    std::memcpy(read.Scanline(y), h + pixel_offset + std::uint64_t(stored) * row_bytes, std::size_t(width) * 3);
+    std::memcpy(read.Scanline(y), data.data() + pixel_offset + std::uint64_t(stored) * row_bytes,
+                std::size_t(width) * 3);
   }
   bitmap.Assign(std::move(read));
 }

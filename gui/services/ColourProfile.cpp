@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "gui/raster/ByteReader.h"
 #include "gui/services/Colorimetry.h"
 
 namespace {
@@ -15,37 +16,24 @@ constexpr std::uint32_t Signature(const char (&s)[5]) {
          std::uint32_t(std::uint8_t(s[2])) << 8 | std::uint8_t(s[3]);
 }
 
-// Reads within |bytes| only: every read is asked for with Has first.
-class Reader {
- public:
-  Reader() = default;
-  explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  std::size_t Size() const { return bytes_.size(); }
-  bool Has(std::size_t at, std::size_t size) const { return at <= bytes_.size() && size <= bytes_.size() - at; }
-  unsigned U16(std::size_t at) const { return unsigned(bytes_[at]) << 8 | bytes_[at + 1]; }
-  std::uint32_t U32(std::size_t at) const { return std::uint32_t(U16(at)) << 16 | U16(at + 2); }
-  // A signed number of 16 whole bits and 16 of fraction.
-  double Fixed(std::size_t at) const { return std::int32_t(U32(at)) / 65536.0; }
-  std::span<const std::uint8_t> Part(std::size_t at, std::size_t size) const { return bytes_.subspan(at, size); }
+using Bytes = std::span<const std::uint8_t>;
 
- private:
-  std::span<const std::uint8_t> bytes_;
-};
+// A cursor at |at| of a profile's bytes, whose numbers are big-endian.
+ByteReader BigEndian(Bytes bytes, std::uint64_t at = 0) { return ByteReader(bytes, ByteOrder::kBigEndian).At(at); }
+
+// A signed number of 16 whole bits and 16 of fraction.
+double Fixed(std::uint32_t stored) { return std::int32_t(stored) / 65536.0; }
 
 // The data of the tag |name| in a profile's tag table, else nothing.
-std::optional<Reader> Tag(const Reader& profile, std::uint32_t name) {
-  constexpr std::size_t kTable = 128;
-  if (!profile.Has(kTable, 4)) return std::nullopt;
+std::optional<Bytes> Tag(Bytes profile, std::uint32_t name) {
+  ByteReader table = BigEndian(profile, 128);
   // A table of more entries than there are bytes for is spoilt; counted
   // so, no product of the count overflows.
-  const std::size_t count = profile.U32(kTable);
-  if (count > (profile.Size() - kTable - 4) / 12) return std::nullopt;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t entry = kTable + 4 + i * 12;
-    if (profile.U32(entry) != name) continue;
-    const std::size_t at = profile.U32(entry + 4), size = profile.U32(entry + 8);
-    if (!profile.Has(at, size)) return std::nullopt;
-    return Reader(profile.Part(at, size));
+  const std::optional<std::uint32_t> count = table.U32();
+  if (!count || *count > table.Left() / 12) return std::nullopt;
+  for (std::uint32_t i = 0; i < *count; ++i) {
+    const std::uint32_t entry = *table.U32(), at = *table.U32(), size = *table.U32();
+    if (entry == name) return BigEndian(profile, at).Bytes(size);
   }
   return std::nullopt;
 }
@@ -54,15 +42,15 @@ std::optional<Reader> Tag(const Reader& profile, std::uint32_t name) {
 struct Curve {
   enum class Kind { kTable, kParametric } kind = Kind::kParametric;
   // A table's entries, two bytes each, evenly spaced over 0 to 1: read
-  // where the profile holds them, at most 65536 of them.
-  Reader table;
+  // where the profile holds them, at least 2 and at most 65536 of them.
+  Bytes table;
   int function = 0;  // the parametric kind, 0 to 4, and its parameters
   std::array<double, 7> p{};
 
-  double Entry(std::size_t i) const { return table.U16(i * 2) / 65535.0; }
+  double Entry(std::size_t i) const { return *BigEndian(table, i * 2).U16() / 65535.0; }
   double At(double x) const {
     if (kind == Kind::kTable) {
-      const std::size_t last = table.Size() / 2 - 1;
+      const std::size_t last = table.size() / 2 - 1;
       const double place = x * double(last);
       const std::size_t below = std::min(std::size_t(place), last - 1);
       return Entry(below) + (Entry(below + 1) - Entry(below)) * (place - double(below));
@@ -79,25 +67,34 @@ struct Curve {
   }
 };
 
-std::optional<Curve> ReadCurve(const Reader& tag) {
-  if (!tag.Has(0, 12)) return std::nullopt;
-  if (tag.U32(0) == Signature("curv")) {
+std::optional<Curve> ReadCurve(Bytes tag) {
+  // A type, four reserved bytes, then the type's own fields.
+  ByteReader read = BigEndian(tag);
+  const std::optional<std::uint32_t> type = read.U32();
+  if (!read.Skip(4) || !read.Has(4)) return std::nullopt;
+  if (type == Signature("curv")) {
     // Past 65536 entries the Linux reader refuses a table.
-    const std::size_t count = tag.U32(8);
-    if (count > 65536 || count > (tag.Size() - 12) / 2) return std::nullopt;
+    const std::uint32_t count = *read.U32();
+    if (count > 65536 || count > read.Left() / 2) return std::nullopt;
     // No entries is the identity, one a gamma in 256ths.
-    if (count < 2) return Curve{Curve::Kind::kParametric, {}, 0, {count == 0 ? 1 : tag.U16(12) / 256.0}};
+    if (count < 2) return Curve{Curve::Kind::kParametric, {}, 0, {count == 0 ? 1 : *read.U16() / 256.0}};
+    const Bytes entries = *read.Bytes(std::uint64_t{count} * 2);
     // A table going down cannot be turned back: the Linux reader refuses it.
-    for (std::size_t i = 1; i < count; ++i)
-      if (tag.U16(12 + i * 2) < tag.U16(10 + i * 2)) return std::nullopt;
-    return Curve{Curve::Kind::kTable, Reader(tag.Part(12, count * 2)), 0, {}};
+    ByteReader values = BigEndian(entries);
+    std::uint16_t before = *values.U16();
+    while (const std::optional<std::uint16_t> value = values.U16()) {
+      if (*value < before) return std::nullopt;
+      before = *value;
+    }
+    return Curve{Curve::Kind::kTable, entries, 0, {}};
   }
-  if (tag.U32(0) == Signature("para")) {
+  if (type == Signature("para")) {
     constexpr int kParameters[] = {1, 3, 4, 5, 7};
-    const unsigned function = tag.U16(8);
-    if (function > 4 || !tag.Has(12, std::size_t(kParameters[function]) * 4)) return std::nullopt;
+    const unsigned function = *read.U16();
+    read.Skip(2);  // reserved
+    if (function > 4 || !read.Has(std::size_t(kParameters[function]) * 4)) return std::nullopt;
     Curve curve{Curve::Kind::kParametric, {}, int(function), {}};
-    for (int i = 0; i < kParameters[function]; ++i) curve.p[std::size_t(i)] = tag.Fixed(12 + std::size_t(i) * 4);
+    for (int i = 0; i < kParameters[function]; ++i) curve.p[std::size_t(i)] = Fixed(*read.U32());
     // With no slope, the kinds cut off at -b/a have no cut-off: the Linux
     // reader refuses them.
     if ((function == 1 || function == 2) && curve.p[1] == 0) return std::nullopt;
@@ -139,9 +136,9 @@ std::uint8_t Encode(float linear) {
 }  // namespace
 
 std::optional<ColoursToSrgb> ColoursToSrgb::From(std::span<const std::uint8_t> bytes) {
-  const Reader profile(bytes);
-  if (!profile.Has(0, 132) || profile.U32(36) != Signature("acsp") || profile.U32(16) != Signature("RGB ") ||
-      profile.U32(20) != Signature("XYZ "))
+  const ByteReader profile = BigEndian(bytes);
+  if (!profile.Has(132) || profile.At(36).U32() != Signature("acsp") || profile.At(16).U32() != Signature("RGB ") ||
+      profile.At(20).U32() != Signature("XYZ "))
     return std::nullopt;
   Matrix colorants{};
   std::array<Curve, 3> curves;
@@ -149,9 +146,12 @@ std::optional<ColoursToSrgb> ColoursToSrgb::From(std::span<const std::uint8_t> b
                                                            {Signature("gXYZ"), Signature("gTRC")},
                                                            {Signature("bXYZ"), Signature("bTRC")}}};
   for (std::size_t j = 0; j < 3; ++j) {
-    const std::optional<Reader> xyz = Tag(profile, names[j][0]), trc = Tag(profile, names[j][1]);
-    if (!xyz || !trc || !xyz->Has(0, 20) || xyz->U32(0) != Signature("XYZ ")) return std::nullopt;
-    for (std::size_t i = 0; i < 3; ++i) colorants[i][j] = xyz->Fixed(8 + i * 4);
+    const std::optional<Bytes> xyz = Tag(bytes, names[j][0]), trc = Tag(bytes, names[j][1]);
+    if (!xyz || !trc) return std::nullopt;
+    // A type, four reserved bytes and the colorant's three numbers.
+    ByteReader colorant = BigEndian(*xyz);
+    if (colorant.U32() != Signature("XYZ ") || !colorant.Skip(4) || !colorant.Has(12)) return std::nullopt;
+    for (std::size_t i = 0; i < 3; ++i) colorants[i][j] = Fixed(*colorant.U32());
     std::optional<Curve> curve = ReadCurve(*trc);
     if (!curve) return std::nullopt;
     curves[j] = std::move(*curve);

@@ -1,27 +1,34 @@
 #include "gui/services/CompiledCatalogue.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "gui/raster/ByteReader.h"
 
 namespace {
 
 constexpr std::uint32_t kMagic = 0x950412de;
 
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// The order in which a catalogue's magic number reads as itself; one of
+// neither is refused as it is read.
+ByteOrder OrderOf(std::string_view bytes) {
+  const std::optional<std::uint32_t> magic = ByteReader(AsBytes(bytes), ByteOrder::kLittleEndian).U32();
+  return magic == kMagic ? ByteOrder::kLittleEndian : ByteOrder::kBigEndian;
+}
+
 // Reads the catalogue's 32-bit words in the byte order its magic number
-// shows.
+// shows, and the strings its tables point at.
 class Words {
  public:
-  explicit Words(std::string_view bytes) : bytes_(bytes) {}
+  explicit Words(std::string_view bytes) : bytes_(bytes), read_(AsBytes(bytes), OrderOf(bytes)) {}
 
-  bool Begin() {
-    if (bytes_.size() < 28) return false;
-    swapped_ = Raw(0) != kMagic;
-    return Raw(0) == kMagic;
-  }
-  std::optional<std::uint32_t> At(std::uint64_t offset) const {
-    if (offset + 4 > bytes_.size()) return std::nullopt;
-    return Raw(static_cast<std::size_t>(offset));
-  }
+  // Whether the bytes start as a catalogue does: a header of seven words,
+  // the magic number first.
+  bool HoldCatalogue() const { return bytes_.size() >= 28 && At(0) == kMagic; }
+  std::optional<std::uint32_t> At(std::uint64_t offset) const { return read_.At(offset).U32(); }
   // The string whose length and offset stand at |entry| of a table; it must
   // end in a NUL inside the catalogue.
   std::optional<std::string_view> String(std::uint64_t entry) const {
@@ -32,13 +39,8 @@ class Words {
   }
 
  private:
-  std::uint32_t Raw(std::size_t offset) const {
-    std::uint32_t word;
-    std::memcpy(&word, bytes_.data() + offset, 4);
-    return swapped_ ? __builtin_bswap32(word) : word;
-  }
   std::string_view bytes_;
-  bool swapped_ = false;
+  ByteReader read_;
 };
 
 }  // namespace
@@ -47,7 +49,7 @@ std::unique_ptr<CompiledCatalogue> CompiledCatalogue::Read(std::string_view byte
   std::unique_ptr<CompiledCatalogue> catalogue(new CompiledCatalogue);
   catalogue->bytes_ = bytes;
   Words words(catalogue->bytes_);
-  if (!words.Begin()) return nullptr;
+  if (!words.HoldCatalogue()) return nullptr;
   const std::optional<std::uint32_t> revision = words.At(4), count = words.At(8), originals = words.At(12),
                                      translations = words.At(16);
   if (!revision || (*revision >> 16) > 1 || !count || !originals || !translations) return nullptr;
