@@ -5,7 +5,8 @@ the game is coming; when the program or the puzzle's picture cannot be
 downloaded (missing, or cut short), the page says so in the player's
 language with a button that tries again, which then brings the game. A
 browser that has the picture only as the BMP file (no WebP) plays all
-the same.
+the same, and the WebP picture at detail 1, as the page decodes it, is
+the desktop's own.
 
     web_loading.py BUILD_WEB NODE MODEL_RENDER
 """
@@ -15,12 +16,14 @@ import sys
 import time
 
 import numpy
+from PIL import Image
 
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
 import web_host  # noqa: E402
 
 folder, node, model_render = sys.argv[1:4]
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 model = h.Model(node, model_render, served=folder)
 SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "icons"] + sorted(
     name for name in os.listdir(folder) if name.startswith("puzzle-"))
@@ -110,6 +113,17 @@ try:
     now = wait_for(driver, lambda s: s["ready"])
     h.check("the program arrived: the sign is gone and the game is ready", now["ready"] and not now["shown"], now)
     host.stop()
+
+    # The picture at detail 1, as the page decodes it for the program, is
+    # the desktop's, every pixel.
+    side, rgba = driver.execute_async_script(
+        "const done = arguments[0];"
+        "fetch('puzzle-1.webp').then(decodedPixels).then((p) => done([p.side, Array.from(p.data)]));")
+    decoded = numpy.array(rgba, dtype=numpy.int64).reshape(side, side, 4)
+    desktop = numpy.asarray(Image.open(os.path.join(ASSETS, "puzzle.bmp")).convert("RGB"), dtype=numpy.int64)
+    wrong = h.differences(decoded[:, :, :3], desktop)
+    h.check("the picture at detail 1, decoded, is the desktop's", wrong is None and (decoded[:, :, 3] == 255).all(),
+            wrong)
 
     # On a phone the form's place is shrunk to the screen, as the form will
     # be, with the sign in view.
