@@ -10,6 +10,7 @@ the desktop's own.
 
     web_loading.py BUILD_WEB NODE MODEL_RENDER
 """
+import base64
 import os
 import shutil
 import sys
@@ -96,6 +97,7 @@ def board_pixels(driver):
 
 
 driver = h.chromium(1)
+driver.set_script_timeout(120)  # the board's pixels come back as long lists, slowly on a busy machine
 user_agent = driver.execute_script("return navigator.userAgent")
 try:
     # While the program is held back, the page is there: the form's place,
@@ -116,10 +118,14 @@ try:
 
     # The picture at detail 1, as the page decodes it for the program, is
     # the desktop's, every pixel.
+    # As base64: a list of numbers this long is slow through WebDriver.
     side, rgba = driver.execute_async_script(
         "const done = arguments[0];"
-        "fetch('puzzle-1.webp').then(decodedPixels).then((p) => done([p.side, Array.from(p.data)]));")
-    decoded = numpy.array(rgba, dtype=numpy.int64).reshape(side, side, 4)
+        "fetch('puzzle-1.webp').then(decodedPixels).then((p) => { let text = '';"
+        "  for (let at = 0; at < p.data.length; at += 32768)"
+        "    text += String.fromCharCode(...p.data.subarray(at, at + 32768));"
+        "  done([p.side, btoa(text)]); });")
+    decoded = numpy.frombuffer(base64.b64decode(rgba), dtype=numpy.uint8).astype(numpy.int64).reshape(side, side, 4)
     desktop = numpy.asarray(Image.open(os.path.join(ASSETS, "puzzle.bmp")).convert("RGB"), dtype=numpy.int64)
     wrong = h.differences(decoded[:, :, :3], desktop)
     h.check("the picture at detail 1, decoded, is the desktop's", wrong is None and (decoded[:, :, 3] == 255).all(),
