@@ -114,7 +114,6 @@ try:
     host.release()
     now = wait_for(driver, lambda s: s["ready"])
     h.check("the program arrived: the sign is gone and the game is ready", now["ready"] and not now["shown"], now)
-    host.stop()
 
     # The picture at detail 1, as the page decodes it for the program, is
     # the desktop's, every pixel.
@@ -124,12 +123,15 @@ try:
         "fetch('puzzle-1.webp').then(decodedPixels).then((p) => { let text = '';"
         "  for (let at = 0; at < p.data.length; at += 32768)"
         "    text += String.fromCharCode(...p.data.subarray(at, at + 32768));"
-        "  done([p.side, btoa(text)]); });")
-    decoded = numpy.frombuffer(base64.b64decode(rgba), dtype=numpy.uint8).astype(numpy.int64).reshape(side, side, 4)
-    desktop = numpy.asarray(Image.open(os.path.join(ASSETS, "puzzle.bmp")).convert("RGB"), dtype=numpy.int64)
-    wrong = h.differences(decoded[:, :, :3], desktop)
-    h.check("the picture at detail 1, decoded, is the desktop's", wrong is None and (decoded[:, :, 3] == 255).all(),
-            wrong)
+        "  done([p.side, btoa(text)]); }, (error) => done([0, String(error)]));")
+    host.stop()
+    if h.check("the picture at detail 1 is decoded", side > 0, rgba):
+        decoded = numpy.frombuffer(base64.b64decode(rgba), dtype=numpy.uint8).astype(numpy.int64)
+        decoded = decoded.reshape(side, side, 4)
+        desktop = numpy.asarray(Image.open(os.path.join(ASSETS, "puzzle.bmp")).convert("RGB"), dtype=numpy.int64)
+        wrong = h.differences(decoded[:, :, :3], desktop)
+        h.check("the picture at detail 1, decoded, is the desktop's",
+                wrong is None and (decoded[:, :, 3] == 255).all(), wrong)
 
     # On a phone the form's place is shrunk to the screen, as the form will
     # be, with the sign in view.
