@@ -6,7 +6,9 @@
 #   scripts/deps.sh STAGE   what that stage alone needs: normal, sanitize, fuzz,
 #                           package, windows (cross-building the Windows program
 #                           and running its tests under Wine) or web (building the
-#                           web page with emscripten and testing it in Chromium)
+#                           web page with emscripten and testing it in Chromium,
+#                           WebKit and Firefox, with the npm packages the
+#                           Firefox tests pin in tests/web/engines)
 #   scripts/deps.sh --list WHAT   says what WHAT needs, installing nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,12 +27,18 @@ windows_tools=(
 )
 # The web page: built with emscripten (which runs on node), GoogleTest
 # built from its source, the page tested in headless Chromium through
-# WebDriver.
+# WebDriver, in WebKit's MiniBrowser through WebDriver on a screen of its
+# own (its mouse the X server's, moved by xdotool), and in Firefox through
+# puppeteer (from npm, pinned by a lock file).
 web_tools=(
   cmake make emscripten nodejs googletest gettext
   webp python3                      # the puzzle's pictures compressed for the page
   chromium chromium-driver python3-selenium python3-numpy python3-pil
+  webkit2gtk-driver xvfb xdotool firefox-esr  # on Debian 13 the first brings webkitgtk-webdriver
 )
+# Debian's node comes without npm, which is a package of its own; a node
+# of another vendor's may bring its own npm and refuse Debian's.
+command -v npm >/dev/null 2>&1 || web_tools+=(npm)
 # The Windows and Linux end-to-end tests alike look at a real X screen.
 x_tools=(xvfb xauth xdotool x11-utils imagemagick)
 house_tools=(python3)                                  # the checks of how the sources are laid out
@@ -65,17 +73,20 @@ case "${1:-}" in
   --list) listing=yes; shift ;;
   *) listing=no ;;
 esac
+node_tests=no  # whether the web tests' npm packages are wanted too
 case "${1:-}" in
   build) builddeps=none; mapfile -t extra < <(build_tools | tr ' ' '\n'); what="building and running the game" ;;
   normal) extra=("${house_tools[@]}" "${widget_tools[@]}" "${benchmark_tools[@]}" "${window_tools[@]}"); what="the normal stage" ;;
-  sanitize) extra=("${house_tools[@]}" "${widget_tools[@]}"); what="the sanitizers' stage" ;;
+  # The sanitized end-to-end tests play the real program on an X screen.
+  sanitize) extra=("${house_tools[@]}" "${widget_tools[@]}" "${x_tools[@]}" openbox); what="the sanitizers' stage" ;;
   fuzz) extra=("${fuzz_tools[@]}"); what="the fuzzers" ;;
   package) extra=("${package_tools[@]}"); what="the package's stage" ;;
   windows) builddeps=none; extra=("${windows_tools[@]}" "${x_tools[@]}"); what="the Windows program" ;;
-  web) builddeps=none; extra=("${web_tools[@]}"); what="the web page" ;;
+  web) builddeps=none; extra=("${web_tools[@]}"); node_tests=yes; what="the web page" ;;
   test)
     extra=("${house_tools[@]}" "${widget_tools[@]}" "${benchmark_tools[@]}" "${fuzz_tools[@]}" "${window_tools[@]}" "${package_tools[@]}"
       "${windows_tools[@]}" "${web_tools[@]}")
+    node_tests=yes
     what="building and testing everything"
     ;;
   *) echo "usage: scripts/deps.sh [--list] build|test|normal|sanitize|fuzz|package|windows|web" >&2; exit 2 ;;
@@ -85,12 +96,25 @@ if [ "$listing" = yes ]; then
   printf '%s\n' "${extra[@]}"
   exit 0
 fi
+# The web tests' npm packages, at the versions the committed lock file
+# pins, from the npm registry (no browser of their own: Debian's is
+# driven). A copy of the lock file beside them says which are there.
+node_packages() {
+  [ "$node_tests" = yes ] || return 0
+  local folder=tests/web/engines
+  cmp -s "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json" 2>/dev/null && return 0
+  echo "installing the web tests' npm packages in $folder"
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$folder" --no-audit --no-fund --loglevel=error ||
+    fail "npm ci failed in $folder"
+  cp "$folder/package-lock.json" "$folder/node_modules/.installed-lock.json"
+}
 missing=()
 for p in "${extra[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ] && { [ "$builddeps" = none ] ||
   { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null; }; }; then
+  node_packages
   exit 0
 fi
 sudo=""
@@ -124,3 +148,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "installing the developers' tools: ${missing[*]}"
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" | show || fail "apt-get install failed"
 fi
+node_packages

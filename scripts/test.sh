@@ -8,7 +8,8 @@
 #   windows   the Windows program cross-built with mingw-w64, its tests run
 #             under Wine
 #   web       the web page built with emscripten: the core's tests under
-#             node, the page in headless Chromium against the model
+#             node, the page in headless Chromium, WebKit and Firefox
+#             against the model
 # With no STAGE, all of them. Every stage runs even when an earlier one
 # failed; a line per stage sums up, with its time.
 #   scripts/test.sh [STAGE...]

@@ -5,7 +5,8 @@
 #   scripts/web.sh          builds the page
 #   scripts/web.sh serve    serves it on http://localhost:8080/ for play
 #   scripts/web.sh test     builds the tests too and runs them: the core's
-#                           under node, the page in headless Chromium
+#                           under node, the page in headless Chromium,
+#                           in WebKit and in Firefox
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in

@@ -46,6 +46,33 @@ TEST(ColourProfile, KnownColoursComeOutAsWorkedOut) {
   }
 }
 
+// A profile of sRGB's colorants as published, not as this code adapts
+// them, and a linear curve: its colours are sRGB's, so only the curve is
+// converted, as worked out by hand (128/255 of the light is written 188).
+// The profiles above are written with the adaptation the converter
+// inverts, so a wrong constant in it would cancel out there; here it
+// moves the primaries.
+TEST(ColourProfile, PublishedSrgbColorantsConvertOnlyTheCurve) {
+  const std::vector<std::uint8_t> linear = CurveTag(kLinearSrgb);
+  const std::optional<ColoursToSrgb> conversion =
+      ColoursToSrgb::From(ProfileBytes(kLinearSrgb, kPublishedSrgbColorants, {linear, linear, linear}));
+  ASSERT_TRUE(conversion);
+  const struct {
+    int line;
+    Rgb in, out;
+  } cases[] = {
+      {__LINE__, {128, 1, 64}, {188, 13, 137}},  // the curve alone, from its dark end up
+      {__LINE__, {255, 0, 0}, {255, 0, 0}},      // each primary stays itself, with none of the others
+      {__LINE__, {0, 255, 0}, {0, 255, 0}},      // green, the primary most of the light is in
+      {__LINE__, {0, 0, 255}, {0, 0, 255}},      // blue, the faintest
+      {__LINE__, {255, 255, 255}, {255, 255, 255}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("line " + std::to_string(c.line));
+    EXPECT_EQ(Text(conversion->Map(c.in)), Text(c.out));
+  }
+}
+
 // Against the slow model, which goes through XYZ at the profile's own
 // white: every profile that converts, at the ends of each channel and
 // between, with each way of writing a curve, and a white (D50) that is not

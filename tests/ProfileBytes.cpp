@@ -126,6 +126,9 @@ std::vector<std::uint8_t> ParametricCurveTag(unsigned kind, const std::vector<do
   return w.bytes;
 }
 
+const Colorants kPublishedSrgbColorants{
+    {{0.4360747, 0.3850649, 0.1430804}, {0.2225045, 0.7168786, 0.0606169}, {0.0139322, 0.0971045, 0.7141733}}};
+
 const ProfileColours kDisplayP3{"Display P3",   {0.680, 0.320}, {0.265, 0.690},
                                 {0.150, 0.060}, kD65,           CurveKind::kParametricSrgb};
 const ProfileColours kLinearSrgb{"linear", kSrgbRed, kSrgbGreen, kSrgbBlue, kD65, CurveKind::kIdentity};

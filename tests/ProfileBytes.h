@@ -50,6 +50,10 @@ std::vector<std::uint8_t> ProfileBytes(const ProfileColours& colours);
 // A profile's colorants: red's, green's and blue's XYZ at D50 in columns.
 using Colorants = std::array<std::array<double, 3>, 3>;
 Colorants ColorantsOf(const ProfileColours& colours);
+// sRGB's colorants at D50 as published to seven decimals, for the whites
+// D65 (0.95047, 1, 1.08883) and D50 (0.96422, 1, 0.82521): worked out
+// elsewhere, not by the arithmetic the profiles here are written with.
+extern const Colorants kPublishedSrgbColorants;
 
 // Tone curve tags as they are written: a table of |entries| (in 65535ths;
 // one entry is a gamma in 256ths), and a parametric curve of |kind| (0 to

@@ -6,15 +6,19 @@
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <random>
 
 #include "gui/services/Refusal.h"
 #include "gui/win32/ErrorBox.h"
 #include "gui/win32/ShortCuts.h"
 #include "gui/win32/Text.h"
 #include "tests/DialogWatch.h"
+#include "tests/Pixels.h"
+#include "tests/RandomPlay.h"
 #include "tests/Win32Window.h"
 
 namespace {
@@ -318,6 +322,150 @@ TEST_F(Win32Window, PressesKeysAndSizePicksShowWhatTheModelSays) {
   model.PickSize(4);
   ExpectBoardLikeModel();
   EXPECT_TRUE(errors.empty());
+}
+
+// The blank-tile control, every device pixel of it, read from the screen
+// and held against the model: the model's tile at the control's top-left
+// corner as this screen shows a bitmap (its own device pixels, or scaled
+// by area to the device pixels it covers), cut to the control, and the
+// form's face wherever the tile does not reach.
+class Win32TileArea : public Win32Window {
+ protected:
+  void ExpectTileAreaLikeModel() {
+    const int detail = form.ScreenDetail();
+    const bool oneToOne = Dpi() == 96u * static_cast<UINT>(detail);
+    const TImage& image = *form.Image3;
+    TBitmap expected;
+    expected.SetDetail(oneToOne ? detail : 1);
+    expected.SetSize(oneToOne ? image.Width : Device(image.Width), oneToOne ? image.Height : Device(image.Height));
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const std::uint8_t bgr[3] = {GetBValue(face), GetGValue(face), GetRValue(face)};
+    for (int y = 0; y < expected.DeviceHeight(); ++y)
+      for (int x = 0; x < expected.DeviceWidth(); ++x) std::copy(bgr, bgr + 3, expected.Scanline(y) + x * 3);
+    TBitmap tileModel;
+    model.RenderTile(tileModel);
+    if (tileModel.Width() > 0) {
+      TBitmap atDetail, shownLike;
+      Magnified(tileModel, detail, atDetail);
+      OnScreen(atDetail, shownLike);
+      const int rows = std::min(shownLike.DeviceHeight(), expected.DeviceHeight());
+      const int bytes = std::min(shownLike.DeviceWidth(), expected.DeviceWidth()) * 3;
+      for (int y = 0; y < rows; ++y) std::copy_n(shownLike.Scanline(y), bytes, expected.Scanline(y));
+    }
+    TBitmap shown;
+    Shown(tile, expected, shown);
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < expected.DeviceHeight(); ++y)
+      for (int x = 0; x < expected.DeviceWidth(); ++x)
+        if (std::memcmp(shown.Scanline(y) + x * 3, expected.Scanline(y) + x * 3, 3) != 0 && differing++ == 0) {
+          firstX = x;
+          firstY = y;
+        }
+    EXPECT_EQ(differing, 0) << "device pixels of the blank-tile control differ from the model, the first at (" << firstX
+                            << ", " << firstY << ")";
+  }
+};
+
+// One thing a player does, to the window and the model alike: Start, a
+// pick of the size list's entry |item|, or a press at the board's (x, y).
+struct PlayerStep {
+  enum { kStart, kSize, kPress } what;
+  int item = 0, x = 0, y = 0;
+};
+
+struct TilePath {
+  const char* name;
+  std::vector<PlayerStep> steps;
+};
+
+// Each path, in a window of its own, ends with a tile smaller than the one
+// before it, whose pixels the control must not keep where the new one does
+// not reach.
+const TilePath kTilePaths[] = {
+    // A 120 x 120 tile shown cut to 105, then one of 36 x 36.
+    {"From3x3To10x10", {{PlayerStep::kStart}, {PlayerStep::kSize, 6}, {PlayerStep::kStart}}},
+    // A move before any Start: a fresh black bitmap of the control's
+    // 105 x 105, then one of 90.
+    {"FromAFreshTileTo4x4", {{PlayerStep::kPress, 0, 180, 60}, {PlayerStep::kSize, 1}, {PlayerStep::kStart}}},
+    // 60 x 60, then 45 x 45.
+    {"From6x6To8x8", {{PlayerStep::kSize, 3}, {PlayerStep::kStart}, {PlayerStep::kSize, 4}, {PlayerStep::kStart}}},
+};
+
+class Win32TilePath : public Win32TileArea, public ::testing::WithParamInterface<TilePath> {
+ protected:
+  void Do(const PlayerStep& step) {
+    switch (step.what) {
+      case PlayerStep::kStart:
+        Click(start);
+        model.Start();
+        break;
+      case PlayerStep::kSize:
+        PickSize(step.item);
+        model.PickSize(step.item);
+        break;
+      case PlayerStep::kPress:
+        Press(step.x, step.y);
+        model.Press(step.x, step.y);
+        break;
+    }
+  }
+};
+
+TEST_P(Win32TilePath, ShowsTheTileWhereItIsAndTheFaceEverywhereElse) {
+  ExpectTileAreaLikeModel();  // before anything: no tile, all face
+  const std::vector<PlayerStep>& steps = GetParam().steps;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "after step " << i + 1);
+    Do(steps[i]);
+    ExpectTileAreaLikeModel();
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Win32TilePath, ::testing::ValuesIn(kTilePaths),
+                         [](const ::testing::TestParamInfo<TilePath>& info) { return std::string(info.param.name); });
+
+// The same after every action of random play, sizes and Starts coming
+// often so that the tile changes size often.
+TEST_F(Win32TileArea, RandomPlayShowsTheTileWhereItIsAndTheFaceEverywhereElse) {
+  unsigned seed = std::random_device{}();
+  if (const char* given = std::getenv("PINTU_TEST_SEED"))
+    seed = static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+  std::printf("seed %u (replay with PINTU_TEST_SEED=%u)\n", seed, seed);
+  SCOPED_TRACE(::testing::Message() << "seed " << seed);
+  RandomPlay play(form, model, seed, {200, 200, 0, 100, 400});
+  for (int step = 0; step < 60; ++step) {
+    SCOPED_TRACE(::testing::Message() << "step " << step);
+    play.Step();
+    Pump();  // the handlers were called directly: the window paints from its messages
+    ASSERT_TRUE(play.Agrees());
+    ExpectTileAreaLikeModel();
+    if (HasFailure()) break;
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+// In a dark theme the face is the theme's, in the control as on the form.
+TEST_F(Win32TileArea, InADarkThemeTheFaceIsTheThemes) {
+  const int which = COLOR_BTNFACE;
+  const COLORREF light = GetSysColor(which), dark = RGB(0x20, 0x22, 0x25);
+  ASSERT_TRUE(SetSysColors(1, &which, &dark));
+  struct Again {
+    int which;
+    COLORREF light;
+    ~Again() { SetSysColors(1, &which, &light); }
+  } again{which, light};
+  ASSERT_EQ(GetSysColor(which), dark);
+  Pump();
+  ExpectTileAreaLikeModel();  // no tile yet: all face
+  Click(start);
+  model.Start();
+  ExpectTileAreaLikeModel();
+  PickSize(6);
+  model.PickSize(6);
+  Click(start);
+  model.Start();
+  ExpectTileAreaLikeModel();
 }
 
 // A picture of |k| device pixels to a logical one that tells its device

@@ -277,11 +277,19 @@ def scaled(pixels, width, height):
     return (sums + total // 2) // total
 
 
-def face(driver):
-    """The form's face as the page computes it, in the scheme it is shown
-    in: [red, green, blue]."""
-    css = driver.execute_script("return getComputedStyle(document.getElementById('form')).backgroundColor")
+# The form's face as the page computes it, in the scheme it is shown in.
+FACE_SCRIPT = "return getComputedStyle(document.getElementById('form')).backgroundColor"
+
+
+def face_of(css):
+    """A CSS colour as the browser gives it, rgb(...) or rgba(...), as
+    [red, green, blue]."""
     return [int(float(v)) for v in css[css.index("(") + 1:css.index(")")].split(",")[:3]]
+
+
+def face(driver):
+    """The form's face in a WebDriver's page: [red, green, blue]."""
+    return face_of(driver.execute_script(FACE_SCRIPT))
 
 
 def on_face(pixels, width, height, colour):

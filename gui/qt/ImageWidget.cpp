@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "gui/raster/Exception.h"
 #include "gui/services/Input.h"
 #include "gui/services/ScreenDetail.h"
 
@@ -165,6 +166,19 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   }
   // Any other scale: the bitmap scaled by area to the device pixels the
   // widget covers, so that every frame line keeps its amount of white.
+  // Without memory for the scaled picture, or for a scaled picture larger
+  // than a bitmap may be, Qt's own smooth scaling shows the picture
+  // meanwhile, where it has the memory, and the next paint scales what is
+  // still due: nothing may be thrown into Qt's event loop.
+  const auto smoothly = [&] {
+    try {
+      QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
+                  QImage::Format_BGR888);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(QRectF(0, 0, bitmap.Width(), bitmap.Height()), view);
+    } catch (const std::bad_alloc&) {
+    }
+  };
   try {
     const TBitmap& scaled =
         scaled_.Of(bitmap, DevicePixels(bitmap.Width(), ratio), DevicePixels(bitmap.Height(), ratio));
@@ -172,18 +186,10 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
                 QImage::Format_BGR888);
     view.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), view);
-  } catch (...) {
-    // No memory for the scaled picture, or a scaled picture larger than a
-    // bitmap may be: nothing may be thrown into Qt's event loop, and Qt's
-    // own smooth scaling shows the picture meanwhile, where it has the
-    // memory. The next paint scales what is still due.
-    try {
-      QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
-                  QImage::Format_BGR888);
-      painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter.drawImage(QRectF(0, 0, bitmap.Width(), bitmap.Height()), view);
-    } catch (...) {
-    }
+  } catch (const std::bad_alloc&) {
+    smoothly();
+  } catch (const Exception&) {
+    smoothly();
   }
 }
 

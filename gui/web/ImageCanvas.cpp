@@ -61,7 +61,7 @@ void ImageCanvas::Paint() {
       bitmap ? DevicePixels(bitmap->Width(), ratio_, bitmap->Width() == image_.Width ? deviceWidth_ : 0) : 0;
   const int height =
       bitmap ? DevicePixels(bitmap->Height(), ratio_, bitmap->Height() == image_.Height ? deviceHeight_ : 0) : 0;
-  ClearBeyond(width, height, logical);
+  ClearBeyond(width, height);
   if (!bitmap) return;
   if (bitmap->DeviceWidth() == width && bitmap->DeviceHeight() == height) {
     const int k = bitmap->Detail();
@@ -77,16 +77,14 @@ void ImageCanvas::Paint() {
   Put(scaled_.Of(*bitmap, width, height), device);
 }
 
-void ImageCanvas::ClearBeyond(int width, int height, const TRect& logical) {
-  // The logical area on the canvas, rounded out to whole device pixels.
-  const std::int64_t w = image_.Width, h = image_.Height;
-  const int left = std::max(0, Down(std::max(0, logical.Left) * std::int64_t{deviceWidth_}, w));
-  const int top = std::max(0, Down(std::max(0, logical.Top) * std::int64_t{deviceHeight_}, h));
-  const int right = std::min(deviceWidth_, Up(std::max(0, logical.Right) * std::int64_t{deviceWidth_}, w));
-  const int bottom = std::min(deviceHeight_, Up(std::max(0, logical.Bottom) * std::int64_t{deviceHeight_}, h));
+void ImageCanvas::ClearBeyond(int width, int height) {
+  // All of it, not just the area that changed: a picture that shrank
+  // covered device pixels that the logical area, rounded by the canvas's
+  // own measure, may miss (at 110 %, 72 logical pixels of picture covered
+  // 80 device pixels, but of a 105-pixel canvas measured as 115, 79).
   // Right of the picture, the whole height; below it, as wide as it is.
-  const TRect beyond[] = {{std::max(left, width), top, right, bottom},
-                          {left, std::max(top, height), std::min(right, width), bottom}};
+  const TRect beyond[] = {{width, 0, deviceWidth_, deviceHeight_},
+                          {0, height, std::min(width, deviceWidth_), deviceHeight_}};
   for (const TRect& area : beyond)
     if (area.Right > area.Left && area.Bottom > area.Top)
       pintu_web_clear_pixels(id_, area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);

@@ -32,10 +32,10 @@ class ImageCanvas {
 
  private:
   void Changed(const TRect& area);
-  // Clears the device pixels of the logical |area| that lie past the
-  // picture's |width| x |height| device pixels: there the form's face
-  // behind the canvas shows, as it does where a control has no picture.
-  void ClearBeyond(int width, int height, const TRect& area);
+  // Clears the canvas's device pixels past the picture's |width| x
+  // |height|: there the form's face behind the canvas shows, as it does
+  // where a control has no picture.
+  void ClearBeyond(int width, int height);
   // Sends the device pixels |area| (half-open) of |pixels|, which is
   // |width| device pixels wide at most, to the canvas.
   void Put(const TBitmap& pixels, const TRect& area);

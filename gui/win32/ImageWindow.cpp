@@ -49,8 +49,9 @@ void Paint(HWND window, ImageState& state) {
     }
     ExcludeClipRect(dc, 0, 0, Scaled(bitmap.Width(), dpi), Scaled(bitmap.Height(), dpi));
   }
-  // What no picture covers shows the window behind it.
-  FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
+  // What no picture covers shows the form's face: its window's own
+  // background, so that the two agree whatever colour the theme gives it.
+  FillRect(dc, &paint.rcPaint, reinterpret_cast<HBRUSH>(GetClassLongPtrW(GetParent(window), GCLP_HBRBACKGROUND)));
   EndPaint(window, &paint);
 }
 
