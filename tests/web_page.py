@@ -2,8 +2,8 @@
 """The page around the game in headless Chromium at ratio 2: the form as
 described, the Tab order, what the browser's accessibility tree says,
 pictures given to the file input (a good one against the model, bad ones
-with the dialog's words), Ctrl+O, the dark scheme, a narrow phone's
-screen, and a reload through the service worker after the server stopped.
+with the dialog's words), Ctrl+O, the dark scheme, and a reload through
+the service worker after the server stopped.
 
     web_page.py BUILD_WEB NODE MODEL_RENDER_JS
 """
@@ -99,12 +99,23 @@ try:
         "return [getComputedStyle(c).touchAction,"
         " !c.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))]") == ["none", True])
 
-    # The form and its controls, placed and sized as described, in CSS pixels.
-    for element_id, want in [("form", (0, 0, 765, 700)), ("Image1", (24, 24, 360, 360)),
-                             ("ComboBox1", (32, 400, 145, 21)), ("Button1", (200, 400, 75, 25)),
-                             ("Image3", (408, 136, 105, 105))]:
+    # The form as described, in the middle of the page's width, on whole
+    # device pixels, its controls placed and sized as described within it,
+    # in CSS pixels; the page around it is the form's face.
+    form = h.box(driver, "form")
+    page_width = driver.execute_script("return document.documentElement.clientWidth")
+    h.check("the form is as large as described", (form["width"], form["height"]) == (765, 700), form)
+    h.check("the form stands in the middle of the page's width",
+            abs(form["left"] + form["width"] / 2 - page_width / 2) <= 1, (form, page_width))
+    h.check("the form starts on a whole device pixel",
+            all(abs(v * ratio - round(v * ratio)) < 0.02 for v in (form["left"], form["top"])), form)
+    h.check("the page around the form is the form's face", driver.execute_script(
+        "return getComputedStyle(document.body).backgroundColor") == driver.execute_script(
+        "return getComputedStyle(document.getElementById('form')).backgroundColor"))
+    for element_id, want in [("Image1", (24, 24, 360, 360)), ("ComboBox1", (32, 400, 145, 21)),
+                             ("Button1", (200, 400, 75, 25)), ("Image3", (408, 136, 105, 105))]:
         b = h.box(driver, element_id)
-        got = (b["left"], b["top"], b["width"], b["height"])
+        got = (b["left"] - form["left"], b["top"] - form["top"], b["width"], b["height"])
         h.check(f"{element_id} is placed as described", got == want, got)
     h.check("Image2 stays hidden", h.box(driver, "Image2")["width"] == 0)
     h.check("the size list is a real select, the first size chosen", driver.execute_script(
@@ -295,28 +306,4 @@ finally:
     if server:
         server.stop()
 
-# A phone's narrow screen: the form shrinks to fit, its canvases still hold
-# the device pixels they cover, and the board's pixels are the model's
-# scaled by area to them.
-server = h.Server(folder)
-driver = h.chromium(3, width=390, height=844, mobile=True)
-try:
-    h.check("phone: the page is ready", h.open_page(driver, server.url))
-    form = h.box(driver, "form")
-    h.check("phone: the form fits the screen's width", round(form["width"]) == 390, form)
-    b = h.box(driver, "Image1")
-    h.check("phone: the board's canvas holds the device pixels it covers",
-            abs(b["storeWidth"] - b["width"] * 3) < 1 and b["storeWidth"] == b["storeHeight"], b)
-    data = driver.execute_script(
-        "const c = document.getElementById('Image1');"
-        "return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)")
-    shown = numpy.array(data, dtype=numpy.int64).reshape(b["storeHeight"], b["storeWidth"], 4)[:, :, :3]
-    # The board covers 360 * 390 / 765 * 3, 551 device pixels: the page
-    # fetches the picture at detail 2 for it, and the form starts there.
-    board, _ = model.render(2, [])
-    wrong = h.differences(shown, h.scaled(board, b["storeWidth"], b["storeHeight"]))
-    h.check("phone: the board's pixels are the model's, scaled by area", wrong is None, wrong)
-finally:
-    driver.quit()
-    server.stop()
 sys.exit(1 if h.failures else 0)

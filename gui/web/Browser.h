@@ -16,7 +16,7 @@ int pintu_web_preferred_languages(char* out, int size);
 void pintu_web_use_language(const char* tag);
 
 // The device pixels to a CSS pixel where the form is shown, browser zoom
-// and the fit to a narrow screen included.
+// included.
 double pintu_web_device_ratio();
 
 // The form: its title, size in CSS pixels, colours and font as CSS values.

@@ -37,15 +37,12 @@ function pageText(text) {
   return pageCatalogue()?.[text] ?? text;
 }
 
-// The form's place, in its face, shrunk to a narrow screen as the form
-// will be, so that the sign is in view there too.
+// The form's place, in its face, as large as the form where the screen
+// has room, else the screen, so that the sign is in view on a phone too.
 function showWaiting() {
   const form = document.getElementById('form');
-  const width = Number(form.dataset.width), height = Number(form.dataset.height), scale = shrunkToFit();
-  Object.assign(form.style, {width: width + 'px', height: height + 'px'});
-  if (scale < 1) Object.assign(form.style, {transform: `scale(${scale})`});
-  const fit = document.getElementById('fit');
-  Object.assign(fit.style, {width: width * scale + 'px', height: height * scale + 'px'});
+  Object.assign(form.style, {width: `min(${form.dataset.width}px, 100vw)`,
+                             height: `min(${form.dataset.height}px, 100dvh)`});
   document.getElementById('waiting-text').textContent = pageText(N_('The game is on its way…'));
   document.getElementById('try-again').textContent = pageText(N_('Try again'));
 }
@@ -108,17 +105,13 @@ let boardPainted;
 const painted = new Promise((resolve) => boardPainted = resolve);
 
 // The device pixels to each of the board's logical ones, known before the
-// program lays the form out: the screen's ratio, less when the form is
-// shrunk to a narrow screen as follow() shrinks it. The puzzle's picture
-// is chosen for the device pixels the board covers.
+// program lays the form out: the board is its own side where the screen
+// has room, and never more than the screen's width or height (page.css),
+// so that a small screen is not sent a finer picture than it shows.
 function boardRatio() {
-  return window.devicePixelRatio * shrunkToFit();
-}
-
-// How much the form is shrunk to fit a narrow screen, before the program
-// lays it out: never enlarged.
-function shrunkToFit() {
-  return Math.min(1, document.documentElement.clientWidth / Number(document.getElementById('form').dataset.width));
+  const side = Number(document.getElementById('form').dataset.boardSide);
+  const room = Math.min(side, document.documentElement.clientWidth, window.innerHeight);
+  return window.devicePixelRatio * room / side;
 }
 
 // The pixels of a picture the browser decodes, as they are stored: no
@@ -209,15 +202,16 @@ var Module = {
 };
 
 const pintuPage = (() => {
-  const fit = document.getElementById('fit');
   const form = document.getElementById('form');
+  const beside = document.getElementById('beside');
   const fileInput = document.getElementById('picture-file');
   const refusal = document.getElementById('refusal');
   const notice = document.getElementById('notice');
   const elements = new Map();  // control number -> element
   const deviceBoxes = new Map();  // canvas -> its device pixels as the browser measured them, and at what ratio
-  let formWidth = 0, formHeight = 0;
-  let fitScale = 1;  // the form shrunk to a narrow screen, never enlarged
+  const fitted = new Map();  // canvas -> its device pixels, where the page's layout chose them
+  let formWidth = 0;
+  let controlsBottom = 0;  // where the lowest control ends, in the form's CSS pixels
   let ratioTold = 0;
   let takesFiles = false;
   let focusBeforeRefusal = null;
@@ -238,15 +232,18 @@ const pintuPage = (() => {
     document.documentElement.lang = tag;
   }
 
-  // Before the form is laid out, the ratio the board will have, for which
-  // the page fetched the puzzle's picture.
   function deviceRatio() {
-    return formWidth ? window.devicePixelRatio * fitScale : boardRatio();
+    return window.devicePixelRatio;
   }
 
+  // Where the form's description puts a control: page.css places it there
+  // on a screen that has room for the form.
   function place(element, left, top, width, height, visible) {
-    Object.assign(element.style, {left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px'});
+    for (const [name, value] of [['--left', left], ['--top', top], ['--width', width], ['--height', height]])
+      element.style.setProperty(name, value + 'px');
+    element.dataset.width = width;
     if (!visible) element.style.display = 'none';
+    else controlsBottom = Math.max(controlsBottom, top + height);
   }
 
   // The device pixels a canvas covers: as the browser measured them where
@@ -255,13 +252,17 @@ const pintuPage = (() => {
   // one: the change is told before the browser measures again, and a
   // browser may not measure again at all.
   function deviceSize(canvas) {
+    if (fitted.has(canvas)) return fitted.get(canvas);
     const box = deviceBoxes.get(canvas);
-    const [width, height] = box && box.ratio === window.devicePixelRatio && fitScale === 1 ? box.size : [0, 0];
+    const [width, height] = box && box.ratio === window.devicePixelRatio ? box.size : [0, 0];
     const ratio = deviceRatio();
     return [Module._pintu_web_device_pixels(canvas.offsetWidth, ratio, width),
             Module._pintu_web_device_pixels(canvas.offsetHeight, ratio, height)];
   }
 
+  // A canvas the page's layout sized shows its control's picture at the
+  // device pixels it has per pixel of the control, which the control's
+  // width gives.
   function sizeCanvas(id, canvas) {
     if (canvas.style.display === 'none') return;
     const [width, height] = deviceSize(canvas);
@@ -269,19 +270,75 @@ const pintuPage = (() => {
     canvas.width = width;
     canvas.height = height;
     canvas.dataset.sized = '1';
-    Module._pintu_web_device_size(id, width, height, deviceRatio());
+    const ratio = fitted.has(canvas) ? width / Number(canvas.dataset.width) : deviceRatio();
+    Module._pintu_web_device_size(id, width, height, ratio);
+  }
+
+  // The first place at or after |at| CSS pixels that is a whole device
+  // pixel, or, for |cssToo|, a whole CSS pixel that is a whole device pixel
+  // too where one lies within eight (the ratios of zooms and screens are
+  // eighths and tenths), else the first whole CSS pixel. A browser that
+  // scales a page laid out at another ratio (its emulation of a screen in
+  // tests) snaps to CSS pixels before it scales.
+  function wholePixel(at, ratio, cssToo) {
+    const device = (x) => Math.ceil(x * ratio - 1e-3) / ratio;
+    if (!cssToo) return device(at);
+    const first = Math.ceil(at - 1e-3);
+    for (let x = first; x < first + 8; ++x)
+      if (Math.abs(x * ratio - Math.round(x * ratio)) < 1e-3) return x;
+    return first;
+  }
+
+  // Moves |element| right and down by as little as puts its box's corner
+  // on a whole pixel (wholePixel): a canvas there shows its pixels one to
+  // one, not resampled across two.
+  function nudge(element, cssToo) {
+    element.style.removeProperty('--nudge-x');
+    element.style.removeProperty('--nudge-y');
+    const ratio = window.devicePixelRatio;
+    const box = element.getBoundingClientRect();
+    const x = box.left + window.scrollX, y = box.top + window.scrollY;
+    element.style.setProperty('--nudge-x', wholePixel(x, ratio, cssToo) - x + 'px');
+    element.style.setProperty('--nudge-y', wholePixel(y, ratio, cssToo) - y + 'px');
+  }
+
+  // A screen narrower than the form or lower than its controls has the
+  // phone's layout (page.css), which gives each canvas a size in CSS
+  // pixels: the canvas takes the whole device pixels inside it, and starts
+  // on a whole one. Elsewhere the form stands as described, on whole
+  // device pixels too.
+  function layOut() {
+    const root = document.documentElement;
+    const phone = root.clientWidth < formWidth || window.innerHeight < controlsBottom;
+    root.classList.toggle('phone', phone);
+    const canvases =
+        [...elements.values()].filter((e) => e instanceof HTMLCanvasElement && e.style.display !== 'none');
+    fitted.clear();
+    for (const canvas of canvases)
+      for (const name of ['--fitted-width', '--fitted-height', '--nudge-x', '--nudge-y'])
+        canvas.style.removeProperty(name);
+    form.style.removeProperty('--nudge-x');
+    form.style.removeProperty('--nudge-y');
+    if (!phone) {
+      nudge(form, true);
+      return;
+    }
+    const ratio = window.devicePixelRatio;
+    for (const canvas of canvases) {
+      const box = canvas.getBoundingClientRect();
+      const size = [Math.floor(box.width * ratio + 1e-3), Math.floor(box.height * ratio + 1e-3)];
+      fitted.set(canvas, size);
+      canvas.style.setProperty('--fitted-width', size[0] / ratio + 'px');
+      canvas.style.setProperty('--fitted-height', size[1] / ratio + 'px');
+    }
+    for (const canvas of canvases) nudge(canvas, false);
   }
 
   // The screen's device pixels, after a zoom, a move to another screen or
-  // a narrower window: the form's detail first, then each canvas's store.
+  // another size of window: the layout for it, the form's detail, then
+  // each canvas's store.
   function follow() {
-    const narrow = Math.min(1, document.documentElement.clientWidth / formWidth);
-    if (narrow !== fitScale) {
-      fitScale = narrow;
-      form.style.transform = fitScale < 1 ? `scale(${fitScale})` : '';
-      fit.style.width = formWidth * fitScale + 'px';
-      fit.style.height = formHeight * fitScale + 'px';
-    }
+    layOut();
     const ratio = deviceRatio();
     if (ratio !== ratioTold) {
       ratioTold = ratio;
@@ -364,20 +421,21 @@ const pintuPage = (() => {
     elements.set(id, button);
   }
 
+  // The page takes the form's face and text, the control beside the form
+  // its font too.
   function beginForm(title, width, height, background, text, font) {
     document.title = title;
     formWidth = width;
-    formHeight = height;
     Object.assign(form.style, {width: width + 'px', height: height + 'px', background, color: text, font});
-    fit.style.width = width + 'px';
-    fit.style.height = height + 'px';
+    Object.assign(document.body.style, {background, color: text});
+    beside.style.font = font;
   }
 
   function endForm(files, accept, openLabel) {
     takesFiles = files;
     if (accept) fileInput.accept = accept;
     document.getElementById('open-picture').textContent = openLabel;
-    document.getElementById('beside').hidden = !takesFiles;
+    beside.hidden = !takesFiles;
     window.addEventListener('resize', follow);
     watchRatio();
     follow();
@@ -409,8 +467,12 @@ const pintuPage = (() => {
   function resizeControl(id, width, height) {
     const element = elements.get(id);
     if (!element) return;
-    Object.assign(element.style, {width: width + 'px', height: height + 'px'});
-    if (element instanceof HTMLCanvasElement) sizeCanvas(id, element);
+    element.style.setProperty('--width', width + 'px');
+    element.style.setProperty('--height', height + 'px');
+    element.dataset.width = width;
+    if (!(element instanceof HTMLCanvasElement)) return;
+    layOut();
+    sizeCanvas(id, element);
   }
 
   function putPixels(id, pixels, x, y) {
