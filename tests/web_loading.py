@@ -141,7 +141,7 @@ try:
         host.hold("pintu.wasm")
         phone.get(host.url)
         wait_for(phone, lambda s: s["shown"])
-        sign, place = h.box(phone, "waiting-text"), h.box(phone, "fit")
+        sign, place = h.box(phone, "waiting-text"), h.box(phone, "form")
         h.check("the program on its way, on a phone: the sign is in view",
                 sign["width"] > 0 and 0 <= sign["left"] and sign["left"] + sign["width"] <= 390, sign)
         h.check("the program on its way, on a phone: the form's place fits the screen", round(place["width"]) == 390,
