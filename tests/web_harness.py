@@ -209,18 +209,33 @@ def console_problems(driver, expected=(), offline=False):
 
 
 class Model:
-    """tests/model_render, built with emscripten, run under node."""
+    """tests/model_render, built with emscripten, run under node. With the
+    page's folder, |served|, the built-in picture finer than detail 1 is the
+    one the page serves, compressed with loss, as Pillow's decoder (not the
+    browser's) decodes it; at detail 1 it is always the desktop's own, which
+    the page's must equal."""
 
-    def __init__(self, node, model_render):
+    def __init__(self, node, model_render, served=None):
         self.command = [node, model_render]
         self.work = scratch("pintu-model-")
+        self.served = served
+
+    def served_puzzle(self, detail):
+        """The model's arguments for the built-in picture at |detail|."""
+        if self.served is None or detail == 1:
+            return []
+        path = f"{self.work}/served-{detail}.bmp"
+        if not os.path.exists(path):
+            Image.open(f"{self.served}/puzzle-{detail}.webp").convert("RGB").save(path)
+        return ["puzzle", path]
 
     def render(self, detail, actions):
         """The board and the blank tile (None when it has no picture), as RGB
         rows of their device pixels at |detail|."""
         board, tile = f"{self.work}/board.bmp", f"{self.work}/tile.bmp"
         subprocess.run(["rm", "-f", board, tile], check=True)
-        subprocess.run(self.command + [board, tile, "detail", str(detail)] + [str(a) for a in actions], check=True)
+        subprocess.run(self.command + [board, tile, "detail", str(detail)] + self.served_puzzle(detail) +
+                       [str(a) for a in actions], check=True)
         read = lambda path: numpy.asarray(Image.open(path).convert("RGB"), dtype=numpy.int64)
         try:
             return read(board), read(tile)
