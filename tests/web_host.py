@@ -1,12 +1,19 @@
 """The built page served as a static host serves it, on a free port of
-127.0.0.1: text and WebAssembly gzip-encoded for a browser that accepts
-it, every other file as it is. It counts the bytes it puts on the wire,
-and can hold chosen files back until told to let them go, so that a test
-sees the page while its downloads are on their way."""
+127.0.0.1 (or the one asked for): text and WebAssembly gzip-encoded for a
+browser that accepts it, every other file as it is. `python3 -m
+http.server` compresses nothing, which makes a page look as a slower host
+would serve it. It counts the bytes it puts on the wire, and can hold
+chosen files back until told to let them go, so that a test sees the page
+while its downloads are on their way. The tests and the benchmarks both
+serve the page with it.
+
+    tests/web_host.py [FOLDER] [PORT]    serves FOLDER until Ctrl+C
+"""
 import functools
 import gzip
 import http.server
 import os
+import sys
 import threading
 
 # What hosts compress: the formats that are text, and WebAssembly. The
@@ -16,7 +23,7 @@ COMPRESSED_TYPES = ("text/", "application/javascript", "application/json", "appl
 
 
 class Host:
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         self.sent = 0  # bytes of files on the wire, after compression
         self.files = []  # each file sent: its address and those bytes
         self.held = set()  # names of files that wait until released
@@ -39,6 +46,12 @@ class Host:
                 super().end_headers()
 
             def do_GET(self):
+                self.answer(with_body=True)
+
+            def do_HEAD(self):
+                self.answer(with_body=False)
+
+            def answer(self, with_body):
                 path = self.translate_path(self.path)
                 if os.path.isdir(path):
                     path = os.path.join(path, "index.html")
@@ -47,32 +60,35 @@ class Host:
                 kind = self.guess_type(path)
                 accepts = "gzip" in self.headers.get("Accept-Encoding", "")
                 if not os.path.isfile(path) or not accepts or not kind.startswith(COMPRESSED_TYPES):
-                    return self.plain()
+                    return self.plain(with_body)
                 with open(path, "rb") as f:
                     body = gzip.compress(f.read(), compresslevel=9, mtime=0)
                 self.send_response(200)
                 self.send_header("Content-Type", kind)
                 self.send_header("Content-Encoding", "gzip")
                 self.send_header("Content-Length", str(len(body)))
+                self.send_header("Vary", "Accept-Encoding")
                 self.end_headers()
-                self.wfile.write(body)
-                with counting:
-                    host.sent += len(body)
-                    host.files.append((self.path, len(body)))
+                if with_body:
+                    self.wfile.write(body)
+                    self.count(len(body))
 
-            def plain(self):
+            def plain(self, with_body):
                 source = self.send_head()
                 if source:
                     try:
-                        with counting:
-                            size = os.fstat(source.fileno()).st_size
-                            host.sent += size
-                            host.files.append((self.path, size))
-                        self.copyfile(source, self.wfile)
+                        if with_body:
+                            self.count(os.fstat(source.fileno()).st_size)
+                            self.copyfile(source, self.wfile)
                     finally:
                         source.close()
 
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+            def count(self, size):
+                with counting:
+                    host.sent += size
+                    host.files.append((self.path, size))
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=folder))
         self.url = f"http://127.0.0.1:{self.httpd.server_port}/"
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
@@ -87,3 +103,12 @@ class Host:
         self.released.set()
         self.httpd.shutdown()
         self.httpd.server_close()
+
+
+if __name__ == "__main__":
+    host = Host(sys.argv[1] if len(sys.argv) > 1 else "build-web", int(sys.argv[2]) if len(sys.argv) > 2 else 8080)
+    print(f"serving on {host.url} (Ctrl+C stops it)", flush=True)
+    try:
+        threading.Event().wait()
+    except KeyboardInterrupt:
+        host.stop()
