@@ -188,17 +188,20 @@ def key(driver, name):
             "type": kind, "key": name, "code": name, "windowsVirtualKeyCode": KEY_CODES[name]})
 
 
-def console_problems(driver, expected=(), offline=False):
+def console_problems(driver, expected=(), offline=False, missing=()):
     """What the browser's console has said went wrong since it was last
     asked: errors, but, |offline|, for the downloads that the network no
-    longer answers; the program's own warnings ("pintu: ..."), but for
-    those that hold one of |expected|; and each of |expected| that it did
-    not say."""
+    longer answers, and the failed downloads of the files named in
+    |missing|, which the test took away; the program's own warnings
+    ("pintu: ..."), but for those that hold one of |expected|; and each of
+    |expected| that it did not say."""
     problems, said = [], set()
     for entry in driver.get_log("browser"):
         text = entry["message"]
         if entry["level"] == "SEVERE":
-            if not offline or ("net::ERR" not in text and "Failed to load resource" not in text):
+            failed = "net::ERR" in text or "Failed to load resource" in text
+            meant = offline or any(f"/{name} " in text for name in missing)
+            if not (failed and meant):
                 problems.append(text)
         elif '"pintu: ' in text:
             meant = [words for words in expected if words in text]

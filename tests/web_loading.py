@@ -58,14 +58,15 @@ def cut_short(name):
     return cut
 
 
-# What is done to the site, in which language, and whether the page fails.
+# What is done to the site, in which language, whether the page fails, and
+# the files whose failed download the page goes on without.
 CASES = [
-    ("no program", remove("pintu.wasm"), "en", True),
+    ("no program", remove("pintu.wasm"), "en", True, ()),
     # A connection dropped half way: what arrived does not compile.
-    ("the program cut short", cut_short("pintu.wasm"), "zh-CN", True),
-    ("no picture", remove("puzzle-1.webp", "puzzle-1.bmp.gz"), "zh-TW", True),
+    ("the program cut short", cut_short("pintu.wasm"), "zh-CN", True, ()),
+    ("no picture", remove("puzzle-1.webp", "puzzle-1.bmp.gz"), "zh-TW", True, ()),
     # A browser without a WebP decoder is given the BMP: the same pixels.
-    ("no WebP picture", remove("puzzle-1.webp"), "en", False),
+    ("no WebP picture", remove("puzzle-1.webp"), "en", False, ("puzzle-1.webp",)),
 ]
 
 
@@ -151,7 +152,7 @@ try:
     finally:
         phone.quit()
 
-    for name, change, language, fails in CASES:
+    for name, change, language, fails, missing in CASES:
         driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": user_agent, "acceptLanguage": language})
         copy = site()
         change(copy)
@@ -181,8 +182,9 @@ try:
             wrong = h.differences(board_pixels(driver), board)
             h.check(f"{name}: the board is the model's", wrong is None, wrong)
         if not fails:
-            problems = h.console_problems(driver)
-            h.check(f"{name}: nothing on the browser's console went wrong", not problems, problems)
+            problems = h.console_problems(driver, missing=missing)
+            h.check(f"{name}: nothing on the browser's console went wrong but the missing files", not problems,
+                    problems)
         host.stop()
 finally:
     driver.quit()
