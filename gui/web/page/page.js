@@ -176,7 +176,7 @@ async function puzzleAt(detail, source) {
 async function keptPuzzle() {
   if (!('caches' in window)) return null;
   const cache = await caches.open(cacheName);
-  const kept = (name) => cache.match(name).then((response) => response ?? Promise.reject(new Error(`${name}: not kept`)));
+  const kept = async (name) => (await cache.match(name)) ?? Promise.reject(new Error(`${name}: not kept`));
   const finer = puzzleDetails.filter((detail) => detail > boardDetail);
   const coarser = puzzleDetails.filter((detail) => detail < boardDetail).reverse();
   for (const detail of [...finer, ...coarser]) {
