@@ -1,5 +1,10 @@
 #include "assets/Embedded.h"
 
+#if defined(PINTU_PUZZLE_FETCHED)
+#include "gui/raster/Bmp.h"
+#include "gui/services/PictureSquare.h"
+#endif
+
 #if !defined(_WIN32)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -11,6 +16,10 @@ extern "C" {
 // file at |detail|, 0 when the page has none; its first |size| bytes are
 // copied to |out|.
 int pintu_web_fetched_puzzle(int detail, std::uint8_t* out, int size);
+// The side of the puzzle's pixels at |detail| as the browser decoded them
+// (red, green, blue and alpha, opaque), 0 when the page has none; when
+// |size| holds them all they are copied to |out|.
+int pintu_web_fetched_puzzle_pixels(int detail, std::uint8_t* out, int size);
 #else
 extern const std::uint8_t pintu_puzzle_bmp[], pintu_puzzle_bmp_end[];
 extern const std::uint8_t pintu_puzzle_2_bmp[], pintu_puzzle_2_bmp_end[];
@@ -23,18 +32,39 @@ extern const char pintu_main_window[], pintu_main_window_end[];
 namespace embedded {
 
 #if defined(PINTU_PUZZLE_FETCHED)
-// A web page downloads only the puzzle's file for its screen's detail
+namespace {
+
+// The puzzle's file at |detail| as the page has it: the file itself, or
+// the pixels the browser decoded from a compressed one, written as the
+// same file, so that the program reads every detail one way. Empty when
+// the page has neither.
+std::vector<std::uint8_t> FetchedPuzzle(int detail) {
+  std::vector<std::uint8_t> file(static_cast<std::size_t>(pintu_web_fetched_puzzle(detail, nullptr, 0)));
+  if (!file.empty()) {
+    pintu_web_fetched_puzzle(detail, file.data(), static_cast<int>(file.size()));
+    return file;
+  }
+  const int side = pintu_web_fetched_puzzle_pixels(detail, nullptr, 0);
+  if (side <= 0 || side % detail != 0) return file;
+  const std::size_t pitch = static_cast<std::size_t>(side) * 4;
+  std::vector<std::uint8_t> rgba(pitch * static_cast<std::size_t>(side));
+  pintu_web_fetched_puzzle_pixels(detail, rgba.data(), static_cast<int>(rgba.size()));
+  TBitmap picture;
+  TakeSquare(rgba.data(), pitch, DecodedPixels::kPremultipliedRgba, side, detail, 1, picture);
+  if (picture.DeviceWidth() != side) return file;  // memory ran out: the program says what is missing
+  return WriteBmp(picture);
+}
+
+}  // namespace
+
+// A web page downloads only the puzzle's picture for its board's detail
 // before the program starts, or has one kept for another detail, and
 // hands it over when asked: the others are missing (empty), and the last
 // of the list is one that is there.
 std::vector<std::span<const std::uint8_t>> PuzzlePicture() {
   static const std::vector<std::vector<std::uint8_t>> files = [] {
     std::vector<std::vector<std::uint8_t>> found;
-    for (int detail = 1; detail <= 3; ++detail) {
-      std::vector<std::uint8_t> file(static_cast<std::size_t>(pintu_web_fetched_puzzle(detail, nullptr, 0)));
-      if (!file.empty()) pintu_web_fetched_puzzle(detail, file.data(), static_cast<int>(file.size()));
-      found.push_back(std::move(file));
-    }
+    for (int detail = 1; detail <= 3; ++detail) found.push_back(FetchedPuzzle(detail));
     while (!found.empty() && found.back().empty()) found.pop_back();
     return found;
   }();

@@ -25,9 +25,13 @@ find gui window board -name '*.cpp' -o -name '*.h' | LC_ALL=C sort >"$work/sourc
 xgettext --output="$work/code.pot" --files-from="$work/sources" --language=C++ --from-code=UTF-8 \
   --keyword --keyword=_ --keyword=N_ --keyword=Plural:1,2 --add-comments=TRANSLATORS: --no-wrap --add-location=file \
   --copyright-holder='The Pintu developers' --package-name=pintu --package-version="$version" --msgid-bugs-address=team@pintu-puzzle.org
+# The page's own texts, shown before its program (and its catalogues)
+# arrive: the build puts their translations in the page.
+xgettext --output="$work/page.pot" --language=JavaScript --from-code=UTF-8 --keyword --keyword=N_ --no-wrap \
+  --add-location=file gui/web/page/page.js
 xgettext --output="$work/data.pot" --from-code=UTF-8 --no-wrap --add-location=file \
   assets/org.pintu.Pintu.desktop.in assets/org.pintu.Pintu.metainfo.xml.in
-msgcat --use-first --no-wrap --add-location=file --output-file="$pot" "$work/code.pot" "$work/data.pot"
+msgcat --use-first --no-wrap --add-location=file --output-file="$pot" "$work/code.pot" "$work/page.pot" "$work/data.pot"
 
 [ "$merge" = yes ] || exit 0
 # What the sources no longer say goes, rather than lingering as obsolete.

@@ -32,6 +32,7 @@ windows_tools=(
 # puppeteer (from npm, pinned by a lock file).
 web_tools=(
   cmake make emscripten nodejs googletest gettext
+  webp python3                      # the puzzle's pictures compressed for the page
   chromium chromium-driver python3-selenium python3-numpy python3-pil
   webkit2gtk-driver xvfb xdotool firefox-esr  # on Debian 13 the first brings webkitgtk-webdriver
 )

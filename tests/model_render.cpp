@@ -1,13 +1,15 @@
 // Renders what the model says the board and the blank tile show after a
 // sequence of actions, for the end-to-end test to compare screenshots with:
-//   model_render BOARD.bmp TILE.bmp [detail K [screen RATIO]] [size ITEM | start | press X Y | key L|R|U|D | picture
-//   FILE.bmp]...
+//   model_render BOARD.bmp TILE.bmp [detail K [screen RATIO] [puzzle FILE.bmp]] [size ITEM | start | press X Y |
+//   key L|R|U|D | picture FILE.bmp]...
 // TILE.bmp is written only when the tile control has a picture. At detail
 // K the board is that of a screen of K device pixels to a logical one: the
 // built-in picture drawn for it, pictures of K times the size, and the
 // files written at their device pixels. On a screen of a fractional RATIO
 // (1.5), the board is written as that screen shows it: scaled by area to
-// the device pixels it covers.
+// the device pixels it covers. A puzzle FILE.bmp is the built-in picture
+// at K as a front end has it, in place of the one drawn (a web page's,
+// compressed with loss and decoded).
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,10 +38,12 @@ bool Save(const TBitmap& bitmap, const char* path) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr,
-                 "usage: model_render BOARD.bmp TILE.bmp [detail K [screen RATIO]] [size ITEM | start | press X Y | "
-                 "key L|R|U|D | "
-                 "picture FILE.bmp]...\n");
+    std::fprintf(
+        stderr,
+        "usage: model_render BOARD.bmp TILE.bmp [detail K [screen RATIO] [puzzle FILE.bmp]] [size ITEM | start | "
+        "press X Y | "
+        "key L|R|U|D | "
+        "picture FILE.bmp]...\n");
     return 2;
   }
   int first = 3, detail = 1;
@@ -48,17 +52,29 @@ int main(int argc, char** argv) {
     detail = std::atoi(argv[4]);
     first = 5;
   }
-  if (argc > first + 1 && std::string(argv[first]) == "screen") {
-    ratio = std::atof(argv[first + 1]);
-    first += 2;
-  }
   const auto puzzles = embedded::PuzzlePicture();
   if (detail < 1 || detail > static_cast<int>(puzzles.size())) {
     std::fprintf(stderr, "model_render: no built-in picture at detail %d\n", detail);
     return 2;
   }
   TBitmap picture;
-  ReadBmp(puzzles[std::size_t(detail - 1)], picture, detail);
+  std::vector<std::uint8_t> served;
+  for (; argc > first + 1; first += 2) {
+    const std::string option = argv[first];
+    if (option == "screen") {
+      ratio = std::atof(argv[first + 1]);
+    } else if (option == "puzzle") {
+      std::ifstream in(argv[first + 1], std::ios::binary);
+      served.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      if (served.empty()) {
+        std::fprintf(stderr, "model_render: cannot read %s\n", argv[first + 1]);
+        return 2;
+      }
+    } else {
+      break;
+    }
+  }
+  ReadBmp(served.empty() ? puzzles[std::size_t(detail - 1)] : std::span<const std::uint8_t>(served), picture, detail);
   BoardModel model(picture);
   for (int i = first; i < argc; ++i) {
     const std::string action = argv[i];

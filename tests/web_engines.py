@@ -23,7 +23,7 @@ engine_name, folder, node, model_render, ratio_text = sys.argv[1:6]
 ratio = int(ratio_text)
 WIDTH, HEIGHT = 800, 760  # a desktop's view, where the page shows the form as described
 server = h.Server(folder)
-model = h.Model(node, model_render)
+model = h.Model(node, model_render, served=folder)
 profile = h.scratch("pintu-web-engine-")
 browser = {"webkit": lambda: engines.WebKit(ratio, WIDTH, HEIGHT, profile),
            "firefox": lambda: engines.Firefox(node, ratio, WIDTH, HEIGHT, profile)}[engine_name]()

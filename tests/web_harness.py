@@ -188,17 +188,20 @@ def key(driver, name):
             "type": kind, "key": name, "code": name, "windowsVirtualKeyCode": KEY_CODES[name]})
 
 
-def console_problems(driver, expected=(), offline=False):
+def console_problems(driver, expected=(), offline=False, missing=()):
     """What the browser's console has said went wrong since it was last
     asked: errors, but, |offline|, for the downloads that the network no
-    longer answers; the program's own warnings ("pintu: ..."), but for
-    those that hold one of |expected|; and each of |expected| that it did
-    not say."""
+    longer answers, and the failed downloads of the files named in
+    |missing|, which the test took away; the program's own warnings
+    ("pintu: ..."), but for those that hold one of |expected|; and each of
+    |expected| that it did not say."""
     problems, said = [], set()
     for entry in driver.get_log("browser"):
         text = entry["message"]
         if entry["level"] == "SEVERE":
-            if not offline or ("net::ERR" not in text and "Failed to load resource" not in text):
+            failed = "net::ERR" in text or "Failed to load resource" in text
+            meant = offline or any(f"/{name} " in text for name in missing)
+            if not (failed and meant):
                 problems.append(text)
         elif '"pintu: ' in text:
             meant = [words for words in expected if words in text]
@@ -209,18 +212,33 @@ def console_problems(driver, expected=(), offline=False):
 
 
 class Model:
-    """tests/model_render, built with emscripten, run under node."""
+    """tests/model_render, built with emscripten, run under node. With the
+    page's folder, |served|, the built-in picture finer than detail 1 is the
+    one the page serves, compressed with loss, as Pillow's decoder (not the
+    browser's) decodes it; at detail 1 it is always the desktop's own, which
+    the page's must equal."""
 
-    def __init__(self, node, model_render):
+    def __init__(self, node, model_render, served=None):
         self.command = [node, model_render]
         self.work = scratch("pintu-model-")
+        self.served = served
+
+    def served_puzzle(self, detail):
+        """The model's arguments for the built-in picture at |detail|."""
+        if self.served is None or detail == 1:
+            return []
+        path = f"{self.work}/served-{detail}.bmp"
+        if not os.path.exists(path):
+            Image.open(f"{self.served}/puzzle-{detail}.webp").convert("RGB").save(path)
+        return ["puzzle", path]
 
     def render(self, detail, actions):
         """The board and the blank tile (None when it has no picture), as RGB
         rows of their device pixels at |detail|."""
         board, tile = f"{self.work}/board.bmp", f"{self.work}/tile.bmp"
         subprocess.run(["rm", "-f", board, tile], check=True)
-        subprocess.run(self.command + [board, tile, "detail", str(detail)] + [str(a) for a in actions], check=True)
+        subprocess.run(self.command + [board, tile, "detail", str(detail)] + self.served_puzzle(detail) +
+                       [str(a) for a in actions], check=True)
         read = lambda path: numpy.asarray(Image.open(path).convert("RGB"), dtype=numpy.int64)
         try:
             return read(board), read(tile)

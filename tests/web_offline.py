@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
 
 folder, node, model_render = sys.argv[1:4]
-model = h.Model(node, model_render)
+model = h.Model(node, model_render, served=folder)
 
 # The ratio of the visit, whose picture's detail is the one kept, and the
 # ratios opened offline after it.
@@ -53,7 +53,7 @@ for name, visit, later in CASES:
             (cache, [file.split("?")[0] for file in files]) for cache, files in caches) == [
                 ("another app", ["/theirs"]),
                 ("pintu /", ["/", "/icons/pintu-48.png", "/manifest.webmanifest", "/pintu.wasm",
-                             f"/puzzle-{visit}.bmp.gz"])], caches)
+                             f"/puzzle-{visit}.webp"])], caches)
         problems = h.console_problems(driver)
         h.check(f"{name}: no errors on the first visit", not problems, problems)
     finally:

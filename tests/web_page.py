@@ -22,7 +22,7 @@ import web_harness as h  # noqa: E402
 folder, node, model_render = sys.argv[1:4]
 ratio = 2
 server = h.Server(folder)
-model = h.Model(node, model_render)
+model = h.Model(node, model_render, served=folder)
 work = h.scratch("pintu-web-page-")
 driver = h.chromium(ratio)
 

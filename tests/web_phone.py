@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
 
 folder, node, model_render = sys.argv[1:4]
-model = h.Model(node, model_render)
+model = h.Model(node, model_render, served=folder)
 LOGICAL = 360  # the board's side in the game's pixels
 TILE = 105  # the blank tile's control, in the game's pixels
 

@@ -52,7 +52,7 @@ def at_held(pixels):
         return h.repeated(pixels, held // drawn)
     return h.scaled(pixels, pixels.shape[1] * held // drawn, pixels.shape[0] * held // drawn)
 server = h.Server(folder)
-model = h.Model(node, model_render)
+model = h.Model(node, model_render, served=folder)
 driver = h.chromium(ratio)
 
 

@@ -2,7 +2,9 @@
 // assets/puzzle-K.bmp, the same painted at K times the detail for screens
 // of more pixels; assets/icon.bmp, the window's 48 x 48 icon;
 // assets/icons/pintu-N.png, the icon for desktop menus at N = 16 to 256
-// pixels, and assets/icons/pintu.ico, all of them in one file for Windows.
+// pixels, and assets/icons/pintu.ico, all of them in one file for Windows;
+// assets/icons/pintu-192.png and pintu-512-maskable.png, the web page's
+// icons for installing it, in few colours to be light.
 // Run it from the source tree:
 //   build/make_pictures assets
 //
@@ -21,6 +23,7 @@
 #include "gui/raster/Bmp.h"
 #include "gui/raster/Canvas.h"
 #include "tools/Crc32.h"
+#include "tools/Deflate.h"
 #include "tools/Scene.h"
 
 namespace {
@@ -111,6 +114,64 @@ std::vector<std::uint8_t> WritePng(const TBitmap& bitmap) {
   Chunk(out, "IDAT", zlib);
   Chunk(out, "IEND", {});
   return out;
+}
+
+// The palette of the web page's icons: an even cube of 6 x 7 x 6 colours
+// (green, which the eye tells apart best, in one more step), white and
+// black among them. Each pixel takes its nearest, with no dithering, so
+// that the icon falls into flat runs that compress to a tenth of its own
+// colours' size.
+constexpr int kCubeSteps[3] = {6, 7, 6};
+
+int CubeStep(std::uint8_t value, int steps) { return (value * (steps - 1) + 127) / 255; }
+
+std::vector<std::uint8_t> WritePalettePng(const TBitmap& bitmap) {
+  std::vector<std::uint8_t> palette;
+  for (int r = 0; r < kCubeSteps[0]; ++r)
+    for (int g = 0; g < kCubeSteps[1]; ++g)
+      for (int b = 0; b < kCubeSteps[2]; ++b)
+        palette.insert(palette.end(), {static_cast<std::uint8_t>(r * 255 / (kCubeSteps[0] - 1)),
+                                       static_cast<std::uint8_t>(g * 255 / (kCubeSteps[1] - 1)),
+                                       static_cast<std::uint8_t>(b * 255 / (kCubeSteps[2] - 1))});
+  std::vector<std::uint8_t> raw;  // each row: filter type 0, then palette indices
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    raw.push_back(0);
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const TColor c = bitmap.Pixel(x, y);
+      const int index =
+          (CubeStep(RedOf(c), kCubeSteps[0]) * kCubeSteps[1] + CubeStep(GreenOf(c), kCubeSteps[1])) * kCubeSteps[2] +
+          CubeStep(BlueOf(c), kCubeSteps[2]);
+      raw.push_back(static_cast<std::uint8_t>(index));
+    }
+  }
+  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  PutBig32(header, static_cast<std::uint32_t>(bitmap.Width()));
+  PutBig32(header, static_cast<std::uint32_t>(bitmap.Height()));
+  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, a palette, deflate, no filter choice, no interlace
+  Chunk(out, "IHDR", header);
+  Chunk(out, "PLTE", palette);
+  Chunk(out, "IDAT", ZlibCompress(raw));
+  Chunk(out, "IEND", {});
+  return out;
+}
+
+// The icon as a mask may cut it, for a launcher that shapes every icon
+// alike: |side| pixels of white, the icon in the middle, whole inside the
+// circle of 40 % of the side that every mask keeps.
+void DrawMaskableIcon(TBitmap& icon, const TBitmap& puzzle) {
+  const int side = icon.Width();
+  // The largest square inside that circle whose side the grid's three
+  // cells divide.
+  const int inner = static_cast<int>(0.8 * side / std::numbers::sqrt2) / 3 * 3;
+  TBitmap middle(inner, inner);
+  DrawIcon(middle, puzzle);
+  const int at = (side - inner) / 2;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const bool inside = x >= at && x < at + inner && y >= at && y < at + inner;
+      icon.SetPixel(x, y, inside ? middle.Pixel(x - at, y - at) : clWhite);
+    }
 }
 
 void Put16(std::vector<std::uint8_t>& out, unsigned v) {
@@ -209,5 +270,11 @@ int main(int argc, char** argv) {
     saved = saved && Save(png, folder + "/icons/pintu-" + std::to_string(side) + ".png");
   }
   saved = saved && Save(WriteIco(windowsIcon), folder + "/icons/pintu.ico");
+  // The web page's icons for installing it, as browsers ask for them.
+  TBitmap webIcon(192, 192), maskableIcon(512, 512);
+  DrawIcon(webIcon, puzzle);
+  DrawMaskableIcon(maskableIcon, puzzle);
+  saved = saved && Save(WritePalettePng(webIcon), folder + "/icons/pintu-192.png") &&
+          Save(WritePalettePng(maskableIcon), folder + "/icons/pintu-512-maskable.png");
   return saved ? 0 : 1;
 }

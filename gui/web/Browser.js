@@ -43,6 +43,17 @@ mergeInto(LibraryManager.library, {
     if (size >= bytes.length) pintuPage.puzzleTaken();
     return bytes.length;
   },
+  // The same, for a picture the browser decoded: its side, its pixels
+  // copied once |size| holds them all.
+  pintu_web_fetched_puzzle_pixels: function (detail, out, size) {
+    const pixels = pintuPage.fetchedPuzzlePixels(detail);
+    if (!pixels) return 0;
+    if (size >= pixels.data.length) {
+      HEAPU8.set(pixels.data, out);
+      pintuPage.puzzleTaken();
+    }
+    return pixels.side;
+  },
   pintu_web_put_pixels: function (id, rgba, x, y, width, height) {
     // A view of the program's memory: the canvas copies the pixels before
     // anything can grow it.

@@ -1,8 +1,11 @@
 # Writes the page, OUTPUT, from its template, PAGE, with its style and
 # scripts in it: page.css, page.js and the program's glue, PROGRAM, made
 # with the program, WASM, whose digest names the build in the program's
-# address.
-#   cmake -DPAGE=... -DPROGRAM=... -DWASM=... -DOUTPUT=... -P InlinePage.cmake
+# address. The form's size and the board's side (FORM_WIDTH, FORM_HEIGHT,
+# BOARD_SIDE) go in too, and the texts page.js marks N_('...'), in each
+# language of PO/LINGUAS, for the page to show before the program is here.
+#   cmake -DPAGE=... -DPROGRAM=... -DWASM=... -DOUTPUT=... -DFORM_WIDTH=... -DFORM_HEIGHT=...
+#         -DBOARD_SIDE=... -DPO=... -P InlinePage.cmake
 get_filename_component(folder "${PAGE}" DIRECTORY)
 file(READ "${folder}/page.css" PAGE_CSS)
 file(READ "${folder}/page.js" PAGE_JS)
@@ -20,6 +23,44 @@ foreach(part PAGE_CSS:</style PAGE_JS:</script PAGE_JS:<!-- PROGRAM_JS:</script 
     message(FATAL_ERROR "${name} holds \"${tag}\", which would end or hide it in the page")
   endif()
 endforeach()
+
+# The page's own texts, as JSON: {"zh_TW": {"English": "translation"}}.
+# A catalogue is written with --no-wrap, so that each message is one line.
+string(REGEX MATCHALL "N_\\('[^']+'\\)" marked "${PAGE_JS}")
+file(STRINGS "${PO}/LINGUAS" languages REGEX "^[^#]")
+string(REGEX MATCHALL "[^ \t;]+" languages "${languages}")
+set(PAGE_TEXTS "")
+foreach(language ${languages})
+  file(READ "${PO}/${language}.po" catalogue)
+  set(texts "")
+  foreach(mark ${marked})
+    string(REGEX REPLACE "^N_\\('(.*)'\\)$" "\\1" text "${mark}")
+    if(text MATCHES "[\"\\\\<;]")
+      message(FATAL_ERROR "page.js: N_('${text}') holds a character the page's texts may not")
+    endif()
+    string(FIND "${catalogue}" "\nmsgid \"${text}\"\nmsgstr \"" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${PO}/${language}.po has no \"${text}\": run scripts/catalogues.sh and translate it")
+    endif()
+    string(LENGTH "\nmsgid \"${text}\"\nmsgstr \"" skip)
+    math(EXPR at "${at} + ${skip}")
+    string(SUBSTRING "${catalogue}" ${at} -1 rest)
+    string(REGEX MATCH "^[^\n]*\"\n" translated "${rest}")
+    string(REGEX REPLACE "\"\n$" "" translated "${translated}")
+    if(translated STREQUAL "" OR translated MATCHES "[<]")
+      message(FATAL_ERROR "${PO}/${language}.po: \"${text}\" is not translated, or holds '<'")
+    endif()
+    if(texts)
+      string(APPEND texts ", ")
+    endif()
+    string(APPEND texts "\"${text}\": \"${translated}\"")
+  endforeach()
+  if(PAGE_TEXTS)
+    string(APPEND PAGE_TEXTS ", ")
+  endif()
+  string(APPEND PAGE_TEXTS "\"${language}\": {${texts}}")
+endforeach()
+set(PAGE_TEXTS "{${PAGE_TEXTS}}")
 
 # The SHA-256 digest of |text| in base64, as a Content-Security-Policy
 # names an inline part by it.
@@ -52,10 +93,12 @@ endfunction()
 # The page allows its own inline style and scripts, by their digests, and
 # WebAssembly's compiling, so that a host needs to allow nothing more. An
 # element's text, which the digest is of, begins after its start tag's
-# line.
+# line. The page's texts are a data block, which is read but never run:
+# the policy's script-src does not apply to it, so it has no digest.
 base64_sha256("\n${PAGE_CSS}" STYLE_HASH)
 base64_sha256("\n${PAGE_JS}" PAGE_JS_HASH)
 base64_sha256("\n${PROGRAM_JS}" PROGRAM_JS_HASH)
+
 configure_file("${PAGE}" "${OUTPUT}" @ONLY)
 # The page is newer than what it was made from even when its text is as
 # before, so that the build sees it done.

@@ -4,40 +4,135 @@
 // decodes the pictures a player hands the page. It knows nothing of the
 // game; C++ calls it through Browser.js.
 
+// Until the board is painted the page says that the game is coming, in
+// the form's place and face; a download that fails says so, with a way to
+// try again. Its few texts are marked N_() here and put in the page, in
+// every language the game speaks, from its catalogues, by the build: the
+// program, which holds the catalogues, may be what did not come.
+const N_ = (text) => text;
+const pageTexts = JSON.parse(document.getElementById('page-texts').textContent);
+const waiting = document.getElementById('waiting');
+
+// The catalogue of the page's texts for the player's first language that
+// the game speaks, a region's or a script's where the language has two;
+// null for English, and for a language the game does not speak. The
+// program chooses again, from its own rules, once it is here.
+function pageCatalogue() {
+  const tags = navigator.languages?.length ? navigator.languages : [navigator.language || ''];
+  for (const tag of tags) {
+    const [language, ...parts] = tag.toLowerCase().split(/[-_]/);
+    if (language === 'en') return null;
+    if (language === 'zh') {
+      const simplified = parts.some((part) => ['hans', 'cn', 'sg'].includes(part)) && !parts.includes('hant');
+      const name = simplified ? 'zh_CN' : 'zh_TW';
+      if (pageTexts[name]) return pageTexts[name];
+    }
+    const own = Object.keys(pageTexts).find((name) => name.toLowerCase() === language);
+    if (own) return pageTexts[own];
+  }
+  return null;
+}
+
+function pageText(text) {
+  return pageCatalogue()?.[text] ?? text;
+}
+
+// The form's place, in its face, as large as the form where the screen
+// has room, else the screen, so that the sign is in view on a phone too.
+function showWaiting() {
+  const form = document.getElementById('form');
+  Object.assign(form.style, {width: `min(${form.dataset.width}px, 100vw)`,
+                             height: `min(${form.dataset.height}px, 100dvh)`});
+  document.getElementById('waiting-text').textContent = pageText(N_('The game is on its way…'));
+  document.getElementById('try-again').textContent = pageText(N_('Try again'));
+}
+
+// Once: the first failure is the one to tell; a reload tries every
+// download again.
+let failureShown = false;
+function showFailure(error) {
+  console.error('pintu:', error);
+  if (failureShown) return;
+  failureShown = true;
+  waiting.hidden = false;
+  waiting.setAttribute('role', 'alert');
+  waiting.classList.add('failed');
+  document.getElementById('waiting-text').textContent =
+      pageText(N_('The game could not be downloaded. Check the connection, then try again.'));
+  const again = document.getElementById('try-again');
+  again.hidden = false;
+  again.addEventListener('click', () => location.reload());
+  again.focus();
+}
+
+showWaiting();
+
 // The first paint waits on two downloads, which therefore both start here,
 // at once: the program, compiled as its bytes arrive on the browser's own
-// threads, and the puzzle's picture for the screen's detail (device pixels
-// to a CSS pixel, rounded up; three are drawn), or, where that cannot be
-// downloaded, one kept from an earlier visit. The HTML's preloads have
-// asked for both already; these are the same requests. The program's
-// address is its preload's, which names its build: the program's glue is in
-// the page itself, after this file, and must never meet another build's
-// program from a cache.
+// threads, and the puzzle's picture for the board's detail, or, where
+// that cannot be downloaded, one kept from an earlier visit. The HTML's
+// preload has asked for the program already; this is the same request.
+// The program's address is its preload's, which names its build: the
+// program's glue is in the page itself, after this file, and must never
+// meet another build's program from a cache.
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
 const program = compileProgram(programResponse);
 const cacheName = keptFilesName(location.href);
 const puzzleDetails = [1, 2, 3];
-const screenDetail = Math.min(3, Math.max(1, devicePixels(1, window.devicePixelRatio)));
-const puzzleFile = (detail) => `puzzle-${detail}.bmp.gz`;
-// The detail of the picture the page has, which is the screen's unless it
+const boardDetail = Math.min(3, Math.max(1, devicePixels(1, boardRatio())));
+// The puzzle in the browser's own compressed form, WebP: at detail 1
+// without loss, the desktop's very pixels; finer, as near as the eye
+// sees. A browser that cannot decode it is given the picture's file
+// itself, gzipped, as the program reads it. The service worker keeps
+// both names (service-worker.js).
+const puzzleFiles = (detail) => [`puzzle-${detail}.webp`, `puzzle-${detail}.bmp.gz`];
+// The detail of the picture the page has, which is the board's unless it
 // could not be downloaded and another was kept.
-let puzzleDetail = screenDetail;
-const puzzleResponse = fetched(puzzleFile(screenDetail)).catch((error) => keptPuzzle().then((kept) => {
-  if (!kept) throw error;
-  puzzleDetail = kept.detail;
-  return kept.response;
-}));
-// Decompressed as it arrives, and kept for the program, which copies it
-// when it first reads the puzzle (assets/Embedded.cpp).
+let puzzleDetail = boardDetail;
+// What the program reads when it first asks for the puzzle (assets/Embedded.cpp):
+// the pixels the browser decoded, or the file; dropped once it has its own copy.
+let puzzlePixels = null;
 let puzzleBytes = null;
-const puzzleArrived = puzzleResponse
-    .then((response) => new Response(response.clone().body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer())
-    .then((bytes) => {
-      puzzleBytes = new Uint8Array(bytes);
+let puzzleKept = null;  // the name and answer whose bytes the page keeps for offline play
+const puzzleArrived = puzzleAt(boardDetail, fetched)
+    .catch((error) => keptPuzzle().then((kept) => {
+      if (!kept) throw error;
+      return kept;
+    }))
+    .then((puzzle) => {
+      puzzleDetail = puzzle.detail;
+      puzzlePixels = puzzle.pixels ?? null;
+      puzzleBytes = puzzle.bytes ?? null;
+      puzzleKept = [puzzle.name, puzzle.response];
     });
 let boardPainted;
 const painted = new Promise((resolve) => boardPainted = resolve);
+
+// The device pixels to each of the board's logical ones, known before the
+// program lays the form out: the board is its own side where the screen
+// has room, and never more than the screen's width or height (page.css),
+// so that a small screen is not sent a finer picture than it shows.
+function boardRatio() {
+  const side = Number(document.getElementById('form').dataset.boardSide);
+  const room = Math.min(side, document.documentElement.clientWidth, window.innerHeight);
+  return window.devicePixelRatio * room / side;
+}
+
+// The pixels of a picture the browser decodes, as they are stored: no
+// colour conversion, no premultiplying, so that a picture without loss
+// gives its own bytes back. Fails where the browser cannot decode it.
+async function decodedPixels(response) {
+  const picture = await createImageBitmap(await response.blob(), {colorSpaceConversion: 'none',
+                                                                   premultiplyAlpha: 'none'});
+  const canvas = document.createElement('canvas');
+  canvas.width = picture.width;
+  canvas.height = picture.height;
+  const context = canvas.getContext('2d', {colorSpace: 'srgb', willReadFrequently: true});
+  context.drawImage(picture, 0, 0);
+  picture.close();
+  return {side: canvas.width, data: context.getImageData(0, 0, canvas.width, canvas.height).data};
+}
 
 // The device pixels that |logical| CSS pixels cover at |ratio|, rounded up
 // but for a rounding step past a whole number, as the program's
@@ -56,17 +151,40 @@ function keptFilesName(address) {
   return `pintu ${new URL('./', address).pathname}`;
 }
 
+// The puzzle's picture at |detail| from |source|, which answers a file's
+// name or fails: the WebP where the browser decodes it, else the gzipped
+// file. Its name and answer come with it, for the page to keep.
+async function puzzleAt(detail, source) {
+  let failure = null;
+  for (const name of puzzleFiles(detail)) {
+    try {
+      const response = await source(name);
+      if (name.endsWith('.webp')) return {detail, name, response, pixels: await decodedPixels(response.clone())};
+      const unpacked = response.clone().body.pipeThrough(new DecompressionStream('gzip'));
+      return {detail, name, response, bytes: new Uint8Array(await new Response(unpacked).arrayBuffer())};
+    } catch (error) {
+      failure ??= error;
+    }
+  }
+  throw failure;
+}
+
 // Offline, a visit at another ratio finds only the picture an earlier one
-// kept: the nearest finer one, which loses nothing the screen shows, else
-// the finest coarser one. The program scales it to the screen's detail.
+// kept, in either form: the nearest finer one, which loses nothing the
+// board shows, else the finest coarser one. The program scales it to the
+// board's detail.
 async function keptPuzzle() {
   if (!('caches' in window)) return null;
   const cache = await caches.open(cacheName);
-  const finer = puzzleDetails.filter((detail) => detail > screenDetail);
-  const coarser = puzzleDetails.filter((detail) => detail < screenDetail).reverse();
+  const kept = async (name) => (await cache.match(name)) ?? Promise.reject(new Error(`${name}: not kept`));
+  const finer = puzzleDetails.filter((detail) => detail > boardDetail);
+  const coarser = puzzleDetails.filter((detail) => detail < boardDetail).reverse();
   for (const detail of [...finer, ...coarser]) {
-    const response = await cache.match(puzzleFile(detail));
-    if (response) return {detail, response};
+    try {
+      return await puzzleAt(detail, kept);
+    } catch {
+      // Neither form kept at this detail, or none the browser decodes.
+    }
   }
   return null;
 }
@@ -97,7 +215,7 @@ function compileProgram(response) {
 // keeps a page of its own build.
 function keepDownloads(cache) {
   return Promise.all([
-    puzzleResponse.then((response) => cache.put(puzzleFile(puzzleDetail), response)),
+    puzzleArrived.then(() => cache.put(...puzzleKept)),
     programResponse.then((response) => cache.put(programUrl, response)),
   ]);
 }
@@ -121,16 +239,14 @@ var Module = {
   instantiateWasm: (imports, received) => {
     program.then((module) => WebAssembly.instantiate(module, imports))
         .then((instance) => received(instance))
-        .catch((error) => console.error('pintu:', error));
+        .catch(showFailure);
     return {};
   },
-  // The program starts when the picture is here; without it, it starts
-  // all the same and says what is missing.
+  // The program starts when the picture is here; without it, the page
+  // says that the game did not come.
   preRun: [() => {
     Module.addRunDependency('puzzle');
-    puzzleArrived
-        .catch((error) => console.error('pintu:', error))
-        .finally(() => Module.removeRunDependency('puzzle'));
+    puzzleArrived.then(() => Module.removeRunDependency('puzzle'), showFailure);
   }],
 };
 
@@ -437,21 +553,26 @@ const pintuPage = (() => {
     // The board is drawn: for tests to wait on. It is painted once the
     // frame that shows it is done: for benchmarks to time.
     document.documentElement.dataset.ready = '1';
+    waiting.hidden = true;
     requestAnimationFrame(() => setTimeout(() => {
       performance.mark('pintu-board-painted');
       boardPainted();
     }));
   }
 
-  // The puzzle's picture at |detail|, as its file's bytes, when that is the
-  // one the page has.
+  // The puzzle's picture at |detail|, as its file's bytes or as decoded
+  // pixels, when that is the one the page has.
   function fetchedPuzzle(detail) {
     return detail === puzzleDetail ? puzzleBytes : null;
   }
 
+  function fetchedPuzzlePixels(detail) {
+    return detail === puzzleDetail ? puzzlePixels : null;
+  }
+
   // The program has its own copy now.
   function puzzleTaken() {
-    puzzleBytes = null;
+    puzzleBytes = puzzlePixels = null;
   }
 
   function resizeControl(id, width, height) {
@@ -619,6 +740,6 @@ const pintuPage = (() => {
   useLanguageChosenBefore();
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
-          fetchedPuzzle, puzzleTaken, resizeControl, putPixels, clearPixels, describe, focus, chooseFiles,
-          showError};
+          fetchedPuzzle, fetchedPuzzlePixels, puzzleTaken, resizeControl, putPixels, clearPixels, describe, focus,
+          chooseFiles, showError};
 })();

@@ -1,12 +1,13 @@
 'use strict';
 // Keeps the game's own files, so that it plays with no network: its page,
 // the manifest and the page's icon, the program of the kept page's build
-// and the puzzle's pictures (the page keeps the program and the picture
-// it downloaded itself, page.js). The larger icons are not among them: the
-// page never shows them, they would add a twentieth to a first visit, and
-// the browser keeps a copy of the manifest's own when it installs the
-// game. Nothing else is answered or kept: another page in the same folder,
-// or another site's app beside the game, is the browser's.
+// and the puzzle's pictures, in WebP or as the gzipped file (the page keeps
+// the program and the picture it downloaded itself, page.js). The larger
+// icons are not among them: the page never shows them, they would add a
+// twentieth to a first visit, and the browser keeps a copy of the
+// manifest's own when it installs the game. Nothing else is answered or
+// kept: another page in the same folder, or another site's app beside the
+// game, is the browser's.
 
 // The cache of this copy of the game alone, named by its folder as the
 // page names it (page.js): two copies on one site keep their files apart,
@@ -18,7 +19,9 @@ const sharedCacheName = 'pintu';
 const page = scope.href;
 const files = ['manifest.webmanifest', 'icons/pintu-48.png'];
 const program = /^pintu\.wasm\?build=[0-9a-f]+$/;
-const puzzle = /^puzzle-\d\.bmp\.gz$/;
+// The names page.js gives the puzzle's pictures, and looks for when it
+// falls back to one kept for another detail.
+const puzzle = /^puzzle-\d\.(webp|bmp\.gz)$/;
 // Where the page names the program of its build.
 const programInPage = /href="(pintu\.wasm\?build=[0-9a-f]+)"/;
 
