@@ -1,7 +1,9 @@
 #include "gui/win32/ImageWindow.h"
 
 #include <cwchar>
+#include <new>
 
+#include "gui/raster/Exception.h"
 #include "gui/services/Input.h"
 #include "gui/services/ScaledPicture.h"
 #include "gui/services/ScreenDetail.h"
@@ -32,21 +34,23 @@ BITMAPINFO DescribeBitmap(const TBitmap& bitmap) {
   return info;
 }
 
+// The device pixels a picture's logical |length| covers at |dpi|.
+int PictureDevicePixels(int length, UINT dpi) { return DevicePixels(length, dpi / 96.0); }
+
 // Draws |bitmap| at |dpi|: at its own detail its device pixels one to
 // one; at any other scale scaled by area, so that every frame line keeps
 // its white. Where there is no memory for that, or the scaled picture
 // would be larger than a bitmap may be, the system scales it meanwhile, and
 // the next paint scales what is still due: nothing may leave a paint, which
 // must end as it began.
-// The device pixels a picture's logical |length| covers at |dpi|.
-int PictureDevicePixels(int length, UINT dpi) { return DevicePixels(length, dpi / 96.0); }
-
 void DrawPicture(HDC dc, const TBitmap& bitmap, UINT dpi, ScaledPicture& scaled) {
   const int width = PictureDevicePixels(bitmap.Width(), dpi), height = PictureDevicePixels(bitmap.Height(), dpi);
   const TBitmap* shown = &bitmap;
   if (static_cast<UINT>(bitmap.Detail()) * 96 != dpi) try {
       shown = &scaled.Of(bitmap, width, height);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
+      shown = nullptr;
+    } catch (const Exception&) {
       shown = nullptr;
     }
   if (shown) {
