@@ -23,15 +23,12 @@ import tempfile
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "tests"))
 sys.dont_write_bytecode = True  # no caches of the modules beside the sources
+import web_bench  # noqa: E402
 import web_harness as h  # noqa: E402
 from web_host import Host  # noqa: E402
 
-folder = sys.argv[1] if len(sys.argv) > 1 else "build-web"
-rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-if rounds < 1:
-    sys.exit("bench/web_lighthouse.py: at least one round")
+folder, rounds = web_bench.arguments(3)
 PHONES = [("390 x 844 at 3", 390, 844, 3), ("360 x 740 at 2.625", 360, 740, 2.625)]
 CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
 tool = os.path.join(here, "lighthouse")

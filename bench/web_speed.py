@@ -26,17 +26,14 @@ import sys
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "tests"))
 sys.dont_write_bytecode = True  # no caches of the modules beside the sources
+import web_bench  # noqa: E402
 import web_harness as h  # noqa: E402
 import web_reference_pages as reference  # noqa: E402
 from selenium.common.exceptions import TimeoutException  # noqa: E402
 from selenium.webdriver.support.ui import Select  # noqa: E402
 
-folder = sys.argv[1] if len(sys.argv) > 1 else "build-web"
-rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-if rounds < 1:
-    sys.exit("bench/web_speed.py: at least one round")
+folder, rounds = web_bench.arguments(5)
 GAME = ""  # the game's page, at the folder's own address
 GAME_MARK = "pintu-board-painted"
 BOARD = "Image1"

@@ -27,6 +27,7 @@
 
 #include "gui/qt/PictureFile.h"
 #include "gui/services/Refusal.h"
+#include "tests/CutShortCases.h"
 #include "tests/DesktopDialog.h"
 #include "tests/GifFile.h"
 #include "tests/NameLookups.h"
@@ -370,32 +371,11 @@ TEST_F(Pictures, AFileThatEndsBeforeItsPictureIsRefusedAndBytesAfterItsEndAreNot
   Write("noend.jpg", Bytes("whole.jpg").chopped(2));  // all but the end marker
 
   const std::string cutShort = "it is damaged or cut short (the file ends before the picture does)";
-  const struct {
-    const char* name;
-    std::string outcome;           // "accepted", or the reason
-    const char* sameAs = nullptr;  // the whole file it shows, pixel for pixel
-  } cases[] = {
-      {"half.jpg", cutShort},
-      {"noend.jpg", cutShort},
-      {"half.png", cutShort},
-      {"half.gif", cutShort},
-      {"after.jpg", "accepted", "whole.jpg"},
-      {"after.png", "accepted", "whole.png"},
-      {"after.gif", "accepted", "whole.gif"},
-      // A kind the check does not know is left to its reader.
-      {"after.ico", "accepted", "whole.ico"},
-  };
-  for (const auto& c : cases) {
-    if (std::string(c.name).ends_with(".ico") && !ico) continue;
-    SCOPED_TRACE(c.name);
-    const std::string outcome = ReasonRefused(*pictures, File(c.name));
-    EXPECT_EQ(outcome, c.outcome == "accepted" ? c.outcome : refusal::Message(File(c.name), c.outcome));
-    if (!c.sameAs || outcome != "accepted") continue;
-    TBitmap read, whole;
-    pictures->Read(File(c.name), 360, 1, read);
-    pictures->Read(File(c.sameAs), 360, 1, whole);
-    EXPECT_TRUE(read == whole);
-  }
+  std::vector<CutShortCase> cases = CutShortCases("ico");
+  if (!ico) std::erase_if(cases, [](const CutShortCase& c) { return c.name.ends_with(".ico"); });
+  ExpectCutShortOutcomes(
+      cases, *pictures, cutShort, [&](const std::string& name) { return File(name.c_str()); },
+      [&](const std::string& path) { return ReasonRefused(*pictures, path); });
 }
 
 // What is not a regular file is refused from its status alone: opening a

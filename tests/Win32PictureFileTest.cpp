@@ -20,6 +20,7 @@
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
+#include "tests/CutShortCases.h"
 #include "tests/EmbeddedProfile.h"
 #include "tests/GifFile.h"
 #include "tests/Pixels.h"
@@ -503,32 +504,10 @@ TEST_F(Win32Pictures, AFileThatEndsBeforeItsPictureIsRefusedAndBytesAfterItsEndA
   const std::vector<BYTE> jpeg = ReadAll(Path(L"whole.jpg"));
   WriteAll(Path(L"noend.jpg"), std::vector<BYTE>(jpeg.begin(), jpeg.end() - 2));  // all but the end marker
 
-  const std::string cutShort = refusal::CutShort();
-  const struct {
-    const wchar_t* name;
-    std::string outcome;              // "accepted", or the reason
-    const wchar_t* sameAs = nullptr;  // the whole file it shows, pixel for pixel
-  } cases[] = {
-      {L"half.jpg", cutShort},
-      {L"noend.jpg", cutShort},
-      {L"half.png", cutShort},
-      {L"half.gif", cutShort},
-      {L"after.jpg", "accepted", L"whole.jpg"},
-      {L"after.png", "accepted", L"whole.png"},
-      {L"after.gif", "accepted", L"whole.gif"},
-      // A kind the check does not know is left to the system's reader.
-      {L"after.tif", "accepted", L"whole.tif"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(File(c.name));
-    const std::string outcome = ReadOutcome(*pictures, File(c.name));
-    EXPECT_EQ(outcome, c.outcome == "accepted" ? c.outcome : refusal::Message(File(c.name), c.outcome));
-    if (!c.sameAs || outcome != "accepted") continue;
-    TBitmap read, whole;
-    pictures->Read(File(c.name), 360, 1, read);
-    pictures->Read(File(c.sameAs), 360, 1, whole);
-    EXPECT_TRUE(read == whole);
-  }
+  ExpectCutShortOutcomes(
+      CutShortCases("tif"), *pictures, refusal::CutShort(),
+      [&](const std::string& name) { return File(Wide(name).c_str()); },
+      [&](const std::string& path) { return ReadOutcome(*pictures, path); });
 }
 
 TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {

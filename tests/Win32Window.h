@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <new>
@@ -34,6 +36,29 @@ inline void Pump() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+}
+
+// The screen's pixels in |area|, given in screen coordinates, read back
+// from the screen itself: row after row, four bytes a pixel, in the order
+// blue, green, red and one unused.
+inline std::vector<std::uint8_t> ScreenPixels(const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP capture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, capture);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  const auto* first = static_cast<const std::uint8_t*>(bits);
+  std::vector<std::uint8_t> pixels(first, first + std::size_t(width) * std::size_t(height) * 4);
+  SelectObject(memory, old);
+  DeleteObject(capture);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
 }
 
 // The annotation service, recording what each window was told to say:
@@ -238,24 +263,12 @@ class Win32Window : public ::testing::Test {
     out.SetSize(0, 0);
     out.SetDetail(like.Detail());
     out.SetSize(like.Width(), like.Height());
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP capture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, capture);
-    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
+    const std::vector<std::uint8_t> pixels = ScreenPixels({r.left, r.top, r.left + width, r.top + height});
     for (int y = 0; y < height; ++y) {
-      const auto* in = static_cast<const std::uint8_t*>(bits) + std::size_t(y) * std::size_t(width) * 4;
+      const std::uint8_t* in = pixels.data() + std::size_t(y) * std::size_t(width) * 4;
       std::uint8_t* row = out.Scanline(y);
       for (int x = 0; x < width; ++x, in += 4, row += 3) std::copy(in, in + 3, row);
     }
-    SelectObject(memory, old);
-    DeleteObject(capture);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
   }
 
   // What |bitmap| looks like on this screen: its own device pixels where

@@ -229,25 +229,13 @@ std::vector<COLORREF> ClientOnScreen(HWND window, int& width, int& height) {
   MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
   width = client.right - client.left;
   height = client.bottom - client.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP capture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, capture);
-  BitBlt(memory, 0, 0, width, height, screen, client.left, client.top, SRCCOPY);
-  GdiFlush();
+  const std::vector<std::uint8_t> bgrx = ScreenPixels(client);
   std::vector<COLORREF> pixels(std::size_t(width) * std::size_t(height));
-  const auto* in = static_cast<const std::uint8_t*>(bits);
+  const std::uint8_t* in = bgrx.data();
   for (COLORREF& pixel : pixels) {
     pixel = RGB(in[2], in[1], in[0]);
     in += 4;
   }
-  SelectObject(memory, old);
-  DeleteObject(capture);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
   return pixels;
 }
 

@@ -23,29 +23,32 @@ same_as() {  # picture x y width height
   return 1
 }
 
+# One check of this step: the screen at a client rectangle against a
+# picture, reported as "what after ..."; a failure is counted and, when a
+# shot name is given, the screen kept in shots as STEP-NAME.png.
+expect_shown() {  # picture x y width height what after [shot name]
+  local diff
+  if diff=$(same_as "$1" "$2" "$3" "$4" "$5"); then
+    echo "ok $step - $6 after $7"
+  else
+    echo "not ok $step - $6 after $7: $diff pixels differ"
+    if [ -n "${8:-}" ]; then mkdir -p "$shots" && cp "$work/shot.png" "$shots/$step-$8.png" || true; fi
+    failures=$((failures + 1))
+  fi
+}
+
 check() {  # what was just done
   step=$((step + 1))
   rm -f "$work/tile.bmp"
   "${model_render[@]}" "$work/board.bmp" "$work/tile.bmp" detail "$scale" "${actions[@]}"
-  if diff=$(same_as "$work/board.bmp" 24 24 360 360); then
-    echo "ok $step - board after $1"
-  else
-    echo "not ok $step - board after $1: $diff pixels differ"
-    mkdir -p "$shots" && cp "$work/shot.png" "$shots/$step-board.png" || true
-    failures=$((failures + 1))
-  fi
+  expect_shown "$work/board.bmp" 24 24 360 360 board "$1" board
   if [ -n "${face_at:-}" ]; then
     check_tile_control "$1"
   elif [ -f "$work/tile.bmp" ]; then
     local side
     side=$(($(identify -format '%w' "$work/tile.bmp") / scale))
     [ "$side" -gt 105 ] && side=105
-    if diff=$(same_as "$work/tile.bmp" 408 136 "$side" "$side"); then
-      echo "ok $step - blank tile after $1"
-    else
-      echo "not ok $step - blank tile after $1: $diff pixels differ"
-      failures=$((failures + 1))
-    fi
+    expect_shown "$work/tile.bmp" 408 136 "$side" "$side" "blank tile" "$1"
   fi
 }
 
@@ -55,7 +58,7 @@ check() {  # what was just done
 # window's face, as shown at face_at, wherever the tile does not reach (all
 # of it before there is a tile).
 check_tile_control() {  # what was just done
-  local face_x face_y control=$((105 * scale)) diff
+  local face_x face_y control=$((105 * scale))
   read -r face_x face_y <<<"$face_at"
   import -window root -crop "1x1+$((origin_x + face_x * scale))+$((origin_y + face_y * scale))" +repage "$work/face.png"
   if [ -f "$work/tile.bmp" ]; then
@@ -63,13 +66,7 @@ check_tile_control() {  # what was just done
   else
     convert "$work/face.png" -scale "${control}x$control!" "$work/control.bmp"
   fi
-  if diff=$(same_as "$work/control.bmp" 408 136 105 105); then
-    echo "ok $step - blank-tile control after $1"
-  else
-    echo "not ok $step - blank-tile control after $1: $diff pixels differ"
-    mkdir -p "$shots" && cp "$work/shot.png" "$shots/$step-tile.png" || true
-    failures=$((failures + 1))
-  fi
+  expect_shown "$work/control.bmp" 408 136 105 105 "blank-tile control" "$1" tile
 }
 
 click() {  # client x y [button], logical

@@ -147,11 +147,7 @@ try:
     shown_ratio = browser.run("return devicePixelRatio")
     h.check(f"{browser.name} at {ratio}: the browser's device pixel ratio", shown_ratio == ratio, shown_ratio)
     actions = []
-    for what, act, told in steps:
-        if act:
-            act()
-        actions += told
-        compare(what, actions)
+    h.play(steps, compare, actions)
     refusal = browser.run("const d = document.getElementById('refusal'); return d && d.open")
     h.check(f"{browser.name} at {ratio}: no error box on the way", not refusal, refusal)
     problems = browser.run("return window.pintuTestProblems")

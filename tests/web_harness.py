@@ -312,6 +312,17 @@ def on_face(pixels, width, height, colour):
     return shown
 
 
+def play(steps, compare, actions):
+    """Plays steps in order, each (what, act, told): its action where it has
+    one, then what the model is told of it added to actions, the list so
+    far, then compare(what, actions) to check the screen against the model."""
+    for what, act, told in steps:
+        if act:
+            act()
+        actions += told
+        compare(what, actions)
+
+
 def differences(shown, expected):
     """Where two pictures differ: a count and the first place, or None."""
     if shown.shape != expected.shape:

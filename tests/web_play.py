@@ -224,11 +224,7 @@ try:
     h.check(f"ratio {ratio_text}: the page is ready", h.open_page(driver, server.url))
     check_ratio()
     actions = []
-    for what, act, told in steps:
-        if act:
-            act()
-        actions += told
-        compare(what, actions)
+    h.play(steps, compare, actions)
     for ratio_text in later_ratios:
         ratio = Fraction(ratio_text)
         screen = math.ceil(ratio)
@@ -238,13 +234,10 @@ try:
         check_ratio()
         compare("the screen's ratio changed while playing", actions)
         # The blank is above the last cell: the game goes on there.
-        for what, act, told in [
-                ("then a tap on the first device pixel of the cell below the blank",
+        h.play([("then a tap on the first device pixel of the cell below the blank",
                  *press_cell(9, 9, 10, FIRST, touch=True)),
-                ("then a press on the last device pixel of the cell above the blank", *press_cell(9, 8, 10, LAST))]:
-            act()
-            actions += told
-            compare(what, actions)
+                ("then a press on the last device pixel of the cell above the blank", *press_cell(9, 8, 10, LAST))],
+               compare, actions)
     problems = h.console_problems(driver)
     h.check(f"ratio {sys.argv[4]} and the changes after: nothing on the browser's console went wrong", not problems,
             problems)

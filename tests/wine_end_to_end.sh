@@ -76,7 +76,7 @@ face_on_screen() {
 # control, and the form's face wherever the tile does not reach, so that
 # a smaller tile must not leave a larger one's pixels behind.
 check_tile_area() {  # what was just done
-  local side=$((105 * scale)) want=$work/tile-area.png diff
+  local side=$((105 * scale)) want=$work/tile-area.png
   local face
   face=$(face_on_screen)
   if [ -f "$work/tile.bmp" ]; then
@@ -85,14 +85,7 @@ check_tile_area() {  # what was just done
     convert -size "${side}x$side" "xc:$face" "$want"
   fi
   step=$((step + 1))
-  if diff=$(same_as "$want" 408 136 105 105); then
-    echo "ok $step - the whole blank-tile control after $1"
-  else
-    echo "not ok $step - the whole blank-tile control after $1: $diff pixels differ"
-    mkdir -p "$shots"
-    cp "$work/shot.png" "$shots/$step-tile-area.png" 2>/dev/null || true
-    failures=$((failures + 1))
-  fi
+  expect_shown "$want" 408 136 105 105 "the whole blank-tile control" "$1" tile-area
 }
 
 # The board and the whole blank-tile control, after what was just done.
