@@ -19,7 +19,7 @@ fail() { echo "scripts/deps.sh: $*" >&2; exit 1; }
 # The Windows program: cross-built with mingw-w64, GoogleTest built from
 # its source, the tests run under Wine.
 windows_tools=(
-  cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools googletest wine wine64
+  cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools googletest wine wine64
   wixl msitools faketime zip unzip  # the installer and the zip, and reading them back
   gettext                           # the catalogues, compiled and built in
   python3                           # the installer's tables checked against the validation rules
