@@ -77,8 +77,9 @@ node_tests=no  # whether the web tests' npm packages are wanted too
 case "${1:-}" in
   build) builddeps=none; mapfile -t extra < <(build_tools | tr ' ' '\n'); what="building and running the game" ;;
   normal) extra=("${house_tools[@]}" "${widget_tools[@]}" "${benchmark_tools[@]}" "${window_tools[@]}"); what="the normal stage" ;;
-  # The sanitized end-to-end tests play the real program on an X screen.
-  sanitize) extra=("${house_tools[@]}" "${widget_tools[@]}" "${x_tools[@]}" openbox); what="the sanitizers' stage" ;;
+  # The sanitized end-to-end tests play the real program on an X screen,
+  # and on a Wayland one for the choice of display.
+  sanitize) extra=("${house_tools[@]}" "${widget_tools[@]}" "${x_tools[@]}" openbox weston qt6-wayland); what="the sanitizers' stage" ;;
   fuzz) extra=("${fuzz_tools[@]}"); what="the fuzzers" ;;
   package) extra=("${package_tools[@]}"); what="the package's stage" ;;
   windows) builddeps=none; extra=("${windows_tools[@]}" "${x_tools[@]}"); what="the Windows program" ;;

@@ -18,7 +18,7 @@ check() {  # what, then the packages it must not need
   done
 }
 check normal wine g++-mingw-w64-x86-64-posix emscripten chromium clang lintian
-check sanitize wine g++-mingw-w64-x86-64-posix emscripten chromium clang weston lintian
+check sanitize wine g++-mingw-w64-x86-64-posix emscripten chromium clang lintian
 check fuzz wine emscripten chromium xvfb lintian
 check package wine emscripten chromium clang
 check windows emscripten chromium clang openbox "Build-Depends: full"
