@@ -216,7 +216,13 @@ class Model:
     page's folder, |served|, the built-in picture finer than detail 1 is the
     one the page serves, compressed with loss, as Pillow's decoder (not the
     browser's) decodes it; at detail 1 it is always the desktop's own, which
-    the page's must equal."""
+    the page's must equal.
+
+    The served bytes, not the drawing, are right for the finer details:
+    they are what the browser shows, and any decoder of the format gives
+    the same pixels back, so a page that converts, premultiplies or scales
+    them wrongly still differs. How near those bytes are to the drawing is
+    web_pictures.py's to check."""
 
     def __init__(self, node, model_render, served=None):
         self.command = [node, model_render]
