@@ -5,7 +5,8 @@ the game is coming; when the program or the puzzle's picture cannot be
 downloaded (missing, or cut short), the page says so in the player's
 language with a button that tries again, which then brings the game. A
 browser that has the picture only as the BMP file (no WebP) plays all
-the same, and the WebP picture at detail 1, as the page decodes it, is
+the same, as does one whose WebP arrives broken (cut short or spoilt),
+and the WebP picture at detail 1, as the page decodes it, is
 the desktop's own.
 
     web_loading.py BUILD_WEB NODE MODEL_RENDER
@@ -58,6 +59,17 @@ def cut_short(name):
     return cut
 
 
+def spoilt(name):
+    """The file's bytes past its headers overwritten: served whole, with
+    its length and type, but no decoder reads a picture from it."""
+    def spoil(copy):
+        path = os.path.join(copy, name)
+        with open(path, "r+b") as f:
+            f.seek(32)
+            f.write(b"\xff" * (os.path.getsize(path) - 32))
+    return spoil
+
+
 # What is done to the site, in which language, whether the page fails, and
 # the files whose failed download the page goes on without.
 CASES = [
@@ -67,6 +79,9 @@ CASES = [
     ("no picture", remove("puzzle-1.webp", "puzzle-1.bmp.gz"), "zh-TW", True, ()),
     # A browser without a WebP decoder is given the BMP: the same pixels.
     ("no WebP picture", remove("puzzle-1.webp"), "en", False, ("puzzle-1.webp",)),
+    # A WebP that arrives but does not decode is as good as none.
+    ("the WebP picture cut short", cut_short("puzzle-1.webp"), "en", False, ()),
+    ("the WebP picture spoilt", spoilt("puzzle-1.webp"), "zh-TW", False, ()),
 ]
 
 
