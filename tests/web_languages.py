@@ -75,6 +75,19 @@ CASES = [
     ("none of ours", "de-DE,fr", ENGLISH),
 ]
 
+# Lists of the browser's languages, best first, for which the page's own
+# choice of its texts before the program is here must be the program's.
+TIED = [
+    ["zh-TW"], ["zh-CN"], ["zh-HK"], ["zh-MO"], ["zh-SG"], ["zh-Hant"], ["zh-Hans"], ["zh-Hans-HK"],
+    ["zh-Hant-CN"], ["zh_TW"], ["ZH-tw"], ["zh-419"], ["zh-Latn"],
+    # Chinese with nothing more is the mainland's; Cantonese is Taiwan's
+    # unless a script or region says more.
+    ["zh"], ["yue"], ["yue-HK"], ["yue-Hans"], ["yue-Hant-HK"], ["zh-yue"], ["zh-yue-CN"],
+    # Mandarin and the other Chinese languages, named as such.
+    ["cmn"], ["cmn-Hant-TW"], ["cmn-Hans-CN"], ["zh-cmn-Hant-TW"], ["nan-TW"], ["hak"], ["wuu"], ["lzh-TW"],
+    ["en"], ["en-US", "zh-TW"], ["fr-FR", "zh-TW"], ["de", "yue"], ["fr", "de"], ["zh-x-private"], [""],
+]
+
 folder = sys.argv[1]
 work = h.scratch("pintu-web-languages-")
 with open(f"{work}/{BAD_NAME}", "wb") as f:
@@ -121,6 +134,20 @@ try:
     h.check("a first visit: the page is ready", h.open_page(driver, server.url))
     driver.execute_async_script("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
     h.check("a first visit at 1x transfers at most 1 MB", server.sent <= 1 << 20, server.sent)
+
+    # The page's texts before the program is here are in the language the
+    # program then chooses, for every list of the table.
+    untied = driver.execute_script(
+        "const untied = [];"
+        "for (const tags of arguments[0]) {"
+        "  Object.defineProperty(navigator, 'languages', {value: tags, configurable: true});"
+        "  const chosen = Module.ccall('pintu_web_chosen_language', 'string', ['string'], [tags.join('\\n')]);"
+        "  if (pageCatalogue() !== (pageTexts[chosen] ?? null))"
+        "    untied.push([tags.join(), chosen, Object.keys(pageTexts).find((k) => pageTexts[k] === pageCatalogue())]);"
+        "}"
+        "delete navigator.languages;"
+        "return untied;", TIED)
+    h.check("the page's choice of language before the program is here is the program's", not untied, untied)
 
     for name, languages, says in CASES:
         driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
