@@ -109,7 +109,7 @@ showWaiting();
 // meet another build's program from a cache.
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
-const program = compileProgram(programResponse);
+const program = Promise.all([compileProgram(programResponse), checkedBuild(programResponse)]).then(([module]) => module);
 const cacheName = keptFilesName(location.href);
 const puzzleDetails = [1, 2, 3];
 const boardDetail = Math.min(3, Math.max(1, devicePixels(1, boardRatio())));
@@ -237,6 +237,19 @@ function compileProgram(response) {
   const whole = () => response.then((r) => r.clone().arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
   if (!WebAssembly.compileStreaming) return whole();
   return WebAssembly.compileStreaming(response.then((r) => r.clone())).catch(whole);
+}
+
+// The program's address names its build by the digest of its bytes. A
+// host that puts up a new build between the page and the program gives
+// the new program under the old name, which must not run with this page's
+// glue: the page then says the game did not come, and trying again brings
+// the new page. A page served without a secure connection has no digests,
+// and keeps nothing either: it takes the program on its name.
+async function checkedBuild(response) {
+  if (!crypto.subtle) return;
+  const digest = await crypto.subtle.digest('SHA-256', await (await response).clone().arrayBuffer());
+  const hex = Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
+  if (hex !== new URL(programUrl).searchParams.get('build')) throw new Error(`${programUrl}: another build's program`);
 }
 
 // What keeps the game playable offline waits until the board is painted,
