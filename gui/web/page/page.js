@@ -109,7 +109,8 @@ showWaiting();
 // meet another build's program from a cache.
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
-const program = Promise.all([compileProgram(programResponse), checkedBuild(programResponse)]).then(([module]) => module);
+const program =
+    Promise.all([compileProgram(programResponse), checkedBuild(programResponse)]).then(([module]) => module);
 const cacheName = keptFilesName(location.href);
 const puzzleDetails = [1, 2, 3];
 const boardDetail = Math.min(3, Math.max(1, devicePixels(1, boardRatio())));
