@@ -8,9 +8,9 @@
 //   made a page, error boxes as a dialog in the page (WebBackend.cpp);
 // - a real element for each control (FormPage.cpp); a picture's canvas
 //   (ImageCanvas.cpp) is its control's view;
-// - drops, Ctrl+O and the page's open button through the browser's file
-//   picker (page/page.js), the ratio followed, and what screen readers
-//   hear told to the page (FormPage.cpp);
+// - dropped files, and files chosen in the browser's picker by Ctrl+O or
+//   the page's open button (page/page.js); the ratio followed, and what
+//   screen readers hear told to the page (FormPage.cpp);
 // - picture files that the page decodes and hands over (HandedPictures.cpp).
 //
 // Not done:
