@@ -26,6 +26,7 @@
 #include "gui/services/TabOrder.h"
 #include "gui/services/WholeFile.h"
 #include "tests/Pixels.h"
+#include "tests/RecordingView.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ TEST(ScreenDetail, AChangeBringsEveryPictureToItKeepingWhatItShows) {
   FillTagged(bitmap);
   TBitmap before;
   before.Assign(bitmap);
-  int notices = 0;
-  made.images[0]->OnInvalidate = [&](const TRect&) { ++notices; };
+  RecordingView view;
+  made.images[0]->Attach(&view);
 
   made.form.SetScreenDetail(2);
   EXPECT_EQ(made.form.ScreenDetail(), 2);
@@ -91,10 +92,11 @@ TEST(ScreenDetail, AChangeBringsEveryPictureToItKeepingWhatItShows) {
   Magnified(before, 2, magnified);
   EXPECT_TRUE(bitmap == magnified);
   EXPECT_EQ(made.images[2]->Picture.Bitmap().Detail(), 2) << "a picture with no graphic yet";
-  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(view.areas.size(), 1u);
 
   made.form.SetScreenDetail(2);  // the same: nothing is redone
-  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(view.areas.size(), 1u);
+  made.images[0]->Detach();
 }
 
 // A fractional scale paints the bitmap scaled by area; after a change the
