@@ -1,4 +1,4 @@
-#include "tests/ProfileBytes.h"
+#include "tests/support/ProfileBytes.h"
 
 #include <algorithm>
 #include <cmath>

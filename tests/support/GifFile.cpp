@@ -1,4 +1,4 @@
-#include "tests/GifFile.h"
+#include "tests/support/GifFile.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "tests/BoardModel.h"
+#include "tests/support/BoardModel.h"
 #include "window/Source.h"
 
 // Random actions given alike to the window's handlers and to the model:

@@ -1,4 +1,4 @@
-#include "tests/BoardModel.h"
+#include "tests/support/BoardModel.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "tests/EmbeddedProfile.h"
+#include "tests/support/EmbeddedProfile.h"
 
 #include <algorithm>
 #include <stdexcept>

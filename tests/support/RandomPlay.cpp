@@ -1,4 +1,4 @@
-#include "tests/RandomPlay.h"
+#include "tests/support/RandomPlay.h"
 
 RandomPlay::RandomPlay(TForm1& form, BoardModel& model, unsigned seed, Mix mix)
     : form_(form), model_(model), random_(seed), mix_(mix) {

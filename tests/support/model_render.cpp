@@ -22,8 +22,8 @@
 #include "gui/raster/AreaScale.h"
 #include "gui/raster/Bmp.h"
 #include "gui/services/ScreenDetail.h"
-#include "tests/BoardModel.h"
-#include "tests/Pixels.h"
+#include "tests/support/BoardModel.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 

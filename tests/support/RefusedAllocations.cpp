@@ -1,4 +1,4 @@
-#include "tests/RefusedAllocations.h"
+#include "tests/support/RefusedAllocations.h"
 
 #include <cstdlib>
 #include <new>

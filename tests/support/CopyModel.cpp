@@ -1,4 +1,4 @@
-#include "tests/CopyModel.h"
+#include "tests/support/CopyModel.h"
 
 #include <algorithm>
 #include <cstdint>
