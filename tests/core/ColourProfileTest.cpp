@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gui/services/ColourProfile.h"
-#include "tests/ProfileBytes.h"
+#include "tests/support/ProfileBytes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "assets/Embedded.h"
 #include "gui/raster/Bmp.h"
 #include "gui/raster/Exception.h"
-#include "tests/Pixels.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 

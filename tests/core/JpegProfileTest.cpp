@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gui/services/JpegProfile.h"
-#include "tests/EmbeddedProfile.h"
+#include "tests/support/EmbeddedProfile.h"
 
 namespace {
 

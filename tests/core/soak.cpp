@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "tests/RandomPlay.h"
+#include "tests/support/RandomPlay.h"
 
 int main(int argc, char** argv) {
   const long actions = argc > 1 ? std::atol(argv[1]) : 200000;

@@ -2,8 +2,8 @@
 
 #include "assets/Embedded.h"
 #include "gui/raster/Bmp.h"
-#include "tests/BoardModel.h"
-#include "tests/Pixels.h"
+#include "tests/support/BoardModel.h"
+#include "tests/support/Pixels.h"
 #include "window/Source.h"
 
 namespace {

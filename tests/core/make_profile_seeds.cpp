@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/EmbeddedProfile.h"
-#include "tests/ProfileBytes.h"
+#include "tests/support/EmbeddedProfile.h"
+#include "tests/support/ProfileBytes.h"
 
 namespace {
 

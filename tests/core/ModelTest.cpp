@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "tests/BoardModel.h"
-#include "tests/RandomPlay.h"
-#include "tests/TestSeed.h"
+#include "tests/support/BoardModel.h"
+#include "tests/support/RandomPlay.h"
+#include "tests/support/TestSeed.h"
 #include "window/Source.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
 #include "gui/raster/WideMath.h"
-#include "tests/Pixels.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/Pixels.h"
+#include "tests/support/Pixels.h"
 #include "window/Source.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "gui/services/ScaledPicture.h"
 #include "gui/services/TabOrder.h"
 #include "gui/services/WholeFile.h"
-#include "tests/Pixels.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "gui/form/FormBuilder.h"
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
-#include "tests/Pixels.h"
-#include "tests/RefusedAllocations.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/RefusedAllocations.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
-#include "tests/CopyModel.h"
-#include "tests/Pixels.h"
+#include "tests/support/CopyModel.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 

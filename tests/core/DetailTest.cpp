@@ -15,10 +15,10 @@
 #include "gui/raster/Bmp.h"
 #include "gui/raster/Canvas.h"
 #include "gui/raster/Exception.h"
-#include "tests/BoardModel.h"
-#include "tests/CopyModel.h"
-#include "tests/Pixels.h"
-#include "tests/RandomPlay.h"
+#include "tests/support/BoardModel.h"
+#include "tests/support/CopyModel.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/RandomPlay.h"
 #include "window/Source.h"
 
 namespace {

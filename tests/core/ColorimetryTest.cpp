@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gui/services/Colorimetry.h"
-#include "tests/ProfileBytes.h"
+#include "tests/support/ProfileBytes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "gui/form/FormBuilder.h"
 #include "gui/raster/AreaScale.h"
 #include "gui/raster/Bmp.h"
-#include "tests/Pixels.h"
+#include "tests/support/Pixels.h"
 #include "window/Source.h"
 
 namespace {
