@@ -1,4 +1,4 @@
-#include "tests/NameLookups.h"
+#include "tests/qt/NameLookups.h"
 
 #include <dirent.h>
 #include <dlfcn.h>

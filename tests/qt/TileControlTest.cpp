@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "gui/raster/AreaScale.h"
-#include "tests/TestSeed.h"
-#include "tests/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
 

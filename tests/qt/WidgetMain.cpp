@@ -13,7 +13,7 @@
 
 #include "gui/qt/PlayersLanguage.h"
 #include "gui/services/Platform.h"
-#include "tests/DesktopDialog.h"
+#include "tests/qt/DesktopDialog.h"
 
 int main(int argc, char** argv) {
   const QTemporaryDir config;

@@ -15,8 +15,8 @@
 
 #include "gui/qt/PictureFile.h"
 #include "gui/services/ColourProfile.h"
-#include "tests/EmbeddedProfile.h"
-#include "tests/ProfileBytes.h"
+#include "tests/support/EmbeddedProfile.h"
+#include "tests/support/ProfileBytes.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QTest>
 
 #include "gui/qt/ErrorBox.h"
-#include "tests/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
-#include "tests/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace {
 
@@ -223,10 +223,10 @@ TEST_F(Window, CtrlQClosesTheWindow) {
 // and how often: each notice is counted as Qt takes it, with the
 // description it then reads, and passed on to Qt's own bridge to the bus,
 // as in the program. Qt takes notices only while its accessibility is on,
-// as on a display with the accessibility bus (tests/accessibility_bus.sh),
+// as on a display with the accessibility bus (tests/end_to_end/accessibility_bus.sh),
 // not on the offscreen platform, whose accessibility a program cannot turn
 // on. So this proves the notices the game gives, one a change; that the
-// bus carries them to a reader, tests/screen_reader.py checks from outside.
+// bus carries them to a reader, tests/end_to_end/screen_reader.py checks from outside.
 class Announcements {
  public:
   Announcements() {

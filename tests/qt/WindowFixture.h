@@ -19,8 +19,8 @@
 #include "gui/qt/FormWindow.h"
 #include "gui/qt/PictureFile.h"
 #include "gui/qt/ScreenFollower.h"
-#include "tests/BoardModel.h"
-#include "tests/Pixels.h"
+#include "tests/support/BoardModel.h"
+#include "tests/support/Pixels.h"
 #include "window/Source.h"
 
 // An image of the screen as a bitmap of its size, for comparing with ours.

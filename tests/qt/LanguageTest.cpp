@@ -21,7 +21,7 @@
 #include "gui/form/Texts.h"
 #include "gui/qt/ErrorBox.h"
 #include "gui/raster/Exception.h"
-#include "tests/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
 
 namespace {
 

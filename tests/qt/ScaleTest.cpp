@@ -11,8 +11,8 @@
 
 #include "gui/raster/AreaScale.h"
 #include "gui/services/ScreenDetail.h"
-#include "tests/RefusedAllocations.h"
-#include "tests/WindowFixture.h"
+#include "tests/qt/WindowFixture.h"
+#include "tests/support/RefusedAllocations.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/DesktopDialog.h"
+#include "tests/qt/DesktopDialog.h"
 
 #define QT_STATICPLUGIN
 #include <qpa/qplatformdialoghelper.h>

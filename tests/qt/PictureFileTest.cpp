@@ -27,12 +27,12 @@
 
 #include "gui/qt/PictureFile.h"
 #include "gui/services/Refusal.h"
-#include "tests/CutShortCases.h"
-#include "tests/DesktopDialog.h"
-#include "tests/GifFile.h"
-#include "tests/NameLookups.h"
-#include "tests/ReadOutcome.h"
-#include "tests/WindowFixture.h"
+#include "tests/qt/DesktopDialog.h"
+#include "tests/qt/NameLookups.h"
+#include "tests/qt/WindowFixture.h"
+#include "tests/support/CutShortCases.h"
+#include "tests/support/GifFile.h"
+#include "tests/support/ReadOutcome.h"
 #include "tools/Crc32.h"
 
 namespace {
