@@ -12,13 +12,13 @@ trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 pintu=$1
 language_tests=$2
 here=$(dirname "$0")
-source "$here/../scripts/scratch.sh"
+source "$here/../../scripts/scratch.sh"
 scratch keeper_pid xvfb_pid
 unset DISPLAY WAYLAND_DISPLAY
-source "$here/../scripts/xvfb.sh"
+source "$here/../../scripts/xvfb.sh"
 start_xvfb "$work"
 source "$here/wine.sh"
-source "$here/expect.sh"
+source "$here/../support/expect.sh"
 keep_window_states "$work"
 make_wine_prefix "$work/wine" 96
 program=$(wine winepath -w "$pintu" 2>/dev/null | tr -d '\r')

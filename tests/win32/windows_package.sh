@@ -12,7 +12,7 @@ source_dir=$2
 version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/expect.sh"
+source "$(dirname "$0")/../support/expect.sh"
 export LC_ALL=C.UTF-8
 
 # A copy of what the package is made from, to change a byte of.

@@ -16,10 +16,10 @@
 #include "gui/win32/ErrorBox.h"
 #include "gui/win32/ImageWindow.h"
 #include "gui/win32/Text.h"
-#include "tests/DialogWatch.h"
-#include "tests/Pixels.h"
-#include "tests/RandomPlay.h"
-#include "tests/Win32Window.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/RandomPlay.h"
+#include "tests/win32/DialogWatch.h"
+#include "tests/win32/Win32Window.h"
 
 namespace {
 

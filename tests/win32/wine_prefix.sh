@@ -12,10 +12,10 @@ if [ "$1" = --remove ]; then
 fi
 prefix=$1
 here=$(dirname "$0")
-source "$here/../scripts/scratch.sh"
+source "$here/../../scripts/scratch.sh"
 scratch xvfb_pid
 unset DISPLAY WAYLAND_DISPLAY PINTU_WINE_TEMPLATE
-source "$here/../scripts/xvfb.sh"
+source "$here/../../scripts/xvfb.sh"
 start_xvfb "$work"
 source "$here/wine.sh"
 make_wine_prefix "$work/wine" 96

@@ -20,12 +20,12 @@
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Text.h"
 #include "gui/win32/Windows.h"
-#include "tests/CutShortCases.h"
-#include "tests/EmbeddedProfile.h"
-#include "tests/GifFile.h"
-#include "tests/Pixels.h"
-#include "tests/ProfileBytes.h"
-#include "tests/ReadOutcome.h"
+#include "tests/support/CutShortCases.h"
+#include "tests/support/EmbeddedProfile.h"
+#include "tests/support/GifFile.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/ProfileBytes.h"
+#include "tests/support/ReadOutcome.h"
 
 namespace {
 

@@ -17,18 +17,18 @@ zip=$3
 package=$4
 version=$5
 here=$(dirname "$0")
-source "$here/../scripts/scratch.sh"
+source "$here/../../scripts/scratch.sh"
 scratch xvfb_pid
 unset DISPLAY WAYLAND_DISPLAY
-source "$here/../scripts/xvfb.sh"
-source "$here/window.sh"
+source "$here/../../scripts/xvfb.sh"
+source "$here/../support/window.sh"
 source "$here/wine.sh"
 start_xvfb "$work"
 make_wine_prefix "$work/wine" 96
 drive=$WINEPREFIX/drive_c
 installed=$drive/Program\ Files/Pintu
 
-source "$here/expect.sh"
+source "$here/../support/expect.sh"
 
 msiexec() { wine msiexec "$1" "$(winepath -w "$2")" /qn; }
 

@@ -19,7 +19,7 @@
 #include "gui/win32/FormWindow.h"
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/Windows.h"
-#include "tests/BoardModel.h"
+#include "tests/support/BoardModel.h"
 #include "window/Source.h"
 
 // While not 0, every allocation of at least this many bytes fails

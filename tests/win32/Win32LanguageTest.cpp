@@ -22,8 +22,8 @@
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/PlayersLanguage.h"
 #include "gui/win32/Text.h"
-#include "tests/DialogWatch.h"
-#include "tests/Win32Window.h"
+#include "tests/win32/DialogWatch.h"
+#include "tests/win32/Win32Window.h"
 
 namespace {
 

@@ -7,13 +7,13 @@ trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 dpi=$1
 shift
 here=$(dirname "$0")
-source "$here/../scripts/scratch.sh"
+source "$here/../../scripts/scratch.sh"
 scratch keeper_pid xvfb_pid
 unset DISPLAY WAYLAND_DISPLAY
 # A screen of as many more pixels, rounded up, and room for the window at
 # 192, where the tests move it.
 scale=$((((dpi > 192 ? dpi : 192) + 95) / 96))
-source "$here/../scripts/xvfb.sh"
+source "$here/../../scripts/xvfb.sh"
 start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
 source "$here/wine.sh"
 keep_window_states "$work"

@@ -11,20 +11,20 @@ dpi=$2
 shift 2
 model_render=("$@")
 here=$(dirname "$0")
-source "$here/../scripts/scratch.sh"
+source "$here/../../scripts/scratch.sh"
 scratch xvfb_pid
 unset DISPLAY WAYLAND_DISPLAY
 scale=$((dpi / 96))
 shots=$PWD/wine_end_to_end-failures-$dpi
 rm -rf "$shots"
-source "$here/../scripts/xvfb.sh"
-source "$here/window.sh"
+source "$here/../../scripts/xvfb.sh"
+source "$here/../support/window.sh"
 start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
 
 source "$here/wine.sh"
 make_wine_prefix "$work/wine" "$dpi"
 
-source "$here/board_checks.sh"
+source "$here/../support/board_checks.sh"
 
 # Starts the program with ARGS and finds its window. Without a window
 # manager, Wine's X window is the client area.
@@ -47,7 +47,7 @@ stop_wine() {
 icon_as_drawn() {  # side
   local side=$1
   xprop -notype -id "$window" 32c _NET_WM_ICON >"$work/icon.txt"
-  convert "$here/../assets/icons/pintu-$side.png" -depth 8 "rgb:$work/icon.rgb"
+  convert "$here/../../assets/icons/pintu-$side.png" -depth 8 "rgb:$work/icon.rgb"
   python3 - "$work/icon.txt" "$work/icon.rgb" "$side" <<'PY'
 import sys
 values = [int(v) for v in open(sys.argv[1]).read().split("=", 1)[1].replace(",", " ").split()]

@@ -4,7 +4,7 @@
 # exports WINEPREFIX for it, with Wine's own logging off. Wine spells file
 # names in the locale's characters: a UTF-8 one, so that any name can be
 # made, whatever locale the tests were started in.
-# Where PINTU_WINE_TEMPLATE names a prefix made before (tests/wine_prefix.sh,
+# Where PINTU_WINE_TEMPLATE names a prefix made before (tests/win32/wine_prefix.sh,
 # once a ctest run), DIR is a copy of it: making a prefix takes 12 s,
 # copying one 1 s.
 make_wine_prefix() {
@@ -32,7 +32,7 @@ make_wine_prefix() {
 }
 
 #   keep_window_states DIR
-# starts tests/wine_window_states.py on $DISPLAY, which tells Wine that a
+# starts tests/win32/wine_window_states.py on $DISPLAY, which tells Wine that a
 # window's map or unmap was taken, as a window manager would (Wine waits
 # two seconds for that on every window closed), and waits until it
 # listens. DIR is scratch space; its pid is left in keeper_pid.
@@ -42,7 +42,7 @@ keep_window_states() {
   python3 "$(dirname "${BASH_SOURCE[0]}")/wine_window_states.py" >"$fifo" &
   keeper_pid=$!
   read -r -t 10 said <"$fifo" || true
-  [ "$said" = ready ] || { echo "FAIL: tests/wine_window_states.py did not start"; return 1; }
+  [ "$said" = ready ] || { echo "FAIL: tests/win32/wine_window_states.py did not start"; return 1; }
 }
 
 #   wine_window

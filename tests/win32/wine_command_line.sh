@@ -11,7 +11,7 @@ emulator=("$@")
 unset DISPLAY WAYLAND_DISPLAY  # a box would have nowhere to show
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/expect.sh"
+source "$(dirname "$0")/../support/expect.sh"
 answer() {
   status=0
   "${emulator[@]}" "$pintu" "$@" >"$work/out" 2>"$work/err" || status=$?
