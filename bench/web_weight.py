@@ -12,7 +12,7 @@ import sys
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "tests"))
+sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
 sys.dont_write_bytecode = True  # no caches of the modules beside the sources
 import web_harness as h  # noqa: E402
 import web_host  # noqa: E402

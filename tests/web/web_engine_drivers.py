@@ -33,7 +33,7 @@ from PIL import Image
 MINIBROWSER = next(iter(sorted(glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser") +
                                glob.glob("/usr/lib/*/webkitgtk-6.0/MiniBrowser"))), "MiniBrowser")
 FIREFOX = "/usr/bin/firefox-esr"
-FIREFOX_DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "web", "engines", "firefox.js")
+FIREFOX_DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "engines", "firefox.js")
 
 
 def own_screen(width, height):

@@ -24,7 +24,7 @@ import web_harness as h  # noqa: E402
 import web_host  # noqa: E402
 
 folder, node, model_render = sys.argv[1:4]
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 model = h.Model(node, model_render, served=folder)
 SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "icons"] + sorted(
     name for name in os.listdir(folder) if name.startswith("puzzle-"))

@@ -212,7 +212,7 @@ def console_problems(driver, expected=(), offline=False, missing=()):
 
 
 class Model:
-    """tests/model_render, built with emscripten, run under node. With the
+    """tests/support/model_render, built with emscripten, run under node. With the
     page's folder, |served|, the built-in picture finer than detail 1 is the
     one the page serves, compressed with loss, as Pillow's decoder (not the
     browser's) decodes it; at detail 1 it is always the desktop's own, which

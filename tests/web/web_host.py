@@ -7,7 +7,7 @@ chosen files back until told to let them go, so that a test sees the page
 while its downloads are on their way. The tests and the benchmarks both
 serve the page with it.
 
-    tests/web_host.py [FOLDER] [PORT]    serves FOLDER until Ctrl+C
+    tests/web/web_host.py [FOLDER] [PORT]    serves FOLDER until Ctrl+C
 """
 import functools
 import gzip
