@@ -5,7 +5,7 @@ action, and on X11 real presses, keys and a size pick are made too. A
 reader speaks on the board's description-change notice, so every change
 must send exactly one, and nothing that leaves the board as it was any.
 
-    screen_reader.py PINTU x11|wayland    (inside tests/accessibility_bus.sh)
+    screen_reader.py PINTU x11|wayland    (inside tests/end_to_end/accessibility_bus.sh)
 """
 import os
 import subprocess

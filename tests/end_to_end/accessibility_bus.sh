@@ -14,14 +14,14 @@ if [ "${1:-}" = --wayland ]; then
   shift
 fi
 here=$(dirname "$0")
-source "$here/../scripts/scratch.sh"
+source "$here/../../scripts/scratch.sh"
 scratch bus_pid weston_pid xvfb_pid
 if $wayland; then
-  source "$here/../scripts/weston.sh"
+  source "$here/../../scripts/weston.sh"
   start_weston "$work"
   export QT_QPA_PLATFORM=wayland
 else
-  source "$here/../scripts/xvfb.sh"
+  source "$here/../../scripts/xvfb.sh"
   start_xvfb "$work"
   export QT_QPA_PLATFORM=xcb
 fi

@@ -9,11 +9,11 @@ set -euo pipefail
 pintu=$1
 widget_tests=$2
 here=$(dirname "$0")
-source "$here/../scripts/scratch.sh"
+source "$here/../../scripts/scratch.sh"
 scratch pintu_pid weston_pid
-source "$here/../scripts/weston.sh"
+source "$here/../../scripts/weston.sh"
 start_weston "$work"
-source "$here/expect.sh"
+source "$here/../support/expect.sh"
 
 # The game chooses Wayland itself: no QT_QPA_PLATFORM. The protocol's
 # requests go to standard error.

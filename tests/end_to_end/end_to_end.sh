@@ -10,7 +10,7 @@ pintu=$(realpath "$1")
 model_render=("$(realpath "$2")")
 scale=${3:-1}
 here=$(dirname "$0")
-source "$here/../scripts/scratch.sh"
+source "$here/../../scripts/scratch.sh"
 scratch pintu_pid wm_pid xvfb_pid weston_pid
 
 # The developer's desktop stays out: no display, platform or session of
@@ -75,8 +75,8 @@ done
 
 fi
 
-source "$here/../scripts/xvfb.sh"
-source "$here/window.sh"
+source "$here/../../scripts/xvfb.sh"
+source "$here/../support/window.sh"
 if [ "$scale" = 1 ]; then
   start_xvfb "$work"
 else
@@ -86,7 +86,7 @@ else
   rm -rf "$shots"
 fi
 
-source "$here/board_checks.sh"
+source "$here/../support/board_checks.sh"
 face_at="600 300"  # the window's face, right of the controls: every check compares the whole blank-tile control
 
 # Sizes are picked as a player does: the list opened with the mouse, the
@@ -287,7 +287,7 @@ stop_pintu
 # Wayland socket, which nothing names: the game opens on X11, not inside
 # the compositor.
 x11_display=$DISPLAY
-source "$here/../scripts/weston.sh"
+source "$here/../../scripts/weston.sh"
 start_weston "$work"
 ln -s "$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/wayland-0"
 unset WAYLAND_DISPLAY

@@ -12,13 +12,13 @@ pintu=$1
 model_render=$2
 ratio=$3
 here=$(dirname "$0")
-source "$here/../scripts/scratch.sh"
+source "$here/../../scripts/scratch.sh"
 scratch pintu_pid xvfb_pid
 unset QT_QPA_PLATFORM XDG_SESSION_TYPE WAYLAND_DISPLAY WAYLAND_SOCKET DISPLAY
 export QT_SCALE_FACTOR=$ratio
-source "$here/../scripts/xvfb.sh"
-source "$here/window.sh"
-source "$here/expect.sh"
+source "$here/../../scripts/xvfb.sh"
+source "$here/../support/window.sh"
+source "$here/../support/expect.sh"
 # Device pixels from logical ones, and back: the first device pixel that
 # lies wholly in logical pixel L, the last device pixel of logical pixels
 # before L, and the logical pixel that holds device pixel D.
