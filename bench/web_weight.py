@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """What a first visit to the web page transfers, as a host serves it (text
-and WebAssembly gzipped, tests/web_host.py), in headless Chromium with
+and WebAssembly gzipped, tests/web/web_host.py), in headless Chromium with
 nothing kept from before: at ratios 1, 2 and 3 on a desktop's window, and
 on two phones, with each file the browser fetched. Target: at most 400 KB
 (the web stage's web_weight test holds it).
