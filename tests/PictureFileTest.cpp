@@ -25,8 +25,8 @@
 #include <future>
 #include <thread>
 
+#include "gui/pictures/Refusal.h"
 #include "gui/qt/PictureFile.h"
-#include "gui/services/Refusal.h"
 #include "tests/CutShortCases.h"
 #include "tests/DesktopDialog.h"
 #include "tests/GifFile.h"

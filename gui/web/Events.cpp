@@ -8,9 +8,9 @@
 #include <string>
 
 #include "gui/form/Texts.h"
-#include "gui/services/CutShortRefusal.h"
-#include "gui/services/PictureSquare.h"
-#include "gui/services/Refusal.h"
+#include "gui/pictures/CutShortRefusal.h"
+#include "gui/pictures/PictureSquare.h"
+#include "gui/pictures/Refusal.h"
 #include "gui/services/ScreenDetail.h"
 #include "gui/web/FormPage.h"
 #include "gui/web/HandedPictures.h"
