@@ -1,8 +1,8 @@
 #include "assets/Embedded.h"
 
 #if defined(PINTU_PUZZLE_FETCHED)
+#include "gui/pictures/PictureSquare.h"
 #include "gui/raster/Bmp.h"
-#include "gui/services/PictureSquare.h"
 #endif
 
 #if !defined(_WIN32)

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "gui/services/ColourProfile.h"
-#include "gui/services/JpegProfile.h"
-#include "gui/services/PngColours.h"
+#include "gui/pictures/ColourProfile.h"
+#include "gui/pictures/JpegProfile.h"
+#include "gui/pictures/PngColours.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "gui/services/JpegFrame.h"
-#include "gui/services/JpegOrientation.h"
+#include "gui/pictures/JpegFrame.h"
+#include "gui/pictures/JpegOrientation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const int orientation = JpegOrientation({data, size});

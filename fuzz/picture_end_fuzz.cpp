@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "gui/services/PictureEnd.h"
+#include "gui/pictures/PictureEnd.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const PictureEnd end = FindPictureEnd({data, size});

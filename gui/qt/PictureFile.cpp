@@ -19,12 +19,12 @@
 #include <optional>
 #include <vector>
 
+#include "gui/pictures/ColourProfile.h"
+#include "gui/pictures/CutShortRefusal.h"
+#include "gui/pictures/JpegFrame.h"
+#include "gui/pictures/PictureSquare.h"
+#include "gui/pictures/Refusal.h"
 #include "gui/raster/Exception.h"
-#include "gui/services/ColourProfile.h"
-#include "gui/services/CutShortRefusal.h"
-#include "gui/services/JpegFrame.h"
-#include "gui/services/PictureSquare.h"
-#include "gui/services/Refusal.h"
 
 namespace {
 

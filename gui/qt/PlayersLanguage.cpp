@@ -10,10 +10,10 @@
 #include <system_error>
 
 #include "gui/form/Texts.h"
-#include "gui/services/CatalogueChoice.h"
-#include "gui/services/Languages.h"
 #include "gui/services/Platform.h"
 #include "gui/services/WholeFile.h"
+#include "gui/texts/CatalogueChoice.h"
+#include "gui/texts/Languages.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
+// Every reader of the service keeps these limits.
+#include "gui/pictures/PictureLimits.h"
 #include "gui/raster/Bitmap.h"
 
 // A service of the platform: reading picture files the user hands the
@@ -23,16 +24,4 @@ class PictureFiles {
   // Name patterns of the files it reads ("*.png", "*.PNG", ...), for a file
   // dialog's filter.
   virtual std::vector<std::string> Patterns() const = 0;
-};
-
-// What reading one picture may cost, on every system.
-struct PictureLimits {
-  int allocationMegabytes = 256;  // a picture of 8192 x 8192 at four bytes a pixel
-  // The most pixels a picture may have once decoded. A picture that would
-  // decode to more is refused from the size its file gives, before any of
-  // it is decoded.
-  std::int64_t maxPixels = std::int64_t{8192} * 8192;
-  // What a decoder may hold besides the picture it makes: a progressive
-  // photo of 108 megapixels holds 324 MB of coefficients.
-  int decoderMegabytes = 512;
 };

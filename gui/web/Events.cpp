@@ -8,11 +8,11 @@
 #include <string>
 
 #include "gui/form/Texts.h"
-#include "gui/services/CutShortRefusal.h"
-#include "gui/services/Languages.h"
-#include "gui/services/PictureSquare.h"
-#include "gui/services/Refusal.h"
+#include "gui/pictures/CutShortRefusal.h"
+#include "gui/pictures/PictureSquare.h"
+#include "gui/pictures/Refusal.h"
 #include "gui/services/ScreenDetail.h"
+#include "gui/texts/Languages.h"
 #include "gui/web/FormPage.h"
 #include "gui/web/HandedPictures.h"
 

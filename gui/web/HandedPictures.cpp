@@ -2,10 +2,10 @@
 
 #include <new>
 
+#include "gui/pictures/PictureSquare.h"
+#include "gui/pictures/Refusal.h"
 #include "gui/raster/AreaScale.h"
 #include "gui/raster/Exception.h"
-#include "gui/services/PictureSquare.h"
-#include "gui/services/Refusal.h"
 
 namespace {
 

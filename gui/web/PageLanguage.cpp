@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/services/CatalogueChoice.h"
+#include "gui/texts/CatalogueChoice.h"
 
 std::string UsePageLanguage(std::span<const std::string> preferred,
                             const std::function<std::string(const std::string& language)>& catalogueOf) {

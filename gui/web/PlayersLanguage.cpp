@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "gui/services/CommandLine.h"
-#include "gui/services/Languages.h"
 #include "gui/services/Platform.h"
+#include "gui/texts/Languages.h"
 #include "gui/web/Browser.h"
 #include "gui/web/BuiltInCatalogues.h"
 #include "gui/web/PageLanguage.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "gui/services/CatalogueChoice.h"
-#include "gui/services/Languages.h"
 #include "gui/services/Platform.h"
+#include "gui/texts/CatalogueChoice.h"
+#include "gui/texts/Languages.h"
 #include "gui/win32/Text.h"
 
 std::vector<std::string> PreferredLanguages() {

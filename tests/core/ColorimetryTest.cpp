@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "gui/services/Colorimetry.h"
+#include "gui/pictures/Colorimetry.h"
 #include "tests/support/ProfileBytes.h"
 
 namespace {

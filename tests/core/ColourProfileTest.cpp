@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/services/ColourProfile.h"
+#include "gui/pictures/ColourProfile.h"
 #include "tests/support/ProfileBytes.h"
 
 namespace {

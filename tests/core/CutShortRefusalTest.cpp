@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/services/CutShortRefusal.h"
+#include "gui/pictures/CutShortRefusal.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "gui/services/JpegFrame.h"
+#include "gui/pictures/JpegFrame.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "gui/services/JpegOrientation.h"
+#include "gui/pictures/JpegOrientation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/services/JpegProfile.h"
+#include "gui/pictures/JpegProfile.h"
 #include "tests/support/EmbeddedProfile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/services/JpegSegments.h"
+#include "gui/pictures/JpegSegments.h"
 
 namespace {
 

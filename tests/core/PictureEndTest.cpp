@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/services/PictureEnd.h"
+#include "gui/pictures/PictureEnd.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "gui/form/Format.h"
 #include "gui/form/Texts.h"
-#include "gui/services/CompiledCatalogue.h"
-#include "gui/services/Languages.h"
-#include "gui/services/PluralRule.h"
+#include "gui/texts/CompiledCatalogue.h"
+#include "gui/texts/Languages.h"
+#include "gui/texts/PluralRule.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/services/CompiledCatalogue.h"
+#include "gui/texts/CompiledCatalogue.h"
 
 namespace {
 

@@ -17,8 +17,10 @@ layers=(
   "pintu_raster gui/raster/Bitmap.h pintu_raster"
   "pintu_rules board/Rules.h pintu_rules pintu_raster"
   "pintu_form gui/form/Form.h pintu_form pintu_raster"
-  "pintu_services gui/services/PictureFiles.h pintu_services pintu_form pintu_raster"
-  "pintu_game window/Source.h pintu_game pintu_rules pintu_services pintu_form pintu_raster"
+  "pintu_texts gui/texts/CompiledCatalogue.h pintu_texts pintu_form pintu_raster"
+  "pintu_pictures gui/pictures/PictureSquare.h pintu_pictures pintu_form pintu_raster"
+  "pintu_services gui/services/PictureFiles.h pintu_services pintu_pictures pintu_texts pintu_form pintu_raster"
+  "pintu_game window/Source.h pintu_game pintu_rules pintu_services pintu_pictures pintu_texts pintu_form pintu_raster"
 )
 failed=0
 total=0

@@ -25,8 +25,8 @@
 #include <future>
 #include <thread>
 
+#include "gui/pictures/Refusal.h"
 #include "gui/qt/PictureFile.h"
-#include "gui/services/Refusal.h"
 #include "tests/qt/DesktopDialog.h"
 #include "tests/qt/NameLookups.h"
 #include "tests/qt/WindowFixture.h"

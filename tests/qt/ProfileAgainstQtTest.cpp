@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/pictures/ColourProfile.h"
 #include "gui/qt/PictureFile.h"
-#include "gui/services/ColourProfile.h"
 #include "tests/support/EmbeddedProfile.h"
 #include "tests/support/ProfileBytes.h"
 

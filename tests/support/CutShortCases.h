@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/pictures/Refusal.h"
 #include "gui/services/PictureFiles.h"
-#include "gui/services/Refusal.h"
 
 // One file of the check for pictures that stop short, and what reading it
 // must come to.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/services/Colorimetry.h"
+#include "gui/pictures/Colorimetry.h"
 
 namespace {
 

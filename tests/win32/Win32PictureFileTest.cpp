@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/pictures/Refusal.h"
 #include "gui/raster/Exception.h"
-#include "gui/services/Refusal.h"
 #include "gui/services/ScreenDetail.h"
 #include "gui/win32/LongPath.h"
 #include "gui/win32/PictureFile.h"

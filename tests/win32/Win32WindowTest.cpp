@@ -12,7 +12,7 @@
 #include <functional>
 #include <random>
 
-#include "gui/services/Refusal.h"
+#include "gui/pictures/Refusal.h"
 #include "gui/win32/ErrorBox.h"
 #include "gui/win32/ImageWindow.h"
 #include "gui/win32/Text.h"

@@ -1,11 +1,11 @@
-#include "gui/services/CutShortRefusal.h"
+#include "gui/pictures/CutShortRefusal.h"
 
 #include <algorithm>
 #include <new>
 #include <vector>
 
-#include "gui/services/PictureEnd.h"
-#include "gui/services/Refusal.h"
+#include "gui/pictures/PictureEnd.h"
+#include "gui/pictures/Refusal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gui/services/Colorimetry.h"
+#include "gui/pictures/Colorimetry.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "gui/services/CatalogueChoice.h"
+#include "gui/texts/CatalogueChoice.h"
 
 #include "gui/form/Texts.h"
-#include "gui/services/CompiledCatalogue.h"
-#include "gui/services/Languages.h"
+#include "gui/texts/CompiledCatalogue.h"
+#include "gui/texts/Languages.h"
 
 std::string CataloguePath(const std::string& folder, const std::string& language) {
   return folder + "/" + language + "/LC_MESSAGES/pintu.mo";

@@ -1,4 +1,4 @@
-#include "gui/services/CompiledCatalogue.h"
+#include "gui/texts/CompiledCatalogue.h"
 
 #include <cstdint>
 

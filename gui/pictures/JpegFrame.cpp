@@ -1,10 +1,10 @@
-#include "gui/services/JpegFrame.h"
+#include "gui/pictures/JpegFrame.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "gui/pictures/JpegSegments.h"
 #include "gui/raster/ByteReader.h"
-#include "gui/services/JpegSegments.h"
 
 namespace {
 

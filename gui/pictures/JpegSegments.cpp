@@ -1,4 +1,4 @@
-#include "gui/services/JpegSegments.h"
+#include "gui/pictures/JpegSegments.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "gui/services/ColourProfile.h"
+#include "gui/pictures/ColourProfile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "gui/pictures/Colorimetry.h"
 #include "gui/raster/ByteReader.h"
-#include "gui/services/Colorimetry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "gui/services/PictureFiles.h"
+#include "gui/pictures/PictureLimits.h"
 
 // Why a picture file is refused before it is decoded because it ends
 // before its picture does, in the refusal's words (refusal::CutShort()),

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "gui/services/ColourProfile.h"
+#include "gui/pictures/ColourProfile.h"
 
 // What brings a PNG's colours to sRGB where the PNG gives no profile, only
 // its gamma (gAMA) and perhaps its primaries and white (cHRM, else sRGB's),

@@ -1,4 +1,4 @@
-#include "gui/services/PngColours.h"
+#include "gui/pictures/PngColours.h"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "gui/services/Refusal.h"
+#include "gui/pictures/Refusal.h"
 
 #include "gui/form/Format.h"
 #include "gui/form/Texts.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "gui/services/DecodedPixels.h"
+#include "gui/pictures/DecodedPixels.h"
 
 // A picture's colour profile (a phone's Display P3, say) turned into what
 // brings its colours to the sRGB the board shows, for systems whose own

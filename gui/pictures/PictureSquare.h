@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/pictures/DecodedPixels.h"
+#include "gui/pictures/PictureLimits.h"
 #include "gui/raster/Bitmap.h"
-#include "gui/services/DecodedPixels.h"
-#include "gui/services/PictureFiles.h"
 
 // The steps of fitting a player's picture to the board that every picture
 // reader takes alike, whoever decodes the picture.

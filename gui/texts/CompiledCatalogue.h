@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "gui/form/Texts.h"
-#include "gui/services/PluralRule.h"
+#include "gui/texts/PluralRule.h"
 
 // A compiled message catalogue, as msgfmt writes it, read by the program
 // itself on every system, so that no installed locale decides. The bytes

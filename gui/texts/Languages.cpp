@@ -1,4 +1,4 @@
-#include "gui/services/Languages.h"
+#include "gui/texts/Languages.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
-#include "gui/services/PictureSquare.h"
+#include "gui/pictures/PictureSquare.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "gui/services/Orientation.h"
-#include "gui/services/Refusal.h"
+#include "gui/pictures/Orientation.h"
+#include "gui/pictures/Refusal.h"
 
 std::string SizeRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits) {
   return SizeRefusal(width, height, width * height, limits);

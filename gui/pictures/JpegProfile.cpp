@@ -1,8 +1,8 @@
-#include "gui/services/JpegProfile.h"
+#include "gui/pictures/JpegProfile.h"
 
 #include <algorithm>
 
-#include "gui/services/JpegSegments.h"
+#include "gui/pictures/JpegSegments.h"
 
 std::vector<std::uint8_t> JpegProfile(std::span<const std::uint8_t> head) {
   // Each part's bytes, by its number (1 on), and how many parts there are.

@@ -1,10 +1,10 @@
-#include "gui/services/PictureEnd.h"
+#include "gui/pictures/PictureEnd.h"
 
 #include <cstring>
 #include <optional>
 
+#include "gui/pictures/JpegSegments.h"
 #include "gui/raster/ByteReader.h"
-#include "gui/services/JpegSegments.h"
 
 namespace {
 

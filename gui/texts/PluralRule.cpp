@@ -1,4 +1,4 @@
-#include "gui/services/PluralRule.h"
+#include "gui/texts/PluralRule.h"
 
 #include <algorithm>
 #include <cstddef>

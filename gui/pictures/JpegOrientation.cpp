@@ -1,9 +1,9 @@
-#include "gui/services/JpegOrientation.h"
+#include "gui/pictures/JpegOrientation.h"
 
 #include <algorithm>
 
+#include "gui/pictures/JpegSegments.h"
 #include "gui/raster/ByteReader.h"
-#include "gui/services/JpegSegments.h"
 
 namespace {
 
