@@ -226,6 +226,34 @@ TEST(Input, HeldKeysBecomeTheShiftState) {
   HeldKeys held;
   held.ctrl = held.right = held.doubleClick = true;
   EXPECT_EQ(ShiftStateOf(held), ssCtrl | ssRight | ssDouble);
+  held.logo = true;
+  EXPECT_EQ(ShiftStateOf(held), ssCtrl | ssRight | ssDouble) << "our shift state has no bit for the logo key";
+}
+
+TEST(Input, AKeyWithTheLogoKeyHeldIsTheDesktops) {
+  const auto with = [](auto set) {
+    HeldKeys held;
+    set(held);
+    return held;
+  };
+  const struct {
+    const char* name;
+    HeldKeys held;
+    bool games;
+  } cases[] = {
+      {"nothing held", {}, true},
+      // The game decides what Shift, Ctrl and Alt mean; only the logo key
+      // takes a key away from it before it hears of it.
+      {"Shift", with([](HeldKeys& h) { h.shift = true; }), true},
+      {"Ctrl and Alt", with([](HeldKeys& h) { h.ctrl = h.alt = true; }), true},
+      {"a mouse button", with([](HeldKeys& h) { h.left = true; }), true},
+      {"the logo key", with([](HeldKeys& h) { h.logo = true; }), false},
+      {"the logo key and Shift", with([](HeldKeys& h) { h.logo = h.shift = true; }), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(KeyIsTheGames(c.held), c.games);
+  }
 }
 
 TEST(TabOrder, ByTabOrderThenTheRestAsListed) {
