@@ -12,6 +12,7 @@
 #include "gui/qt/Text.h"
 #include "gui/qt/Widgets.h"
 #include "gui/qt/WindowBehaviours.h"
+#include "gui/services/FontHeight.h"
 #include "gui/services/TabOrder.h"
 
 namespace {
@@ -60,10 +61,9 @@ void Dress(QWidget& window, TForm& form) {
   window.setAutoFillBackground(true);
   QFont font(Text(form.Font.Name));
   font.setStyleHint(QFont::SansSerif);
-  if (form.Font.Height < 0)
-    font.setPixelSize(-form.Font.Height);  // character height in pixels
-  else if (form.Font.Height > 0)
-    font.setPixelSize(form.Font.Height);
+  // Qt sizes a font by its characters' height alone: a cell's height is
+  // taken as that, a little larger than it asks.
+  font.setPixelSize(FontHeightOf(form.Font).pixels);
   window.setFont(font);
   window.move(form.Left, form.Top);
   window.resize(form.Width, form.Height);

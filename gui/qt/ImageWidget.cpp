@@ -37,11 +37,12 @@ class FocusFrame : public QFocusFrame {
 };
 
 // The modifier keys held.
-HeldKeys Held(Qt::KeyboardModifiers keys) {
+HeldKeys HeldKeysOf(Qt::KeyboardModifiers keys) {
   HeldKeys held;
   held.shift = keys & Qt::ShiftModifier;
   held.ctrl = keys & Qt::ControlModifier;
   held.alt = keys & Qt::AltModifier;
+  held.logo = keys & Qt::MetaModifier;
   return held;
 }
 
@@ -92,13 +93,12 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: key = VK_DOWN; break;
     default: QWidget::keyPressEvent(event); return;
   }
-  // Our shift state has no bit for Meta (the logo key): with it held, the
-  // key is the desktop's.
-  if (!image_.OnKeyDown || (event->modifiers() & Qt::MetaModifier)) {
+  const HeldKeys held = HeldKeysOf(event->modifiers());
+  if (!image_.OnKeyDown || !KeyIsTheGames(held)) {
     QWidget::keyPressEvent(event);
     return;
   }
-  const TShiftState shift = ShiftStateOf(Held(event->modifiers()));
+  const TShiftState shift = ShiftStateOf(held);
   deliver_([this, &key, shift] { image_.OnKeyDown(&image_, key, shift); });
   // A handler takes a key by setting it to 0; any other goes on to Qt, for
   // focus moves and shortcuts.
@@ -227,7 +227,7 @@ void ImageWidget::Press(QMouseEvent* event, bool doubleClick, const QWidget& rec
   TMouseButton button = TMouseButton::mbLeft;
   if (event->button() == Qt::RightButton) button = TMouseButton::mbRight;
   if (event->button() == Qt::MiddleButton) button = TMouseButton::mbMiddle;
-  HeldKeys held = Held(event->modifiers());
+  HeldKeys held = HeldKeysOf(event->modifiers());
   held.left = event->buttons() & Qt::LeftButton;
   held.right = event->buttons() & Qt::RightButton;
   held.middle = event->buttons() & Qt::MiddleButton;

@@ -7,12 +7,19 @@
 // The keys and buttons held at a press or a key, as the platform says.
 struct HeldKeys {
   bool shift = false, ctrl = false, alt = false;
+  bool logo = false;                                 // the Meta, Windows or Command key
   bool left = false, right = false, middle = false;  // mouse buttons
   bool doubleClick = false;
 };
 
-// The same as our shift state's bits.
+// The same as our shift state's bits. Our shift state has no bit for the
+// logo key, so it leaves that one out.
 TShiftState ShiftStateOf(const HeldKeys& held);
+
+// Whether a key pressed with |held| held is the game's to see. A key with
+// the logo key held belongs to the desktop (or the browser), whatever the
+// key: it stays the platform's, and the game never hears of it.
+bool KeyIsTheGames(const HeldKeys& held);
 
 // The logical pixel that holds device pixel |device| of a control on a
 // screen of |dpi| dots an inch, 96 to a logical inch: every device pixel of

@@ -113,7 +113,7 @@ void ImageCanvas::Put(const TBitmap& pixels, const TRect& area) {
 
 void ImageCanvas::Press(int button, int buttons, int keys, int x, int y) {
   if (!image_.OnMouseDown || deviceWidth_ <= 0 || deviceHeight_ <= 0) return;
-  HeldKeys held = HeldOf(keys);
+  HeldKeys held = HeldKeysOf(keys);
   held.left = buttons & 1;
   held.right = buttons & 2;
   held.middle = buttons & 4;
@@ -129,10 +129,9 @@ void ImageCanvas::Press(int button, int buttons, int keys, int x, int y) {
 }
 
 bool ImageCanvas::Key(std::uint16_t key, int keys) {
-  // Our shift state has no bit for Meta: with it held, the key is the
-  // browser's.
-  if (!image_.OnKeyDown || (keys & kMetaKey)) return false;
-  const TShiftState shift = ShiftStateOf(HeldOf(keys));
+  const HeldKeys held = HeldKeysOf(keys);
+  if (!image_.OnKeyDown || !KeyIsTheGames(held)) return false;
+  const TShiftState shift = ShiftStateOf(held);
   deliver_([this, &key, shift] { image_.OnKeyDown(&image_, key, shift); });
   return key == 0;
 }

@@ -3,14 +3,16 @@
 # with the program, WASM, whose digest names the build in the program's
 # address. The form's size and the board's side (FORM_WIDTH, FORM_HEIGHT,
 # BOARD_SIDE) go in too, and the texts page.js marks N_('...'), in each
-# language of PO/LINGUAS, for the page to show before the program is here.
+# language of PO/LINGUAS, for the page to show before the program is here,
+# and the module of the screen's detail rule, DETAIL_RULE, in hexadecimal.
 #   cmake -DPAGE=... -DPROGRAM=... -DWASM=... -DOUTPUT=... -DFORM_WIDTH=... -DFORM_HEIGHT=...
-#         -DBOARD_SIDE=... -DPO=... -P InlinePage.cmake
+#         -DBOARD_SIDE=... -DPO=... -DDETAIL_RULE=... -P InlinePage.cmake
 get_filename_component(folder "${PAGE}" DIRECTORY)
 file(READ "${folder}/page.css" PAGE_CSS)
 file(READ "${folder}/page.js" PAGE_JS)
 file(READ "${PROGRAM}" PROGRAM_JS)
 file(SHA256 "${WASM}" PROGRAM_HASH)
+file(READ "${DETAIL_RULE}" DETAIL_RULE_HEX HEX)
 # An element's text ends at the first end tag of its kind the parser meets,
 # wherever it is, and a script's may hide in a comment: none may hold one.
 foreach(part PAGE_CSS:</style PAGE_JS:</script PAGE_JS:<!-- PROGRAM_JS:</script PROGRAM_JS:<!--)

@@ -1,7 +1,8 @@
 #include "gui/web/PageStyle.h"
 
 #include <cstdio>
-#include <cstdlib>
+
+#include "gui/services/FontHeight.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ std::string CssColour(TColor color) {
 }
 
 std::string CssFont(const TFont& font) {
-  // Negative heights are the characters' own, positive ones the cell's:
-  // either way about as many CSS pixels.
-  const int height = font.Height == 0 ? 11 : std::abs(font.Height);
-  return std::to_string(height) + "px \"" + font.Name + "\", sans-serif";
+  // CSS sizes a font by its characters' height alone: a cell's height is
+  // taken as that, a little larger than it asks.
+  return std::to_string(FontHeightOf(font).pixels) + "px \"" + font.Name + "\", sans-serif";
 }

@@ -114,17 +114,20 @@ void Paint(HWND window, ImageState& state) {
   EndPaint(window, &paint);
 }
 
-HeldKeys KeysHeld() {
+// The keys held at the message being handled, as the thread's key state
+// says.
+HeldKeys HeldKeysOf() {
   HeldKeys held;
   held.shift = GetKeyState(VK_SHIFT) < 0;
   held.ctrl = GetKeyState(VK_CONTROL) < 0;
   held.alt = GetKeyState(VK_MENU) < 0;
+  held.logo = GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
   return held;
 }
 
 void Press(HWND window, ImageState& state, TMouseButton button, WPARAM held, LPARAM at, bool doubleClick) {
   if (state.image.OnKeyDown) SetFocus(window);  // a click gives the board the keyboard
-  HeldKeys keys = KeysHeld();
+  HeldKeys keys = HeldKeysOf();
   keys.left = held & MK_LBUTTON;
   keys.right = held & MK_RBUTTON;
   keys.middle = held & MK_MBUTTON;
@@ -156,9 +159,9 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       // The board plays the arrow keys; Tab stays the dialog's.
       return state->image.OnKeyDown ? DLGC_WANTARROWS : 0;
     case WM_KEYDOWN:
-      if (state->image.OnKeyDown && ArrowKey(w) && GetKeyState(VK_LWIN) >= 0 && GetKeyState(VK_RWIN) >= 0) {
+      if (const HeldKeys held = HeldKeysOf(); state->image.OnKeyDown && ArrowKey(w) && KeyIsTheGames(held)) {
         std::uint16_t key = static_cast<std::uint16_t>(w);
-        const TShiftState shift = ShiftStateOf(KeysHeld());
+        const TShiftState shift = ShiftStateOf(held);
         TImage& image = state->image;
         state->deliver([&image, &key, shift] { image.OnKeyDown(&image, key, shift); });
         if (key == 0) return 0;

@@ -1,6 +1,7 @@
 #include "gui/win32/Layout.h"
 
 #include "gui/form/Texts.h"
+#include "gui/services/FontHeight.h"
 #include "gui/services/ScreenDetail.h"
 #include "gui/win32/Controls.h"
 #include "gui/win32/Dpi.h"
@@ -66,7 +67,10 @@ bool WritesPlayersLanguage(HFONT font) {
 }
 
 HFONT MakeFont(const TForm& form, UINT dpi) {
-  const int height = -Scaled(form.Font.Height < 0 ? -form.Font.Height : form.Font.Height, dpi);
+  // The system takes a character height as a negative number, a cell's as
+  // a positive one.
+  const FontHeight asked = FontHeightOf(form.Font);
+  const int height = asked.isCharacterHeight ? -Scaled(asked.pixels, dpi) : Scaled(asked.pixels, dpi);
   return MakeFace(height, ControlsFace(form.Font.Name, texts::Language(), AskTheSystem()));
 }
 

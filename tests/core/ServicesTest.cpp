@@ -1,7 +1,8 @@
 // What the front ends share below them: the screen's detail as the form
 // holds it, the scaled picture a fractional scale paints, a picture's
-// centre square laid on white, held keys and device positions, the Tab
-// order, which descriptions changed, and the open dialog's kinds.
+// centre square laid on white, held keys and device positions, the
+// font's height, the Tab order, which descriptions changed, and the open
+// dialog's kinds.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "gui/raster/AreaScale.h"
 #include "gui/raster/Canvas.h"
 #include "gui/services/DescriptionChanges.h"
+#include "gui/services/FontHeight.h"
 #include "gui/services/Input.h"
 #include "gui/services/OpenDialogFilters.h"
 #include "gui/services/ScaledPicture.h"
@@ -228,6 +230,59 @@ TEST(Input, HeldKeysBecomeTheShiftState) {
   HeldKeys held;
   held.ctrl = held.right = held.doubleClick = true;
   EXPECT_EQ(ShiftStateOf(held), ssCtrl | ssRight | ssDouble);
+  held.logo = true;
+  EXPECT_EQ(ShiftStateOf(held), ssCtrl | ssRight | ssDouble) << "our shift state has no bit for the logo key";
+}
+
+TEST(Input, AKeyWithTheLogoKeyHeldIsTheDesktops) {
+  const auto with = [](auto set) {
+    HeldKeys held;
+    set(held);
+    return held;
+  };
+  const struct {
+    const char* name;
+    HeldKeys held;
+    bool games;
+  } cases[] = {
+      {"nothing held", {}, true},
+      // The game decides what Shift, Ctrl and Alt mean; only the logo key
+      // takes a key away from it before it hears of it.
+      {"Shift", with([](HeldKeys& h) { h.shift = true; }), true},
+      {"Ctrl and Alt", with([](HeldKeys& h) { h.ctrl = h.alt = true; }), true},
+      {"a mouse button", with([](HeldKeys& h) { h.left = true; }), true},
+      {"the logo key", with([](HeldKeys& h) { h.logo = true; }), false},
+      {"the logo key and Shift", with([](HeldKeys& h) { h.logo = h.shift = true; }), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(KeyIsTheGames(c.held), c.games);
+  }
+}
+
+TEST(FontHeight, NegativeIsTheCharactersPositiveTheCellsZeroTheDefault) {
+  const struct {
+    int line;
+    int height;  // as the description writes it
+    FontHeight expected;
+  } cases[] = {
+      {__LINE__, -11, {11, true}},  // the main window's
+      {__LINE__, -1, {1, true}},
+      {__LINE__, 1, {1, false}},
+      {__LINE__, 13, {13, false}},
+      // Nothing said: the form's own default, on every platform alike.
+      {__LINE__, 0, {11, true}},
+      {__LINE__, -1000, {1000, true}},
+      {__LINE__, 1000, {1000, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TFont font;
+    font.Height = c.height;
+    const FontHeight got = FontHeightOf(font);
+    EXPECT_EQ(got.pixels, c.expected.pixels);
+    EXPECT_EQ(got.isCharacterHeight, c.expected.isCharacterHeight);
+  }
 }
 
 TEST(TabOrder, ByTabOrderThenTheRestAsListed) {

@@ -117,18 +117,19 @@ try:
         "s.textContent = 'window.injected = true';"
         "document.body.append(s); setTimeout(() => done(!window.injected), 100);"))
     driver.get_log("browser")
-    # The page rounds to device pixels by itself only before the program is
-    # here; it must round as the program does, at the ratios of zooms and
-    # screens as a browser reports them, in single precision.
+    # Before the program is here the page chooses the puzzle's picture by the
+    # detail rule it carries, built alone from the program's source: it must
+    # be the program's, at the ratios of zooms and screens as a browser
+    # reports them, in single precision, a rounding step past a whole one,
+    # and past the finest detail.
     untied = driver.execute_script(
-        "const untied = [];"
-        "const ratios = [0.75, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.2, 2.5, 3, 3.3, 4];"
+        "const untied = []; const rule = detailRule();"
+        "const ratios = [0.75, 0.9, 1, 1.0000001, 1.1, 1.25, 1.5, 1.75, 2, 2.2, 2.5, 3, 3.3, 4, 5];"
         "for (const ratio of ratios.flatMap((r) => [r, Math.fround(r)]))"
-        "  for (const logical of [1, 36, 105, 119, 120, 360, 1000])"
-        "    if (devicePixels(logical, ratio) !== Module._pintu_web_device_pixels(logical, ratio, 0))"
-        "      untied.push([logical, ratio]);"
+        "  if (rule.pintu_detail_for_ratio(ratio) !== Module._pintu_web_detail_for_ratio(ratio))"
+        "    untied.push(ratio);"
         "return untied;")
-    h.check("the page's rounding to device pixels is the program's", not untied, untied)
+    h.check("the page's detail rule is the program's", not untied, untied)
     # main leaves with the runtime alive, and nothing it threw shows.
     h.check("no dialog at the start", refusal_shown() is None, refusal_shown())
     manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})

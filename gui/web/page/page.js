@@ -113,7 +113,7 @@ const program =
     Promise.all([compileProgram(programResponse), checkedBuild(programResponse)]).then(([module]) => module);
 const cacheName = keptFilesName(location.href);
 const puzzleDetails = [1, 2, 3];
-const boardDetail = Math.min(3, Math.max(1, devicePixels(1, boardRatio())));
+const boardDetail = Math.min(Math.max(...puzzleDetails), detailRule().pintu_detail_for_ratio(boardRatio()));
 // The puzzle in the browser's own compressed form, WebP: at detail 1
 // without loss, the desktop's very pixels; finer, as near as the eye
 // sees. A browser that cannot decode it is given the picture's file
@@ -167,13 +167,14 @@ async function decodedPixels(response) {
   return {side: canvas.width, data: context.getImageData(0, 0, canvas.width, canvas.height).data};
 }
 
-// The device pixels that |logical| CSS pixels cover at |ratio|, rounded up
-// but for a rounding step past a whole number, as the program's
-// DevicePixels rounds them: the page needs it for the picture it fetches
-// before the program is here. The page's tests hold the two together.
-function devicePixels(logical, ratio) {
-  const product = logical * ratio;
-  return Math.ceil(product - product * 1e-6);
+// The program's rule for a screen's detail, from the module the page
+// carries (gui/web/DetailRule.cpp): the page needs it for the picture it
+// fetches before the program is here. The module is a few hundred bytes,
+// compiled at once.
+function detailRule() {
+  const hex = document.getElementById('detail-rule').textContent;
+  const bytes = Uint8Array.from(hex.match(/../g), (pair) => parseInt(pair, 16));
+  return new WebAssembly.Instance(new WebAssembly.Module(bytes)).exports;
 }
 
 // The name of the cache that keeps the game's files for the copy of the
