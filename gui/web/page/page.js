@@ -37,12 +37,11 @@ function pageText(text) {
   return pageCatalogue()?.[text] ?? text;
 }
 
-// The form's place, in its face, as large as the form where the screen
-// has room, else the screen, so that the sign is in view on a phone too.
+// The form's place, in its face and size, with the sign where the board
+// will be; the form's controls are shown there too (pintuPage).
 function showWaiting() {
   const form = document.getElementById('form');
-  Object.assign(form.style, {width: `min(${form.dataset.width}px, 100vw)`,
-                             height: `min(${form.dataset.height}px, 100dvh)`});
+  Object.assign(form.style, {width: `${form.dataset.width}px`, height: `${form.dataset.height}px`});
   document.getElementById('waiting-text').textContent = pageText(N_('The game is on its way…'));
   document.getElementById('try-again').textContent = pageText(N_('Try again'));
 }
@@ -391,8 +390,7 @@ const pintuPage = (() => {
     const root = document.documentElement;
     const phone = root.clientWidth < formWidth || window.innerHeight < controlsBottom;
     root.classList.toggle('phone', phone);
-    const canvases =
-        [...elements.values()].filter((e) => e instanceof HTMLCanvasElement && e.style.display !== 'none');
+    const canvases = [...form.querySelectorAll('canvas')].filter((e) => e.style.display !== 'none');
     fitted.clear();
     for (const canvas of canvases)
       for (const name of ['--fitted-width', '--fitted-height', '--nudge-x', '--nudge-y'])
@@ -454,15 +452,29 @@ const pintuPage = (() => {
     follow();
   });
 
+  // The element the page showed for the control |name| before the program
+  // was here (showEarlyForm), enabled, for the program to take over in
+  // place; else a new one.
+  function elementFor(name, tag) {
+    const shown = document.getElementById(name);
+    if (shown?.parentElement === form && shown.localName === tag) {
+      shown.removeAttribute('disabled');
+      return shown;
+    }
+    const element = document.createElement(tag);
+    element.id = name;
+    return element;
+  }
+
   function addCanvas(id, name, left, top, width, height, visible, takesKeys, label) {
-    const canvas = document.createElement('canvas');
-    canvas.id = name;
+    const canvas = elementFor(name, 'canvas');
     canvas.width = canvas.height = 0;
     place(canvas, left, top, width, height, visible);
     canvas.setAttribute('role', 'img');
     if (label) canvas.setAttribute('aria-label', label);
     if (takesKeys) {
       canvas.tabIndex = 0;
+      canvas.dataset.takesKeys = '';
       canvas.addEventListener('keydown', (e) => {
         const code = arrowCodes[e.key];
         if (code && Module._pintu_web_key(id, code, keysOf(e))) e.preventDefault();
@@ -510,8 +522,8 @@ const pintuPage = (() => {
   }
 
   function addSelect(id, name, left, top, width, height, visible, items, itemIndex, label) {
-    const select = document.createElement('select');
-    select.id = name;
+    const select = elementFor(name, 'select');
+    select.replaceChildren();
     for (const item of items) select.add(new Option(item));
     select.selectedIndex = itemIndex;
     if (label) select.setAttribute('aria-label', label);
@@ -522,9 +534,8 @@ const pintuPage = (() => {
   }
 
   function addButton(id, name, left, top, width, height, visible, caption) {
-    const button = document.createElement('button');
+    const button = elementFor(name, 'button');
     button.type = 'button';
-    button.id = name;
     button.textContent = caption;
     place(button, left, top, width, height, visible);
     button.addEventListener('click', () => Module._pintu_web_click(id));
@@ -545,8 +556,11 @@ const pintuPage = (() => {
   function endForm(files, accept, openLabel) {
     takesFiles = files;
     if (accept) fileInput.accept = accept;
-    document.getElementById('open-picture').textContent = openLabel;
+    const open = document.getElementById('open-picture');
+    open.textContent = openLabel;
+    open.disabled = false;
     beside.hidden = !takesFiles;
+    window.removeEventListener('resize', layOut);
     window.addEventListener('resize', follow);
     watchRatio();
     follow();
@@ -737,7 +751,59 @@ const pintuPage = (() => {
     if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0))) e.preventDefault();
   });
 
+  // The names the program gives the form's pictures and list, among the
+  // page's own texts (the page's tests hold the two together).
+  const earlyLabels = {Image1: N_('Puzzle board'), Image3: N_('Blank tile'), ComboBox1: N_('Grid size')};
+
+  // The form's controls as its description places them, shown before the
+  // program is here (the build puts the description in the page): in the
+  // layout they will have, in the player's language, with the sign where
+  // the board will be. The list and the buttons are disabled until the
+  // program takes them over (elementFor), so that nothing pressed before
+  // it is here is lost or half done; the board is a canvas that takes no
+  // press yet.
+  function showEarlyForm() {
+    const description = JSON.parse(document.getElementById('page-form').textContent);
+    const tags = {TImage: 'canvas', TComboBox: 'select', TButton: 'button'};
+    formWidth = Number(form.dataset.width);
+    for (const control of description.controls) {
+      const tag = tags[control.kind];
+      if (!tag) continue;
+      const element = document.createElement(tag);
+      element.id = control.name;
+      place(element, control.left, control.top, control.width, control.height, control.visible);
+      const label = earlyLabels[control.name];
+      if (label) element.setAttribute('aria-label', pageText(label));
+      if (tag === 'canvas') {
+        element.width = element.height = 0;
+        element.setAttribute('role', 'img');
+        if (control.takesKeys) {
+          element.dataset.takesKeys = '';
+          place(waiting, control.left, control.top, control.width, control.height, true);
+        }
+      } else {
+        element.disabled = true;
+      }
+      if (tag === 'select') {
+        for (const item of control.items ?? []) element.add(new Option(item));
+        element.selectedIndex = control.itemIndex ?? 0;
+      }
+      if (tag === 'button') {
+        element.type = 'button';
+        element.textContent = control.caption ?? '';
+      }
+      form.append(element);
+    }
+    const open = document.getElementById('open-picture');
+    open.textContent = pageText(N_('Open a picture…'));
+    open.disabled = true;
+    beside.hidden = !description.takesFiles;
+    window.addEventListener('resize', layOut);
+    layOut();
+  }
+
   useLanguageChosenBefore();
+  showEarlyForm();
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
           fetchedPuzzle, fetchedPuzzlePixels, puzzleTaken, resizeControl, putPixels, clearPixels, describe, focus,
