@@ -66,16 +66,34 @@ function showFailure(error) {
 
 showWaiting();
 
-// The first paint waits on two downloads, which therefore both start here,
-// at once: the program, compiled as its bytes arrive on the browser's own
-// threads, and the puzzle's picture for the board's detail, or, where
-// that cannot be downloaded, one kept from an earlier visit. The HTML's
-// preload has asked for the program already; this is the same request.
-// The program's address is its preload's, which names its build: the
-// program's glue is in the page itself, after this file, and must never
-// meet another build's program from a cache.
+// The board's first paint waits on two downloads: the program, compiled
+// as its bytes arrive on the browser's own threads, and the puzzle's
+// picture for the board's detail, or, where that cannot be downloaded,
+// one kept from an earlier visit. The HTML's preload has asked for the
+// program already; this is the same request. The program's address is
+// its preload's, which names its build: the program's glue is in the page
+// itself, after this file, and must never meet another build's program
+// from a cache.
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
+// The picture is asked for once the form is on the screen, as the
+// browser records its first paint of text. The program fills the
+// connection until then, so that the two end no later, and the form's
+// first paint, its largest, waits on neither. A browser that records no
+// paint asks after the form's second frame; a page opened behind another
+// tab draws no frame until it is shown, and asks at once.
+const formShown = new Promise((resolve) => {
+  if (document.visibilityState === 'hidden') return resolve();
+  if (!PerformanceObserver.supportedEntryTypes?.includes('paint'))
+    return requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve)));
+  new PerformanceObserver((list, observer) => {
+    if (!list.getEntriesByName('first-contentful-paint').length) return;
+    observer.disconnect();
+    resolve();
+  }).observe({type: 'paint', buffered: true});
+  // However the browser records it, the picture waits a second at most.
+  setTimeout(resolve, 1000);
+});
 const program = compileProgram(programResponse);
 const cacheName = keptFilesName(location.href);
 const puzzleDetails = [1, 2, 3];
@@ -94,7 +112,7 @@ let puzzleDetail = boardDetail;
 let puzzlePixels = null;
 let puzzleBytes = null;
 let puzzleKept = null;  // the name and answer whose bytes the page keeps for offline play
-const puzzleArrived = puzzleAt(boardDetail, fetched)
+const puzzleArrived = formShown.then(() => puzzleAt(boardDetail, fetched))
     .catch((error) => keptPuzzle().then((kept) => {
       if (!kept) throw error;
       return kept;
