@@ -95,12 +95,15 @@ CONTROLS = ["ComboBox1", "Button1", "Image1", "Image3", "open-picture"]
 
 
 def controls(driver):
-    """Each control's box, font and accessible state and name, by its id."""
+    """Each control's box, font and accessible state and name, by its id,
+    and whether it is the element of that id the page had when first asked."""
     return driver.execute_script(
+        "window.shownFirst ??= Object.fromEntries(arguments[0].map((id) => [id, document.getElementById(id)]));"
         "return Object.fromEntries(arguments[0].map((id) => { const e = document.getElementById(id);"
         "  if (!e) return [id, null];"
         "  const b = e.getBoundingClientRect(), s = getComputedStyle(e);"
-        "  return [id, {box: [b.left, b.top, b.width, b.height], font: s.font, disabled: !!e.disabled,"
+        "  return [id, {element: e === window.shownFirst[id],"
+        "               box: [b.left, b.top, b.width, b.height], font: s.font, disabled: !!e.disabled,"
         "               label: e.getAttribute('aria-label'), text: e.localName === 'select' ?"
         "               [...e.options].map((o) => o.text).join() + ':' + e.selectedIndex : e.textContent}]; }))",
         CONTROLS)
@@ -116,7 +119,7 @@ def taken_over(where, early, late):
             continue
         h.check(f"{where}: {name} is disabled until the program is here, not after",
                 before["disabled"] == (name not in ("Image1", "Image3")) and not after["disabled"], (before, after))
-        for field in ("box", "font", "label", "text"):
+        for field in ("element", "box", "font", "label", "text"):
             h.check(f"{where}: {name}'s {field} is the same before the program and after",
                     before[field] == after[field], (before[field], after[field]))
 
