@@ -151,6 +151,12 @@ try:
     sign, board = h.box(driver, "waiting"), h.box(driver, "Image1")
     h.check("the program on its way: the sign is where the board will be", sign == board, (sign, board))
     early = controls(driver)
+    # A picture dropped now would have the browser open it in the game's
+    # place.
+    kept = driver.execute_script(
+        "const drop = new DragEvent('drop', {bubbles: true, cancelable: true, dataTransfer: new DataTransfer()});"
+        "document.getElementById('Image1').dispatchEvent(drop); return drop.defaultPrevented")
+    h.check("the program on its way: a picture dropped is not opened in the game's place", kept, kept)
     host.release()
     now = wait_for(driver, lambda s: s["ready"])
     h.check("the program arrived: the sign is gone and the game is ready", now["ready"] and not now["shown"], now)

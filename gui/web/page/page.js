@@ -84,7 +84,7 @@ const programResponse = fetched(programUrl);
 // tab draws no frame until it is shown, and asks at once.
 const formShown = new Promise((resolve) => {
   if (document.visibilityState === 'hidden') return resolve();
-  if (!PerformanceObserver.supportedEntryTypes?.includes('paint'))
+  if (!window.PerformanceObserver?.supportedEntryTypes?.includes('paint'))
     return requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve)));
   new PerformanceObserver((list, observer) => {
     if (!list.getEntriesByName('first-contentful-paint').length) return;
@@ -281,6 +281,7 @@ const pintuPage = (() => {
   let controlsBottom = 0;  // where the lowest control ends, in the form's CSS pixels
   let ratioTold = 0;
   let takesFiles = false;
+  let takesFilesSoon = false;  // the form takes files, as its description says, once the program is here
   let focusBeforeRefusal = null;
 
   // Where the page remembers its language, for its own folder's copy.
@@ -578,6 +579,7 @@ const pintuPage = (() => {
     open.textContent = openLabel;
     open.disabled = false;
     beside.hidden = !takesFiles;
+    takesFilesSoon = false;
     window.removeEventListener('resize', layOut);
     window.addEventListener('resize', follow);
     watchRatio();
@@ -749,10 +751,13 @@ const pintuPage = (() => {
     if (fileInput.files.length) openPicture(fileInput.files[0]);
   });
   document.getElementById('open-picture').addEventListener('click', chooseFiles);
+  // A picture dropped before the program is here is ignored, rather than
+  // opened by the browser in the game's place, which would leave the game.
   document.addEventListener('dragover', (e) => {
-    if (takesFiles) e.preventDefault();
+    if (takesFiles || takesFilesSoon) e.preventDefault();
   });
   document.addEventListener('drop', (e) => {
+    if (takesFilesSoon && !takesFiles) e.preventDefault();
     if (!takesFiles) return;
     e.preventDefault();
     if (e.dataTransfer.files.length) openPicture(e.dataTransfer.files[0]);
@@ -816,6 +821,7 @@ const pintuPage = (() => {
     open.textContent = pageText(N_('Open a picture…'));
     open.disabled = true;
     beside.hidden = !description.takesFiles;
+    takesFilesSoon = description.takesFiles;
     window.addEventListener('resize', layOut);
     layOut();
   }
