@@ -96,8 +96,9 @@ CONTROLS = ["ComboBox1", "Button1", "Image1", "Image3", "open-picture"]
 
 def controls(driver):
     """Each control's box, font and accessible state and name, by its id,
-    and whether it is the element of that id the page had when first asked."""
-    return driver.execute_script(
+    and whether it is the element of that id the page had when first asked;
+    and the faces."""
+    return {"faces": faces(driver), **driver.execute_script(
         "window.shownFirst ??= Object.fromEntries(arguments[0].map((id) => [id, document.getElementById(id)]));"
         "return Object.fromEntries(arguments[0].map((id) => { const e = document.getElementById(id);"
         "  if (!e) return [id, null];"
@@ -106,13 +107,23 @@ def controls(driver):
         "               box: [b.left, b.top, b.width, b.height], font: s.font, disabled: !!e.disabled,"
         "               label: e.getAttribute('aria-label'), text: e.localName === 'select' ?"
         "               [...e.options].map((o) => o.text).join() + ':' + e.selectedIndex : e.textContent}]; }))",
-        CONTROLS)
+        CONTROLS)}
+
+
+def faces(driver):
+    """The form's and the page's colours."""
+    return driver.execute_script(
+        "return ['form', 'beside'].map((id) => { const s = getComputedStyle(document.getElementById(id));"
+        "  return [s.backgroundColor, s.color, s.font]; })"
+        ".concat([getComputedStyle(document.body).backgroundColor])")
 
 
 def taken_over(where, early, late):
     """The controls shown before the program are the program's after it,
     in the same place, font and words, the list and buttons enabled only
-    once it is here."""
+    once it is here; the form and the page keep their colours."""
+    h.check(f"{where}: the form's and the page's colours are the same before the program and after",
+            early["faces"] == late["faces"], (early["faces"], late["faces"]))
     for name in CONTROLS:
         before, after = early[name], late[name]
         if not h.check(f"{where}: {name} is there before the program", before is not None, early):
