@@ -5,17 +5,15 @@
 #   form_controls(DESCRIPTION OUT)
 # It reads only the description's simple shape: "object NAME: TKIND" at the
 # form's indent, one property a line below it, and a list's items one a line.
-# A description it cannot read this way fails the build, naming the line.
+# A list it cannot read this way fails the build, naming the line.
 function(form_controls description out)
   file(STRINGS "${description}" lines ENCODING UTF-8)
   set(controls "")
   set(control "")
   set(items "")
   set(in_items FALSE)
-  set(number 0)
   set(takes_files false)
   foreach(line IN LISTS lines)
-    math(EXPR number "${number} + 1")
     if(in_items)
       if(line MATCHES "^      '([^'\"\\\\]*)'(\\))?$")
         if(items)
@@ -28,7 +26,7 @@ function(form_controls description out)
         endif()
         continue()
       endif()
-      message(FATAL_ERROR "${description}, line ${number}: expected a list item, '...'")
+      message(FATAL_ERROR "${description}: expected a list item, '...', in Items, not \"${line}\"")
     endif()
     if(line MATCHES "^  object ([A-Za-z0-9_]+): (T[A-Za-z]+)$")
       set(control "{\"name\": \"${CMAKE_MATCH_1}\", \"kind\": \"${CMAKE_MATCH_2}\", \"visible\": true")

@@ -1,8 +1,9 @@
 'use strict';
-// The page's glue: it makes the elements C++ asks for, hands the browser's
-// events to C++ by control number, follows the screen's device pixels, and
-// decodes the pictures a player hands the page. It knows nothing of the
-// game; C++ calls it through Browser.js.
+// The page's glue: it shows the form's controls from its description
+// before the program is here, makes or takes over the elements C++ asks
+// for, hands the browser's events to C++ by control number, follows the
+// screen's device pixels, and decodes the pictures a player hands the
+// page. It knows nothing of the game; C++ calls it through Browser.js.
 
 // Until the board is painted the page says that the game is coming, in
 // the form's place and face; a download that fails says so, with a way to
