@@ -4,9 +4,10 @@
 # address. The form's size and the board's side (FORM_WIDTH, FORM_HEIGHT,
 # BOARD_SIDE) go in too, and the texts page.js marks N_('...'), in each
 # language of PO/LINGUAS, for the page to show before the program is here,
-# and the module of the screen's detail rule, DETAIL_RULE, in hexadecimal.
+# the module of the screen's detail rule, DETAIL_RULE, in hexadecimal, and
+# the form's controls as the window's description, WINDOW, lists them.
 #   cmake -DPAGE=... -DPROGRAM=... -DWASM=... -DOUTPUT=... -DFORM_WIDTH=... -DFORM_HEIGHT=...
-#         -DBOARD_SIDE=... -DPO=... -DDETAIL_RULE=... -P InlinePage.cmake
+#         -DBOARD_SIDE=... -DPO=... -DDETAIL_RULE=... -DWINDOW=... -P InlinePage.cmake
 get_filename_component(folder "${PAGE}" DIRECTORY)
 file(READ "${folder}/page.css" PAGE_CSS)
 file(READ "${folder}/page.js" PAGE_JS)
@@ -63,6 +64,9 @@ foreach(language ${languages})
   string(APPEND PAGE_TEXTS "\"${language}\": {${texts}}")
 endforeach()
 set(PAGE_TEXTS "{${PAGE_TEXTS}}")
+
+include("${CMAKE_CURRENT_LIST_DIR}/FormControls.cmake")
+form_controls("${WINDOW}" FORM_CONTROLS)
 
 # The SHA-256 digest of |text| in base64, as a Content-Security-Policy
 # names an inline part by it.

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The page before its downloads are in, and when one fails, in headless
-Chromium: while the program is on its way, the form's place shows that
-the game is coming; when the program or the puzzle's picture cannot be
+Chromium: while the program is on its way, the form and its controls
+are there, disabled, in the layout and the player's language they will
+have, with a sign where the board will be that the game is coming; the
+program takes them over in place; when the program or the puzzle's picture cannot be
 downloaded (missing, or cut short), the page says so in the player's
 language with a button that tries again, which then brings the game. A
 browser that has the picture only as the BMP file (no WebP) plays all
@@ -104,6 +106,50 @@ def wait_for(driver, test):
     return state(driver)
 
 
+CONTROLS = ["ComboBox1", "Button1", "Image1", "Image3", "open-picture"]
+
+
+def controls(driver):
+    """Each control's box, font and accessible state and name, by its id,
+    and whether it is the element of that id the page had when first asked;
+    and the faces."""
+    return {"faces": faces(driver), **driver.execute_script(
+        "window.shownFirst ??= Object.fromEntries(arguments[0].map((id) => [id, document.getElementById(id)]));"
+        "return Object.fromEntries(arguments[0].map((id) => { const e = document.getElementById(id);"
+        "  if (!e) return [id, null];"
+        "  const b = e.getBoundingClientRect(), s = getComputedStyle(e);"
+        "  return [id, {element: e === window.shownFirst[id],"
+        "               box: [b.left, b.top, b.width, b.height], font: s.font, disabled: !!e.disabled,"
+        "               label: e.getAttribute('aria-label'), text: e.localName === 'select' ?"
+        "               [...e.options].map((o) => o.text).join() + ':' + e.selectedIndex : e.textContent}]; }))",
+        CONTROLS)}
+
+
+def faces(driver):
+    """The form's and the page's colours."""
+    return driver.execute_script(
+        "return ['form', 'beside'].map((id) => { const s = getComputedStyle(document.getElementById(id));"
+        "  return [s.backgroundColor, s.color, s.font]; })"
+        ".concat([getComputedStyle(document.body).backgroundColor])")
+
+
+def taken_over(where, early, late):
+    """The controls shown before the program are the program's after it,
+    in the same place, font and words, the list and buttons enabled only
+    once it is here; the form and the page keep their colours."""
+    h.check(f"{where}: the form's and the page's colours are the same before the program and after",
+            early["faces"] == late["faces"], (early["faces"], late["faces"]))
+    for name in CONTROLS:
+        before, after = early[name], late[name]
+        if not h.check(f"{where}: {name} is there before the program", before is not None, early):
+            continue
+        h.check(f"{where}: {name} is disabled until the program is here, not after",
+                before["disabled"] == (name not in ("Image1", "Image3")) and not after["disabled"], (before, after))
+        for field in ("element", "box", "font", "label", "text"):
+            h.check(f"{where}: {name}'s {field} is the same before the program and after",
+                    before[field] == after[field], (before[field], after[field]))
+
+
 def board_pixels(driver):
     data = driver.execute_script(
         "const c = document.getElementById('Image1');"
@@ -116,8 +162,9 @@ driver = h.chromium(1)
 driver.set_script_timeout(120)  # the board's pixels come back as long lists, slowly on a busy machine
 user_agent = driver.execute_script("return navigator.userAgent")
 try:
-    # While the program is held back, the page is there: the form's place,
-    # in its size, saying that the game is coming.
+    # While the program is held back, the page is there: the form in its
+    # size, its controls, and the sign where the board will be, saying that
+    # the game is coming.
     host = web_host.Host(site())
     host.hold("pintu.wasm")
     driver.get(host.url)
@@ -127,9 +174,19 @@ try:
             now["shown"] and now["text"] == WAITING["en"] and now["again"] is None and not now["ready"], now)
     h.check("the program on its way: the form's place is laid out", (form["width"], form["height"]) == (765, 700),
             form)
+    sign, board = h.box(driver, "waiting"), h.box(driver, "Image1")
+    h.check("the program on its way: the sign is where the board will be", sign == board, (sign, board))
+    early = controls(driver)
+    # A picture dropped now would have the browser open it in the game's
+    # place.
+    kept = driver.execute_script(
+        "const drop = new DragEvent('drop', {bubbles: true, cancelable: true, dataTransfer: new DataTransfer()});"
+        "document.getElementById('Image1').dispatchEvent(drop); return drop.defaultPrevented")
+    h.check("the program on its way: a picture dropped is not opened in the game's place", kept, kept)
     host.release()
     now = wait_for(driver, lambda s: s["ready"])
     h.check("the program arrived: the sign is gone and the game is ready", now["ready"] and not now["shown"], now)
+    taken_over("at 100 %", early, controls(driver))
 
     # The picture at detail 1, as the page decodes it for the program, is
     # the desktop's, every pixel.
@@ -149,23 +206,28 @@ try:
         h.check("the picture at detail 1, decoded, is the desktop's",
                 wrong is None and (decoded[:, :, 3] == 255).all(), wrong)
 
-    # On a phone the form's place is shrunk to the screen, as the form will
-    # be, with the sign in view.
-    phone = h.chromium(3, width=390, height=844, mobile=True)
-    try:
-        host = web_host.Host(site())
-        host.hold("pintu.wasm")
-        phone.get(host.url)
-        wait_for(phone, lambda s: s["shown"])
-        sign, place = h.box(phone, "waiting-text"), h.box(phone, "form")
-        h.check("the program on its way, on a phone: the sign is in view",
-                sign["width"] > 0 and 0 <= sign["left"] and sign["left"] + sign["width"] <= 390, sign)
-        h.check("the program on its way, on a phone: the form's place fits the screen", round(place["width"]) == 390,
-                place)
-        host.release()
-        host.stop()
-    finally:
-        phone.quit()
+    # On a phone, upright and turned, and in another language: the phone's
+    # layout from the start, with the sign in view.
+    for width, height, language in [(390, 844, "zh-TW"), (844, 390, "zh-CN")]:
+        phone = h.chromium(3, width=width, height=height, mobile=True)
+        try:
+            phone.execute_cdp_cmd("Emulation.setUserAgentOverride",
+                                  {"userAgent": user_agent, "acceptLanguage": language})
+            host = web_host.Host(site())
+            host.hold("pintu.wasm")
+            phone.get(host.url)
+            now = wait_for(phone, lambda s: s["shown"])
+            sign = h.box(phone, "waiting-text")
+            h.check(f"the program on its way, on a {width} x {height} phone: the sign is in view, in {language}",
+                    now["text"] == WAITING[language] and sign["width"] > 0 and 0 <= sign["left"]
+                    and sign["left"] + sign["width"] <= width, (now, sign))
+            early = controls(phone)
+            host.release()
+            wait_for(phone, lambda s: s["ready"])
+            taken_over(f"on a {width} x {height} phone, in {language}", early, controls(phone))
+            host.stop()
+        finally:
+            phone.quit()
 
     for name, change, language, fails, missing in CASES:
         driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": user_agent, "acceptLanguage": language})

@@ -1,8 +1,9 @@
 'use strict';
-// The page's glue: it makes the elements C++ asks for, hands the browser's
-// events to C++ by control number, follows the screen's device pixels, and
-// decodes the pictures a player hands the page. It knows nothing of the
-// game; C++ calls it through Browser.js.
+// The page's glue: it shows the form's controls from its description
+// before the program is here, makes or takes over the elements C++ asks
+// for, hands the browser's events to C++ by control number, follows the
+// screen's device pixels, and decodes the pictures a player hands the
+// page. It knows nothing of the game; C++ calls it through Browser.js.
 
 // Until the board is painted the page says that the game is coming, in
 // the form's place and face; a download that fails says so, with a way to
@@ -69,12 +70,11 @@ function pageText(text) {
   return pageCatalogue()?.[text] ?? text;
 }
 
-// The form's place, in its face, as large as the form where the screen
-// has room, else the screen, so that the sign is in view on a phone too.
+// The form's place, in its face and size, with the sign where the board
+// will be; the form's controls are shown there too (pintuPage).
 function showWaiting() {
   const form = document.getElementById('form');
-  Object.assign(form.style, {width: `min(${form.dataset.width}px, 100vw)`,
-                             height: `min(${form.dataset.height}px, 100dvh)`});
+  Object.assign(form.style, {width: `${form.dataset.width}px`, height: `${form.dataset.height}px`});
   document.getElementById('waiting-text').textContent = pageText(N_('The game is on its way…'));
   document.getElementById('try-again').textContent = pageText(N_('Try again'));
 }
@@ -99,16 +99,34 @@ function showFailure(error) {
 
 showWaiting();
 
-// The first paint waits on two downloads, which therefore both start here,
-// at once: the program, compiled as its bytes arrive on the browser's own
-// threads, and the puzzle's picture for the board's detail, or, where
-// that cannot be downloaded, one kept from an earlier visit. The HTML's
-// preload has asked for the program already; this is the same request.
-// The program's address is its preload's, which names its build: the
-// program's glue is in the page itself, after this file, and must never
-// meet another build's program from a cache.
+// The board's first paint waits on two downloads: the program, compiled
+// as its bytes arrive on the browser's own threads, and the puzzle's
+// picture for the board's detail, or, where that cannot be downloaded,
+// one kept from an earlier visit. The HTML's preload has asked for the
+// program already; this is the same request. The program's address is
+// its preload's, which names its build: the program's glue is in the page
+// itself, after this file, and must never meet another build's program
+// from a cache.
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
+// The picture is asked for once the form is on the screen, as the
+// browser records its first paint of text. The program fills the
+// connection until then, so that the two end no later, and the form's
+// first paint, its largest, waits on neither. A browser that records no
+// paint asks after the form's second frame; a page opened behind another
+// tab draws no frame until it is shown, and asks at once.
+const formShown = new Promise((resolve) => {
+  if (document.visibilityState === 'hidden') return resolve();
+  if (!window.PerformanceObserver?.supportedEntryTypes?.includes('paint'))
+    return requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve)));
+  new PerformanceObserver((list, observer) => {
+    if (!list.getEntriesByName('first-contentful-paint').length) return;
+    observer.disconnect();
+    resolve();
+  }).observe({type: 'paint', buffered: true});
+  // However the browser records it, the picture waits a second at most.
+  setTimeout(resolve, 1000);
+});
 const program =
     Promise.all([compileProgram(programResponse), checkedBuild(programResponse)]).then(([module]) => module);
 const cacheName = keptFilesName(location.href);
@@ -128,7 +146,7 @@ let puzzleDetail = boardDetail;
 let puzzlePixels = null;
 let puzzleBytes = null;
 let puzzleKept = null;  // the name and answer whose bytes the page keeps for offline play
-const puzzleArrived = puzzleAt(boardDetail, fetched)
+const puzzleArrived = formShown.then(() => puzzleAt(boardDetail, fetched))
     .catch((error) => keptPuzzle().then((kept) => {
       if (!kept) throw error;
       return kept;
@@ -311,6 +329,7 @@ const pintuPage = (() => {
   let controlsBottom = 0;  // where the lowest control ends, in the form's CSS pixels
   let ratioTold = 0;
   let takesFiles = false;
+  let takesFilesSoon = false;  // the form takes files, as its description says, once the program is here
   let focusBeforeRefusal = null;
 
   // Where the page remembers its language, for its own folder's copy.
@@ -438,8 +457,7 @@ const pintuPage = (() => {
     const root = document.documentElement;
     const phone = root.clientWidth < formWidth || window.innerHeight < controlsBottom;
     root.classList.toggle('phone', phone);
-    const canvases =
-        [...elements.values()].filter((e) => e instanceof HTMLCanvasElement && e.style.display !== 'none');
+    const canvases = [...form.querySelectorAll('canvas')].filter((e) => e.style.display !== 'none');
     fitted.clear();
     for (const canvas of canvases)
       for (const name of ['--fitted-width', '--fitted-height', '--nudge-x', '--nudge-y'])
@@ -501,15 +519,29 @@ const pintuPage = (() => {
     follow();
   });
 
+  // The element the page showed for the control |name| before the program
+  // was here (showEarlyForm), enabled, for the program to take over in
+  // place; else a new one.
+  function elementFor(name, tag) {
+    const shown = document.getElementById(name);
+    if (shown?.parentElement === form && shown.localName === tag) {
+      shown.removeAttribute('disabled');
+      return shown;
+    }
+    const element = document.createElement(tag);
+    element.id = name;
+    return element;
+  }
+
   function addCanvas(id, name, left, top, width, height, visible, takesKeys, label) {
-    const canvas = document.createElement('canvas');
-    canvas.id = name;
+    const canvas = elementFor(name, 'canvas');
     canvas.width = canvas.height = 0;
     place(canvas, left, top, width, height, visible);
     canvas.setAttribute('role', 'img');
     if (label) canvas.setAttribute('aria-label', label);
     if (takesKeys) {
       canvas.tabIndex = 0;
+      canvas.dataset.takesKeys = '';
       canvas.addEventListener('keydown', (e) => {
         const code = arrowCodes[e.key];
         if (code && Module._pintu_web_key(id, code, keysOf(e))) e.preventDefault();
@@ -557,8 +589,8 @@ const pintuPage = (() => {
   }
 
   function addSelect(id, name, left, top, width, height, visible, items, itemIndex, label) {
-    const select = document.createElement('select');
-    select.id = name;
+    const select = elementFor(name, 'select');
+    select.replaceChildren();
     for (const item of items) select.add(new Option(item));
     select.selectedIndex = itemIndex;
     if (label) select.setAttribute('aria-label', label);
@@ -569,9 +601,8 @@ const pintuPage = (() => {
   }
 
   function addButton(id, name, left, top, width, height, visible, caption) {
-    const button = document.createElement('button');
+    const button = elementFor(name, 'button');
     button.type = 'button';
-    button.id = name;
     button.textContent = caption;
     place(button, left, top, width, height, visible);
     button.addEventListener('click', () => Module._pintu_web_click(id));
@@ -592,8 +623,12 @@ const pintuPage = (() => {
   function endForm(files, accept, openLabel) {
     takesFiles = files;
     if (accept) fileInput.accept = accept;
-    document.getElementById('open-picture').textContent = openLabel;
+    const open = document.getElementById('open-picture');
+    open.textContent = openLabel;
+    open.disabled = false;
     beside.hidden = !takesFiles;
+    takesFilesSoon = false;
+    window.removeEventListener('resize', layOut);
     window.addEventListener('resize', follow);
     watchRatio();
     follow();
@@ -764,10 +799,13 @@ const pintuPage = (() => {
     if (fileInput.files.length) openPicture(fileInput.files[0]);
   });
   document.getElementById('open-picture').addEventListener('click', chooseFiles);
+  // A picture dropped before the program is here is ignored, rather than
+  // opened by the browser in the game's place, which would leave the game.
   document.addEventListener('dragover', (e) => {
-    if (takesFiles) e.preventDefault();
+    if (takesFiles || takesFilesSoon) e.preventDefault();
   });
   document.addEventListener('drop', (e) => {
+    if (takesFilesSoon && !takesFiles) e.preventDefault();
     if (!takesFiles) return;
     e.preventDefault();
     if (e.dataTransfer.files.length) openPicture(e.dataTransfer.files[0]);
@@ -784,7 +822,60 @@ const pintuPage = (() => {
     if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0))) e.preventDefault();
   });
 
+  // The names the program gives the form's pictures and list, among the
+  // page's own texts (the page's tests hold the two together).
+  const earlyLabels = {Image1: N_('Puzzle board'), Image3: N_('Blank tile'), ComboBox1: N_('Grid size')};
+
+  // The form's controls as its description places them, shown before the
+  // program is here (the build puts the description in the page): in the
+  // layout they will have, in the player's language, with the sign where
+  // the board will be. The list and the buttons are disabled until the
+  // program takes them over (elementFor), so that nothing pressed before
+  // it is here is lost or half done; the board is a canvas that takes no
+  // press yet.
+  function showEarlyForm() {
+    const description = JSON.parse(document.getElementById('page-form').textContent);
+    const tags = {TImage: 'canvas', TComboBox: 'select', TButton: 'button'};
+    formWidth = Number(form.dataset.width);
+    for (const control of description.controls) {
+      const tag = tags[control.kind];
+      if (!tag) continue;
+      const element = document.createElement(tag);
+      element.id = control.name;
+      place(element, control.left, control.top, control.width, control.height, control.visible);
+      const label = earlyLabels[control.name];
+      if (label) element.setAttribute('aria-label', pageText(label));
+      if (tag === 'canvas') {
+        element.width = element.height = 0;
+        element.setAttribute('role', 'img');
+        if (control.takesKeys) {
+          element.dataset.takesKeys = '';
+          place(waiting, control.left, control.top, control.width, control.height, true);
+        }
+      } else {
+        element.disabled = true;
+      }
+      if (tag === 'select') {
+        for (const item of control.items ?? []) element.add(new Option(item));
+        element.selectedIndex = control.itemIndex ?? 0;
+      }
+      if (tag === 'button') {
+        element.type = 'button';
+        element.textContent = control.caption ?? '';
+      }
+      form.append(element);
+    }
+    const open = document.getElementById('open-picture');
+    open.textContent = pageText(N_('Open a picture…'));
+    open.disabled = true;
+    beside.hidden = !description.takesFiles;
+    takesFilesSoon = description.takesFiles;
+    window.addEventListener('resize', layOut);
+    layOut();
+  }
+
   useLanguageChosenBefore();
+  showEarlyForm();
 
   return {preferredLanguages, useLanguage, deviceRatio, beginForm, addCanvas, addSelect, addButton, endForm,
           fetchedPuzzle, fetchedPuzzlePixels, puzzleTaken, resizeControl, putPixels, clearPixels, describe, focus,
