@@ -175,7 +175,7 @@ TEST(PictureSquare, TheCentreSquareIsCutWhereTheUprightPictureHasIt) {
 
 TEST(PictureSquare, SizesAreRefusedBeforeDecoding) {
   const PictureLimits limits{1, 1000};
-  EXPECT_EQ(SizeRefusal(0, 10, limits), refusal::EmptyPicture());
+  EXPECT_EQ(SizeRefusal(0, 10, limits), refusal::Text(refusal::Reason::EmptyPicture));
   EXPECT_EQ(SizeRefusal(10, 100, limits), "");
   EXPECT_EQ(SizeRefusal(10, 101, limits), refusal::TooManyPixels(10, 101, 1000));
   // Decoded at a reduced size, what counts is what is decoded.

@@ -542,20 +542,20 @@ TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {
     std::string reason;
     bool limited = false;  // read with the 16 MB limit
   } refused[] = {
-      {File(L"missing.png"), refusal::NoSuchFile()},
-      {File(L"no-folder\\missing.png"), refusal::NoSuchFile()},
-      {File(L"folder.png"), refusal::Folder()},
-      {File(L"held.png"), refusal::InUse()},
-      {File(L"notes.txt"), refusal::NotAPicture()},
+      {File(L"missing.png"), refusal::Text(refusal::Reason::NoSuchFile)},
+      {File(L"no-folder\\missing.png"), refusal::Text(refusal::Reason::NoSuchFile)},
+      {File(L"folder.png"), refusal::Text(refusal::Reason::Folder)},
+      {File(L"held.png"), refusal::Text(refusal::Reason::InUse)},
+      {File(L"notes.txt"), refusal::Text(refusal::Reason::NotAPicture)},
       {File(L"cut.png"), "it is damaged or cut short"},
-      {File(L"empty.png"), refusal::EmptyFile()},
+      {File(L"empty.png"), refusal::Text(refusal::Reason::EmptyFile)},
       // Refused from the header alone, before a pixel is decoded.
       {File(L"huge.bmp"), refusal::TooManyPixels(30000, 30000, PictureLimits{}.maxPixels)},
       {File(L"deep.bmp"), refusal::TooLarge(17, 16), true},
       {File(L"sixteen-bit.png"), refusal::TooLarge(18, 16), true},
-      {"NUL", refusal::Device()},
-      {"\\\\.\\NUL", refusal::Device()},
-      {Utf8(pipeName), refusal::NamedPipe()},
+      {"NUL", refusal::Text(refusal::Reason::Device)},
+      {"\\\\.\\NUL", refusal::Text(refusal::Reason::Device)},
+      {Utf8(pipeName), refusal::Text(refusal::Reason::NamedPipe)},
   };
   const DWORD handles = [] {
     DWORD count = 0;

@@ -804,7 +804,7 @@ TEST_F(Win32Window, ADroppedPictureBecomesThePuzzleAndARefusedOneChangesNothing)
   const std::wstring missing = TempName(L"拼圖-missing.png");
   Drop(window, {missing});
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], refusal::Message(Utf8(missing), refusal::NoSuchFile()));
+  EXPECT_EQ(errors[0], refusal::Message(Utf8(missing), refusal::Text(refusal::Reason::NoSuchFile)));
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
   EXPECT_TRUE(form.Image1->Picture.Bitmap() == boardBefore);
 
@@ -916,7 +916,7 @@ TEST_F(Win32Window, AWindowThatIsNoDialogEndsAtTheWatchsDeadline) {
 }
 
 TEST_F(Win32Window, AFailureIsShownInABoxOwnedByTheWindow) {
-  const std::string message = refusal::Message("C:\\拼圖\\cat.png", refusal::NotAPicture());
+  const std::string message = refusal::Message("C:\\拼圖\\cat.png", refusal::Text(refusal::Reason::NotAPicture));
   const DialogSeen box = WhenADialogOpens([&] { ShowErrorBox(message); });
   EXPECT_EQ(box.title, L"pintu");
   EXPECT_EQ(box.text, Wide(message));
