@@ -17,6 +17,7 @@
 #include "gui/win32/ImageWindow.h"
 #include "gui/win32/Text.h"
 #include "tests/DialogWatch.h"
+#include "tests/FrameLines.h"
 #include "tests/Pixels.h"
 #include "tests/RandomPlay.h"
 #include "tests/Win32Window.h"
@@ -629,9 +630,8 @@ void Speckled(int k, TBitmap& out) {
     }
 }
 
-// On a black picture the frame is all the white there is: across every
-// line, the screen holds the same white, the outer edges (one logical
-// pixel) and the seams between cells (two) alike, for every size.
+// The screen shows each frame line's white for a black picture, at every
+// size.
 TEST_F(Win32Window, AtAFractionalScaleEveryFrameLineCarriesTheSameWhite) {
   if (!Fractional()) GTEST_SKIP() << "a whole scale, " << Dpi() << " dpi";
   const double ratio = Dpi() / 96.0;
@@ -645,17 +645,8 @@ TEST_F(Win32Window, AtAFractionalScaleEveryFrameLineCarriesTheSameWhite) {
     TBitmap like, shown;
     OnScreen(form.Image1->Picture.Bitmap(), like);
     Shown(board, like, shown);
-    const int cell = 360 / form.GridSize;
-    const int y = static_cast<int>((cell / 2) * ratio);  // a row through the first row of cells
-    std::vector<std::pair<int, int>> lines = {{0, 1}};   // first logical pixel, width
-    for (int c = 1; c < form.GridSize; ++c) lines.push_back({c * cell - 1, 2});
-    lines.push_back({359, 1});
-    for (const auto& [x, n] : lines) {
-      int white = 0;
-      for (int d = static_cast<int>(x * ratio) - 1; d <= static_cast<int>((x + n) * ratio) + 1; ++d)
-        if (d >= 0 && d < shown.Width()) white += RedOf(shown.Pixel(d, y));
-      EXPECT_NEAR(white, 255 * n * ratio, 255 * n * ratio * 0.03) << "the line at " << x;
-    }
+    ExpectEveryFrameLineCarriesItsWhite(form.GridSize, ratio, shown.Width(),
+                                        [&](int x, int y) { return RedOf(shown.Pixel(x, y)); });
   }
 }
 
