@@ -10,8 +10,8 @@ trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 pintu=$1
 source_dir=$2
 version=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../scripts/scratch.sh"
+scratch
 source "$(dirname "$0")/expect.sh"
 export LC_ALL=C.UTF-8
 

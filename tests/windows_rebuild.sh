@@ -8,8 +8,8 @@ trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 source_dir=$1
 built=$2
 version=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../scripts/scratch.sh"
+scratch
 # The source copied to another folder (what git would keep of it, as it
 # is now), and built there under another umask.
 elsewhere=$work/elsewhere/pintu
