@@ -17,6 +17,7 @@
 #include "gui/win32/ImageWindow.h"
 #include "gui/win32/Text.h"
 #include "tests/DialogWatch.h"
+#include "tests/ExpectedTexts.h"
 #include "tests/FrameLines.h"
 #include "tests/Pixels.h"
 #include "tests/RandomPlay.h"
@@ -92,7 +93,7 @@ class Win32Layout : public Win32Window {
 TEST_F(Win32Layout, TheWindowIsLaidOutAtItsScreensScale) {
   wchar_t caption[16] = {};
   GetWindowTextW(window, caption, 16);
-  EXPECT_EQ(std::wstring(caption), L"拼圖");
+  EXPECT_EQ(std::wstring(caption), Wide(ExpectedText("caption")));
 
   // The form's size is the outer one at 96 dots per inch; its client area
   // is laid out at the screen's scale.

@@ -29,6 +29,7 @@ drive=$WINEPREFIX/drive_c
 installed=$drive/Program\ Files/Pintu
 
 source "$here/expect.sh"
+source "$here/expected_texts.sh"
 
 msiexec() { wine msiexec "$1" "$(winepath -w "$2")" /qn; }
 
@@ -54,7 +55,7 @@ shortcuts() { find "$drive" -name '拼圖.lnk'; }
 our_key() { wine reg query "$1\\Software\\Pintu" >/dev/null 2>&1; }
 
 # Starts PROGRAM (a Windows path) and says whether it shows the game's
-# window, titled 拼圖; then stops it.
+# window, titled with its caption; then stops it.
 shows_the_game() {
   wine "$1" >"$work/program.log" 2>&1 &
   local program=$! window title=""
@@ -62,7 +63,7 @@ shows_the_game() {
   [ -z "$window" ] || title=$(window_title "$window")
   wineserver -k 2>/dev/null || true
   wait "$program" 2>/dev/null || true
-  [ "$title" = "拼圖" ]
+  [ "$title" = "$(expected_text caption)" ]
 }
 
 # An older version: the same program with a byte after its end, which
