@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The web page as a phone's player gets it, served as a host serves it
-(gzip, tests/web_host.py) from 127.0.0.1:
+(gzip, tests/web/web_host.py) from 127.0.0.1:
 
   - Lighthouse's figures (performance, the largest paint, accessibility,
     best practices, SEO) with its mobile defaults (slow 4G simulated, a

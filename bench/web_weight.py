@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """What a first visit to the web page transfers, as a host serves it (text
-and WebAssembly gzipped, tests/web_host.py), in headless Chromium with
+and WebAssembly gzipped, tests/web/web_host.py), in headless Chromium with
 nothing kept from before: at ratios 1, 2 and 3 on a desktop's window, and
 on two phones, with each file the browser fetched. Target: at most 400 KB
 (the web stage's web_weight test holds it).
@@ -12,7 +12,7 @@ import sys
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "tests"))
+sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
 sys.dont_write_bytecode = True  # no caches of the modules beside the sources
 import web_harness as h  # noqa: E402
 import web_host  # noqa: E402

@@ -13,7 +13,7 @@
 
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
-#include "tests/CopyModel.h"
+#include "tests/support/CopyModel.h"
 
 namespace {
 

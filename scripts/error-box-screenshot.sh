@@ -12,7 +12,7 @@ here=$(dirname "$0")
 source "$here/scratch.sh"
 scratch pintu_pid wm_pid xvfb_pid
 source "$here/xvfb.sh"
-source "$here/../tests/window.sh"
+source "$here/../tests/support/window.sh"
 start_xvfb "$work" 1280x1024
 # A window manager, for the box's title bar.
 openbox --sm-disable >/dev/null 2>&1 &

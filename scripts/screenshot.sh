@@ -12,7 +12,7 @@ here=$(dirname "$0")
 source "$here/scratch.sh"
 scratch pintu_pid xvfb_pid
 source "$here/xvfb.sh"
-source "$here/../tests/window.sh"
+source "$here/../tests/support/window.sh"
 start_xvfb "$work" "$((1280 * scale))x$((1024 * scale))"
 QT_SCALE_FACTOR=$scale start_pintu "$build/pintu"
 # The board as it is on the screen, in short.

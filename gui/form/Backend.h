@@ -20,8 +20,10 @@ inline EventDelivery DeliverThen(EventDelivery deliver, std::function<void()> af
   };
 }
 
-// What the application object needs of a windowing system. The Qt back end
-// is the real one; tests may drive forms without any.
+// What the application object needs of a windowing system. Each front end
+// gives one (Qt's, the Windows API's, the browser's), made by MakeBackend;
+// gui/services/Platform.h lists the rest a front end provides. Tests may
+// drive forms without any.
 class Backend {
  public:
   virtual ~Backend() = default;

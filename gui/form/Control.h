@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "gui/form/ControlView.h"
 #include "gui/raster/Rect.h"
 
 // The root of everything an event names as its Sender.
@@ -13,8 +14,8 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// A control on a form: where it sits in the form's client area, and a hook
-// through which the back end learns that part of it must be drawn again.
+// A control on a form: where it sits in the form's client area, and the one
+// view through which the front end learns what of it must be shown again.
 class TControl : public TObject {
  public:
   std::string Name;
@@ -25,17 +26,15 @@ class TControl : public TObject {
   bool Visible = true;
   int TabOrder = -1;
 
-  // Set by the back end, the one thing that shows a control, so one
-  // listener each suffices: told the area (half-open, control pixels) to
-  // redraw, and that the control's size changed.
-  std::function<void(const TRect&)> OnInvalidate;
-  std::function<void()> OnResize;
-  // Set by the back end: gives the control the keyboard.
-  std::function<void()> OnFocus;
+  // The front end's view of the control, the one thing that shows it, so
+  // one view suffices. A control with none (in a test, or before the front
+  // end has made its view) tells no one what changed.
+  void Attach(ControlView* view) { view_ = view; }
+  void Detach() { view_ = nullptr; }
 
-  // Gives the control the keyboard, where the back end can.
+  // Gives the control the keyboard, where the front end can.
   void SetFocus() const {
-    if (OnFocus) OnFocus();
+    if (view_) view_->TakeFocus();
   }
 
   // What assistive technology says of the control: a name, and a
@@ -48,7 +47,15 @@ class TControl : public TObject {
   virtual void UseScreenDetail(int /*detail*/) {}
 
  protected:
+  // Tells the view that |area| (half-open, control pixels) changed.
   void Invalidate(const TRect& area) const {
-    if (OnInvalidate) OnInvalidate(area);
+    if (view_) view_->Redraw(area);
   }
+  // Tells the view that Width or Height changed.
+  void Resized() const {
+    if (view_) view_->Resized();
+  }
+
+ private:
+  ControlView* view_ = nullptr;
 };

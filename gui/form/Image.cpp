@@ -21,7 +21,7 @@ void TImage::FitPicture() {
   if (bitmap.Width() == Width && bitmap.Height() == Height) return;
   Width = bitmap.Width();
   Height = bitmap.Height();
-  if (OnResize) OnResize();
+  Resized();
 }
 
 void TImage::PictureChanged(const TRect& area) {

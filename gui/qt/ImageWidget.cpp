@@ -55,28 +55,32 @@ ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     focusFrame_ = new FocusFrame(parent);
     focusFrame_->hide();
-    image.OnFocus = [this] { setFocus(Qt::OtherFocusReason); };
   }
-  image.OnInvalidate = [this](const TRect& r) {
-    scaled_.Changed(r);
-    QRect area(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    // At a fractional scale a device pixel on the area's edge mixes it with
-    // its neighbour, and Qt repaints only the device pixels wholly inside:
-    // one more logical pixel all round brings the mixed ones in.
-    if (devicePixelRatioF() != std::floor(devicePixelRatioF())) area.adjust(-1, -1, 1, 1);
-    Invalidate(area);
-  };
-  image.OnResize = [this] { resize(image_.Width, image_.Height); };
+  image.Attach(this);
   // Qt finds the widget under a press at its position rounded to a logical
   // pixel: a press on the last device row or column of this widget, half
   // a logical pixel from its edge, goes to the parent.
   if (parent) parent->installEventFilter(this);
 }
 
-ImageWidget::~ImageWidget() {
-  image_.OnInvalidate = nullptr;
-  image_.OnResize = nullptr;
-  image_.OnFocus = nullptr;
+ImageWidget::~ImageWidget() { image_.Detach(); }
+
+void ImageWidget::Redraw(const TRect& r) {
+  scaled_.Changed(r);
+  QRect area(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  // At a fractional scale a device pixel on the area's edge mixes it with
+  // its neighbour, and Qt repaints only the device pixels wholly inside:
+  // one more logical pixel all round brings the mixed ones in.
+  if (devicePixelRatioF() != std::floor(devicePixelRatioF())) area.adjust(-1, -1, 1, 1);
+  Invalidate(area);
+}
+
+void ImageWidget::Resized() { resize(image_.Width, image_.Height); }
+
+void ImageWidget::TakeFocus() {
+  // Only a control with a key handler has a focus frame and takes the
+  // keyboard.
+  if (focusFrame_) setFocus(Qt::OtherFocusReason);
 }
 
 void ImageWidget::keyPressEvent(QKeyEvent* event) {

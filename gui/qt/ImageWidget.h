@@ -14,7 +14,7 @@
 // every device pixel of a picture pixel to that pixel, at any scale. A
 // control with a key handler takes the keyboard, by Tab or a click, and
 // shows that it has it with a frame around it, outside its picture.
-class ImageWidget : public QWidget {
+class ImageWidget : public QWidget, private ControlView {
  public:
   ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent);
   ~ImageWidget() override;
@@ -32,6 +32,10 @@ class ImageWidget : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the control asks of its view.
+  void Redraw(const TRect& area) override;
+  void Resized() override;
+  void TakeFocus() override;
   // A press that |receiver| (this widget, or its parent) got.
   void Press(QMouseEvent* event, bool doubleClick, const QWidget& receiver);
   // Where a press that |receiver| got lies in this widget, in logical

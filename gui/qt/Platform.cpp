@@ -1,4 +1,25 @@
-// The Qt back end as the program's platform.
+// The Qt 6 Widgets front end, for Linux on Wayland or X11: the program's
+// platform as gui/services/Platform.h lists it.
+//
+// Done:
+// - the player's language from the environment, with Qt's own
+//   translations in the same one (PlayersLanguage.cpp);
+// - the command line as the system's bytes, with Qt's documented options
+//   (QtBackend.cpp);
+// - answers on the terminal in the locale's character set
+//   (LocaleCharset.cpp);
+// - the back end: a display chosen and connected (DisplayChoice.cpp), the
+//   event loop and Qt's messages (QtBackend.cpp, StartMessages.cpp), error
+//   boxes (ErrorBox.cpp);
+// - a widget for each control (Widgets.cpp); a picture's (ImageWidget.cpp)
+//   is its control's view;
+// - drops, shortcuts and the open dialog (WindowBehaviours.cpp), the
+//   screen's detail followed (ScreenFollower.cpp), roles and descriptions
+//   for screen readers (Accessibility.cpp);
+// - picture files read with Qt's image readers (PictureFile.cpp), of the
+//   kinds the installed readers know.
+//
+// Not done: nothing on the list.
 
 #include "gui/services/Platform.h"
 

@@ -7,11 +7,37 @@
 #include <vector>
 
 #include "gui/form/Backend.h"
+#include "gui/form/ControlView.h"
 #include "gui/services/CommandLine.h"
 #include "gui/services/PictureFiles.h"
 
-// What each system's front end gives the program's entry; one back end is
-// linked in.
+// Everything a front end provides, in the order the program meets it.
+// The program links one front end (gui/qt/, gui/win32/ or gui/web/); the
+// top of its Platform.cpp says what it does of this list and what its
+// platform cannot.
+//
+// 1. The entry functions declared below, which window/main.cpp calls:
+//    the player's language first, then the command line and the answers
+//    to it, so that --help needs no display.
+// 2. A Backend (gui/form/Backend.h), which the application object drives:
+//    it connects to the display, gives the screen's detail, shows the main
+//    form and runs the event loop, and shows error boxes.
+// 3. A view of each control on the form, made in Backend::Run: a widget,
+//    a window or a canvas. It passes the player's presses and keys to the
+//    control's events through the EventDelivery it is handed, so that a
+//    failing handler is shown and play goes on.
+// 4. The ControlView (gui/form/ControlView.h) of each picture control,
+//    attached when its view is made and detached before the view goes:
+//    through it the control asks for what changed to be drawn again, for
+//    its new size, and for the keyboard. The platform's own lists and
+//    buttons draw themselves and have none, so the game cannot hand them
+//    the keyboard.
+// 5. What a form asks of its window beyond its controls (gui/form/Form.h):
+//    dropped and chosen files handed to OnOpenFiles, its ShortCuts, the
+//    screen's detail followed as the window moves or the scale changes, and
+//    what assistive technology hears of each control.
+// 6. PictureFiles (gui/services/PictureFiles.h), the reader of the
+//    pictures a player hands over, within PictureLimits.
 
 // Puts in place the catalogue of the language the player's system asks
 // for, before anything is said.
@@ -33,6 +59,10 @@ void SayOnTerminal(const std::string& text, std::FILE* stream = stderr);
 // where the player will see it, and gives the exit status.
 int AnswerOnPlatform(const CommandLine& command);
 
+// The back end the application object drives, for |command| as read; a
+// toolkit that reads its own options is handed |argc| and |argv|.
 std::unique_ptr<Backend> MakeBackend(int& argc, char** argv, const CommandLine& command);
 
+// The reader of the pictures a player names, drops or opens; made before
+// the window, which reads through it, so that it outlives the window.
 std::unique_ptr<PictureFiles> MakePictureFiles();

@@ -9,6 +9,7 @@
 
 #include "gui/form/Texts.h"
 #include "gui/services/CutShortRefusal.h"
+#include "gui/services/Languages.h"
 #include "gui/services/PictureSquare.h"
 #include "gui/services/Refusal.h"
 #include "gui/services/ScreenDetail.h"
@@ -64,6 +65,16 @@ EMSCRIPTEN_KEEPALIVE void pintu_web_ratio(double ratio) {
 // when the browser measured them, else rounded as a picture's are.
 EMSCRIPTEN_KEEPALIVE int pintu_web_device_pixels(int logical, double ratio, int measured) {
   return DevicePixels(logical, ratio, measured);
+}
+
+// The catalogue the program chooses for the browser's languages |tags|,
+// one a line, best first ("" for English). The page chooses by the same
+// rule for its texts before the program is here, and its tests hold the
+// two together through this.
+EMSCRIPTEN_KEEPALIVE const char* pintu_web_chosen_language(const char* tags) {
+  static std::string chosen;
+  chosen = ChooseLanguage(ListItems(tags, '\n'));
+  return chosen.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void pintu_web_device_size(int id, int width, int height, double ratio) {

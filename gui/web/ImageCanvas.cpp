@@ -23,18 +23,19 @@ int Up(std::int64_t a, std::int64_t b) { return static_cast<int>((a + b - 1) / b
 
 ImageCanvas::ImageCanvas(int id, TImage& image, EventDelivery deliver)
     : id_(id), image_(image), deliver_(std::move(deliver)) {
-  image.OnInvalidate = [this](const TRect& area) { Changed(area); };
-  image.OnResize = [this] { pintu_web_resize_control(id_, image_.Width, image_.Height); };
-  if (image.OnKeyDown) image.OnFocus = [this] { pintu_web_focus(id_); };
+  image.Attach(this);
 }
 
-ImageCanvas::~ImageCanvas() {
-  image_.OnInvalidate = nullptr;
-  image_.OnResize = nullptr;
-  image_.OnFocus = nullptr;
+ImageCanvas::~ImageCanvas() { image_.Detach(); }
+
+void ImageCanvas::Resized() { pintu_web_resize_control(id_, image_.Width, image_.Height); }
+
+void ImageCanvas::TakeFocus() {
+  // Only a control with a key handler takes the keyboard.
+  if (image_.OnKeyDown) pintu_web_focus(id_);
 }
 
-void ImageCanvas::Changed(const TRect& area) {
+void ImageCanvas::Redraw(const TRect& area) {
   scaled_.Changed(area);
   pending_ = Joined(pending_, area);
 }
@@ -43,7 +44,7 @@ void ImageCanvas::UseDeviceSize(int width, int height, double ratio) {
   deviceWidth_ = width;
   deviceHeight_ = height;
   ratio_ = ratio > 0 ? ratio : 1;
-  Changed({0, 0, image_.Width, image_.Height});
+  Redraw({0, 0, image_.Width, image_.Height});
   Paint();
 }
 

@@ -13,10 +13,10 @@
 // is scaled by area to the canvas. The canvas stays clear where the bitmap
 // does not reach. Changes are gathered and painted together once the event
 // that made them is over.
-class ImageCanvas {
+class ImageCanvas : private ControlView {
  public:
   ImageCanvas(int id, TImage& image, EventDelivery deliver);
-  ~ImageCanvas();
+  ~ImageCanvas() override;
   ImageCanvas(const ImageCanvas&) = delete;
   ImageCanvas& operator=(const ImageCanvas&) = delete;
 
@@ -33,7 +33,10 @@ class ImageCanvas {
   bool Key(std::uint16_t key, int keys);
 
  private:
-  void Changed(const TRect& area);
+  // What the control asks of its view.
+  void Redraw(const TRect& area) override;
+  void Resized() override;
+  void TakeFocus() override;
   // Clears the canvas's device pixels past the picture's |width| x
   // |height|: there the form's face behind the canvas shows, as it does
   // where a control has no picture.

@@ -10,7 +10,37 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"PintuImage";
 
-struct ImageState {
+// The picture control's view: its window, and what that window holds.
+// It is attached to the control while the window lives.
+struct ImageState : ControlView {
+  ImageState(HWND window, TImage& image, const EventDelivery& deliver)
+      : window(window), image(image), deliver(deliver) {
+    image.Attach(this);
+  }
+  ~ImageState() override { image.Detach(); }
+  ImageState(const ImageState&) = delete;
+  ImageState& operator=(const ImageState&) = delete;
+
+  void Redraw(const TRect& r) override {
+    scaled.Changed(r);
+    const UINT dpi = LaidOutDpi(window);
+    // Rounded outwards, so that a scaled picture's mixed edge pixels are
+    // drawn again too.
+    RECT area{MulDiv(r.Left, static_cast<int>(dpi), 96) - 1, MulDiv(r.Top, static_cast<int>(dpi), 96) - 1,
+              MulDiv(r.Right, static_cast<int>(dpi), 96) + 1, MulDiv(r.Bottom, static_cast<int>(dpi), 96) + 1};
+    InvalidateRect(window, &area, FALSE);
+  }
+  void Resized() override {
+    const UINT dpi = LaidOutDpi(window);
+    SetWindowPos(window, nullptr, 0, 0, Scaled(image.Width, dpi), Scaled(image.Height, dpi),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  void TakeFocus() override {
+    // Only a control with a key handler takes the keyboard.
+    if (image.OnKeyDown) SetFocus(window);
+  }
+
+  HWND window;
   TImage& image;
   EventDelivery deliver;
   ScaledPicture scaled;  // what a screen of a scale other than the bitmap's detail shows
@@ -127,9 +157,6 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       break;
     }
     case WM_NCDESTROY:
-      state->image.OnInvalidate = nullptr;
-      state->image.OnResize = nullptr;
-      state->image.OnFocus = nullptr;
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       delete state;
       break;
@@ -153,23 +180,7 @@ HWND MakeImageWindow(TImage& image, const EventDelivery& deliver, HWND parent, U
                                 Scaled(image.Width, dpi), Scaled(image.Height, dpi), parent, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
-  auto* state = new ImageState{image, deliver, {}};
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-  image.OnInvalidate = [window, state](const TRect& r) {
-    state->scaled.Changed(r);
-    const UINT dpi = LaidOutDpi(window);
-    // Rounded outwards, so that a scaled picture's mixed edge pixels are
-    // drawn again too.
-    RECT area{MulDiv(r.Left, static_cast<int>(dpi), 96) - 1, MulDiv(r.Top, static_cast<int>(dpi), 96) - 1,
-              MulDiv(r.Right, static_cast<int>(dpi), 96) + 1, MulDiv(r.Bottom, static_cast<int>(dpi), 96) + 1};
-    InvalidateRect(window, &area, FALSE);
-  };
-  image.OnResize = [window, &image] {
-    const UINT dpi = LaidOutDpi(window);
-    SetWindowPos(window, nullptr, 0, 0, Scaled(image.Width, dpi), Scaled(image.Height, dpi),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  };
-  if (image.OnKeyDown) image.OnFocus = [window] { SetFocus(window); };
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ImageState(window, image, deliver)));
   return window;
 }
 

@@ -1,4 +1,29 @@
-// The Windows API as the program's platform.
+// The Windows API front end, for Windows 10 (version 1607 or later) and
+// 11: the program's platform as gui/services/Platform.h lists it.
+//
+// Done:
+// - the player's language from Windows' display languages, with the
+//   catalogues among the program's resources (PlayersLanguage.cpp);
+// - the command line from the system's UTF-16 words, "/?" asking for help
+//   (here);
+// - answers where the output was sent, else on the console the program was
+//   started from, else in a box (here);
+// - the back end: the system's controls started, the message loop, error
+//   boxes (Win32Backend.cpp, ErrorBox.cpp);
+// - a window for each control: the system's list and button, and our
+//   picture window (Controls.cpp), which is its control's view
+//   (ImageWindow.cpp);
+// - drops (Drops.cpp), shortcuts (ShortCuts.cpp), the open dialog
+//   (OpenDialog.cpp), the screen's scale followed (FormWindow.cpp), the
+//   keyboard's mark around the board (FocusRing.cpp), what screen readers
+//   hear (Accessibility.cpp);
+// - picture files read with the system's imaging component
+//   (PictureFile.cpp).
+//
+// Not done:
+// - no platform options: Windows reads none from the command line;
+// - SayOnTerminal writes UTF-8 bytes, not the console's code page; the
+//   error box that follows a failure shows its words whole.
 
 #include "gui/services/Platform.h"
 

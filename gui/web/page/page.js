@@ -13,24 +13,56 @@ const N_ = (text) => text;
 const pageTexts = JSON.parse(document.getElementById('page-texts').textContent);
 const waiting = document.getElementById('waiting');
 
-// The catalogue of the page's texts for the player's first language that
-// the game speaks, a region's or a script's where the language has two;
-// null for English, and for a language the game does not speak. The
-// program chooses again, from its own rules, once it is here.
+// The program's rule for choosing a catalogue (gui/services/Languages.cpp),
+// for the page's texts before the program is here; the page's tests hold
+// the two together. A language, script and region that read another's
+// catalogue:
+const readsAs = {zh_Hant: 'zh_TW', zh_Hans: 'zh_CN', zh_HK: 'zh_TW', zh_MO: 'zh_TW', zh_SG: 'zh_CN', zh: 'zh_CN',
+                 yue_Hant: 'zh_TW', yue_Hans: 'zh_CN', yue: 'zh_TW'};
+// and the languages of the Chinese family, which choose as Chinese does.
+const chineseLanguages = ['cdo', 'cjy', 'cmn', 'cnp', 'cpx', 'csp', 'czh', 'czo', 'gan', 'hak', 'hsn', 'lzh', 'mnp',
+                          'nan', 'wuu', 'yue'];
+
+// "zh-hant-hk" -> the catalogue names to look for, closest first:
+// "zh_Hant", "zh_HK", "zh"; a language of the Chinese family is looked
+// for as Chinese too. Only ASCII letters change case, as in C++.
+function languageCandidates(preference) {
+  const lower = (s) => s.replace(/[A-Z]+/g, (c) => c.toLowerCase());
+  const upper = (s) => s.replace(/[a-z]+/g, (c) => c.toUpperCase());
+  const parts = preference.split(/[.@]/)[0].split(/[-_]/);
+  let language = lower(parts[0]), script = '', region = '';
+  parts.slice(1).forEach((part, i) => {
+    if (i === 0 && /^[A-Za-z]{3}$/.test(part)) {
+      language = lower(part);  // an extended language: "zh-yue" is "yue"
+    } else if (/^[A-Za-z]{4}$/.test(part) && !script && !region) {
+      script = upper(part[0]) + lower(part.slice(1));
+    } else if (/^([A-Za-z]{2}|[0-9]{3})$/.test(part) && !region) {
+      region = upper(part);
+    }
+  });
+  const names = (name) => [...(script ? [`${name}_${script}`] : []), ...(region ? [`${name}_${region}`] : []), name];
+  return [...names(language), ...(chineseLanguages.includes(language) ? names('zh') : [])];
+}
+
+// The catalogue the program chooses for the browser's languages |tags|,
+// best first, among |ours|: '' for English, and for none of ours.
+function chosenLanguage(tags, ours) {
+  for (const tag of tags) {
+    if (tag === 'C' || tag === 'POSIX') return '';
+    for (const name of languageCandidates(tag)) {
+      if (name === 'en') return '';
+      if (ours.includes(name)) return name;
+      if (Object.hasOwn(readsAs, name) && ours.includes(readsAs[name])) return readsAs[name];
+    }
+  }
+  return '';
+}
+
+// The catalogue of the page's texts for the browser's languages, null for
+// English. The program chooses again, by the same rule, once it is here.
 function pageCatalogue() {
   const tags = navigator.languages?.length ? navigator.languages : [navigator.language || ''];
-  for (const tag of tags) {
-    const [language, ...parts] = tag.toLowerCase().split(/[-_]/);
-    if (language === 'en') return null;
-    if (language === 'zh') {
-      const simplified = parts.some((part) => ['hans', 'cn', 'sg'].includes(part)) && !parts.includes('hant');
-      const name = simplified ? 'zh_CN' : 'zh_TW';
-      if (pageTexts[name]) return pageTexts[name];
-    }
-    const own = Object.keys(pageTexts).find((name) => name.toLowerCase() === language);
-    if (own) return pageTexts[own];
-  }
-  return null;
+  return pageTexts[chosenLanguage(tags, Object.keys(pageTexts))] ?? null;
 }
 
 function pageText(text) {
@@ -77,7 +109,8 @@ showWaiting();
 // meet another build's program from a cache.
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
-const program = compileProgram(programResponse);
+const program =
+    Promise.all([compileProgram(programResponse), checkedBuild(programResponse)]).then(([module]) => module);
 const cacheName = keptFilesName(location.href);
 const puzzleDetails = [1, 2, 3];
 const boardDetail = Math.min(3, Math.max(1, devicePixels(1, boardRatio())));
@@ -205,6 +238,19 @@ function compileProgram(response) {
   const whole = () => response.then((r) => r.clone().arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
   if (!WebAssembly.compileStreaming) return whole();
   return WebAssembly.compileStreaming(response.then((r) => r.clone())).catch(whole);
+}
+
+// The program's address names its build by the digest of its bytes. A
+// host that puts up a new build between the page and the program gives
+// the new program under the old name, which must not run with this page's
+// glue: the page then says the game did not come, and trying again brings
+// the new page. A page served without a secure connection has no digests,
+// and keeps nothing either: it takes the program on its name.
+async function checkedBuild(response) {
+  if (!crypto.subtle) return;
+  const digest = await crypto.subtle.digest('SHA-256', await (await response).clone().arrayBuffer());
+  const hex = Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
+  if (hex !== new URL(programUrl).searchParams.get('build')) throw new Error(`${programUrl}: another build's program`);
 }
 
 // What keeps the game playable offline waits until the board is painted,

@@ -45,15 +45,25 @@ async function refreshPage(cache) {
   const named = programInPage.exec(await response.clone().text());
   if (!named) throw new Error(`${page} names no program`);
   const programUrl = new URL(named[1], scope).href;
-  if (!(await cache.match(programUrl))) {
-    const downloaded = await fetch(programUrl);
-    if (!downloaded.ok) throw new Error(`${programUrl}: ${downloaded.status}`);
-    await cache.put(programUrl, downloaded);
-  }
+  if (!(await cache.match(programUrl))) await keepProgram(cache, programUrl);
   await cache.put(page, response);
   const requests = await cache.keys();
   await Promise.all(requests.filter((r) => kind(new URL(r.url)) === 'program' && r.url !== programUrl)
                         .map((r) => cache.delete(r)));
+}
+
+// The program at |address| from the network, kept, but only where its
+// bytes are of the build its address names by their digest: a host part
+// way through putting up a new build gives the old program under the new
+// name, which, kept, the new page would run for good.
+async function keepProgram(cache, address) {
+  const response = await fetch(address);
+  if (!response.ok) throw new Error(`${address}: ${response.status}`);
+  const digest = await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer());
+  const hex = Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
+  if (hex !== new URL(address).searchParams.get('build')) throw new Error(`${address}: another build's program`);
+  await cache.put(address, response.clone());
+  return response;
 }
 
 self.addEventListener('install', (event) => {
@@ -93,8 +103,16 @@ self.addEventListener('fetch', (event) => {
   if (!what || (what === 'page' && event.request.mode !== 'navigate')) return;
   const key = what === 'page' ? page : url.href;
   const kept = caches.match(key, {cacheName});
+  if (what === 'program') {
+    const answer = kept.then((response) => response || caches.open(cacheName).then((c) => keepProgram(c, key)));
+    event.respondWith(answer);
+    // A program that did not come, or not of its build, may mean that the
+    // host has a newer page: the kept one is brought up to date, so that
+    // trying again brings a page and its program.
+    event.waitUntil(answer.catch(() => caches.open(cacheName).then(refreshPage)).catch(() => {}));
+    return;
+  }
   event.respondWith(kept.then((response) => response || downloaded(event.request, key)));
-  if (what === 'program') return;
   event.waitUntil(kept.then((response) => {
     if (!response) return null;
     const refreshed =

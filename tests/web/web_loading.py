@@ -1,0 +1,206 @@
+#!/usr/bin/python3
+"""The page before its downloads are in, and when one fails, in headless
+Chromium: while the program is on its way, the form's place shows that
+the game is coming; when the program or the puzzle's picture cannot be
+downloaded (missing, or cut short), the page says so in the player's
+language with a button that tries again, which then brings the game. A
+browser that has the picture only as the BMP file (no WebP) plays all
+the same, as does one whose WebP arrives broken (cut short or spoilt),
+and the WebP picture at detail 1, as the page decodes it, is
+the desktop's own.
+
+    web_loading.py BUILD_WEB NODE MODEL_RENDER
+"""
+import base64
+import os
+import shutil
+import sys
+import time
+
+import numpy
+from PIL import Image
+
+sys.dont_write_bytecode = True  # no cache of the harness in the source tree
+import web_harness as h  # noqa: E402
+import web_host  # noqa: E402
+
+folder, node, model_render = sys.argv[1:4]
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+model = h.Model(node, model_render, served=folder)
+SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "icons"] + sorted(
+    name for name in os.listdir(folder) if name.startswith("puzzle-"))
+
+WAITING = {"en": "The game is on its way…", "zh-TW": "遊戲載入中…", "zh-CN": "游戏加载中…"}
+FAILED = {
+    "en": ("The game could not be downloaded. Check the connection, then try again.", "Try again"),
+    "zh-TW": ("無法下載遊戲。請檢查網路連線，然後再試一次。", "再試一次"),
+    "zh-CN": ("无法下载游戏。请检查网络连接，然后重试。", "重试"),
+}
+
+
+def site():
+    """A copy of the page's files, to take some away from."""
+    copy = h.scratch("pintu-web-site-")
+    for name in SITE:
+        source = os.path.join(folder, name)
+        (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(copy, name))
+    return copy
+
+
+def remove(*names):
+    return lambda copy: [os.remove(os.path.join(copy, name)) for name in names]
+
+
+def cut_short(name):
+    def cut(copy):
+        path = os.path.join(copy, name)
+        with open(path, "r+b") as f:
+            f.truncate(os.path.getsize(path) // 2)
+    return cut
+
+
+def spoilt(name):
+    """The file's bytes past its headers overwritten: served whole, with
+    its length and type, but no decoder reads a picture from it."""
+    def spoil(copy):
+        path = os.path.join(copy, name)
+        with open(path, "r+b") as f:
+            f.seek(32)
+            f.write(b"\xff" * (os.path.getsize(path) - 32))
+    return spoil
+
+
+# What is done to the site, in which language, whether the page fails, and
+# the files whose failed download the page goes on without.
+CASES = [
+    ("no program", remove("pintu.wasm"), "en", True, ()),
+    # A connection dropped half way: what arrived does not compile.
+    ("the program cut short", cut_short("pintu.wasm"), "zh-CN", True, ()),
+    ("no picture", remove("puzzle-1.webp", "puzzle-1.bmp.gz"), "zh-TW", True, ()),
+    # A browser without a WebP decoder is given the BMP: the same pixels.
+    ("no WebP picture", remove("puzzle-1.webp"), "en", False, ("puzzle-1.webp",)),
+    # A WebP that arrives but does not decode is as good as none.
+    ("the WebP picture cut short", cut_short("puzzle-1.webp"), "en", False, ()),
+    ("the WebP picture spoilt", spoilt("puzzle-1.webp"), "zh-TW", False, ()),
+]
+
+
+def state(driver):
+    return driver.execute_script(
+        "const w = document.getElementById('waiting'), again = document.getElementById('try-again');"
+        "const b = w.getBoundingClientRect();"
+        "return {shown: !w.hidden && b.width > 0, role: w.getAttribute('role'),"
+        " text: document.getElementById('waiting-text').textContent,"
+        " again: again.hidden ? null : again.textContent, focused: document.activeElement === again,"
+        " ready: document.documentElement.dataset.ready === '1'}")
+
+
+def wait_for(driver, test):
+    for _ in range(200):
+        now = state(driver)
+        if test(now):
+            return now
+        time.sleep(0.05)
+    return state(driver)
+
+
+def board_pixels(driver):
+    data = driver.execute_script(
+        "const c = document.getElementById('Image1');"
+        "return [c.width, c.height, Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)]")
+    width, height, rgba = data
+    return numpy.array(rgba, dtype=numpy.int64).reshape(height, width, 4)[:, :, :3]
+
+
+driver = h.chromium(1)
+driver.set_script_timeout(120)  # the board's pixels come back as long lists, slowly on a busy machine
+user_agent = driver.execute_script("return navigator.userAgent")
+try:
+    # While the program is held back, the page is there: the form's place,
+    # in its size, saying that the game is coming.
+    host = web_host.Host(site())
+    host.hold("pintu.wasm")
+    driver.get(host.url)
+    now = wait_for(driver, lambda s: s["shown"])
+    form = h.box(driver, "form")
+    h.check("the program on its way: the page says the game is coming",
+            now["shown"] and now["text"] == WAITING["en"] and now["again"] is None and not now["ready"], now)
+    h.check("the program on its way: the form's place is laid out", (form["width"], form["height"]) == (765, 700),
+            form)
+    host.release()
+    now = wait_for(driver, lambda s: s["ready"])
+    h.check("the program arrived: the sign is gone and the game is ready", now["ready"] and not now["shown"], now)
+
+    # The picture at detail 1, as the page decodes it for the program, is
+    # the desktop's, every pixel.
+    # As base64: a list of numbers this long is slow through WebDriver.
+    side, rgba = driver.execute_async_script(
+        "const done = arguments[0];"
+        "fetch('puzzle-1.webp').then(decodedPixels).then((p) => { let text = '';"
+        "  for (let at = 0; at < p.data.length; at += 32768)"
+        "    text += String.fromCharCode(...p.data.subarray(at, at + 32768));"
+        "  done([p.side, btoa(text)]); }, (error) => done([0, String(error)]));")
+    host.stop()
+    if h.check("the picture at detail 1 is decoded", side > 0, rgba):
+        decoded = numpy.frombuffer(base64.b64decode(rgba), dtype=numpy.uint8).astype(numpy.int64)
+        decoded = decoded.reshape(side, side, 4)
+        desktop = numpy.asarray(Image.open(os.path.join(ASSETS, "puzzle.bmp")).convert("RGB"), dtype=numpy.int64)
+        wrong = h.differences(decoded[:, :, :3], desktop)
+        h.check("the picture at detail 1, decoded, is the desktop's",
+                wrong is None and (decoded[:, :, 3] == 255).all(), wrong)
+
+    # On a phone the form's place is shrunk to the screen, as the form will
+    # be, with the sign in view.
+    phone = h.chromium(3, width=390, height=844, mobile=True)
+    try:
+        host = web_host.Host(site())
+        host.hold("pintu.wasm")
+        phone.get(host.url)
+        wait_for(phone, lambda s: s["shown"])
+        sign, place = h.box(phone, "waiting-text"), h.box(phone, "form")
+        h.check("the program on its way, on a phone: the sign is in view",
+                sign["width"] > 0 and 0 <= sign["left"] and sign["left"] + sign["width"] <= 390, sign)
+        h.check("the program on its way, on a phone: the form's place fits the screen", round(place["width"]) == 390,
+                place)
+        host.release()
+        host.stop()
+    finally:
+        phone.quit()
+
+    for name, change, language, fails, missing in CASES:
+        driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": user_agent, "acceptLanguage": language})
+        copy = site()
+        change(copy)
+        host = web_host.Host(copy)
+        driver.get(host.url)
+        if fails:
+            now = wait_for(driver, lambda s: s["again"] is not None)
+            message, button = FAILED[language]
+            h.check(f"{name}: the page says so, in {language}, with a way to try again",
+                    now["shown"] and now["role"] == "alert" and now["text"] == message and now["again"] == button,
+                    now)
+            h.check(f"{name}: the button has the keyboard", now["focused"], now)
+            h.console_problems(driver)  # the failure is meant
+            # The files back, as a host mended: trying again brings the game.
+            for file in SITE:
+                target = os.path.join(copy, file)
+                if os.path.isfile(target):
+                    os.remove(target)
+                if not os.path.isdir(target):
+                    shutil.copy(os.path.join(folder, file), target)
+            driver.find_element("id", "try-again").click()
+        now = wait_for(driver, lambda s: s["ready"])
+        h.check(f"{name}: the game is ready" + (" after trying again" if fails else ""),
+                now["ready"] and not now["shown"], now)
+        if now["ready"]:
+            board, _ = model.render(1, [])
+            wrong = h.differences(board_pixels(driver), board)
+            h.check(f"{name}: the board is the model's", wrong is None, wrong)
+        if not fails:
+            problems = h.console_problems(driver, missing=missing)
+            h.check(f"{name}: nothing on the browser's console went wrong but the missing files", not problems,
+                    problems)
+        host.stop()
+finally:
+    driver.quit()
+sys.exit(1 if h.failures else 0)
