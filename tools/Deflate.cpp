@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "tools/Adler32.h"
+
 namespace {
 
 constexpr int kMinMatch = 3, kMaxMatch = 258;
@@ -72,15 +74,6 @@ void Match(BitWriter& bits, int length, int distance) {
   while (code + 1 < static_cast<int>(kDistanceBase.size()) && kDistanceBase[code + 1] <= distance) ++code;
   bits.Code(static_cast<std::uint32_t>(code), 5);
   bits.Bits(static_cast<std::uint32_t>(distance - kDistanceBase[code]), kDistanceExtra[code]);
-}
-
-std::uint32_t Adler32(const std::vector<std::uint8_t>& data) {
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : data) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  return (b << 16) | a;
 }
 
 }  // namespace

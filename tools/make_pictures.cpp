@@ -22,6 +22,7 @@
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Bmp.h"
 #include "gui/raster/Canvas.h"
+#include "tools/Adler32.h"
 #include "tools/Crc32.h"
 #include "tools/Deflate.h"
 #include "tools/Scene.h"
@@ -98,12 +99,7 @@ std::vector<std::uint8_t> WritePng(const TBitmap& bitmap) {
     at += n;
     if (last) break;
   }
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  PutBig32(zlib, (b << 16) | a);
+  PutBig32(zlib, Adler32(raw));
 
   std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> header;

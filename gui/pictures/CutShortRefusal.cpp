@@ -45,7 +45,7 @@ std::string CutShortRefusal(std::uint64_t size, const ReadFileAt& readAt, const 
   try {
     bytes.resize(static_cast<std::size_t>(size));
   } catch (const std::bad_alloc&) {
-    return refusal::NoMemory();
+    return refusal::Text(refusal::Reason::NoMemory);
   }
   bytes.resize(first + Fill(readAt, first, std::span(bytes).subspan(first)));
   return CutShortRefusal(bytes);

@@ -12,7 +12,7 @@ std::string SizeRefusal(std::int64_t width, std::int64_t height, const PictureLi
 
 std::string SizeRefusal(std::int64_t width, std::int64_t height, std::int64_t decodedPixels,
                         const PictureLimits& limits) {
-  if (width <= 0 || height <= 0) return refusal::EmptyPicture();
+  if (width <= 0 || height <= 0) return refusal::Text(refusal::Reason::EmptyPicture);
   if (decodedPixels > limits.maxPixels) return refusal::TooManyPixels(width, height, limits.maxPixels);
   return {};
 }

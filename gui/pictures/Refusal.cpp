@@ -1,24 +1,33 @@
 #include "gui/pictures/Refusal.h"
 
+#include <iterator>
+
 #include "gui/form/Format.h"
 #include "gui/form/Texts.h"
 
 namespace refusal {
 
-// TRANSLATORS: the reasons below end the sentence "Cannot use '%s' as the
-// puzzle: %s.", after its colon.
-const char* NoSuchFile() { return _("there is no such file"); }
-const char* Folder() { return _("it is a folder, not a picture"); }
-const char* NamedPipe() { return _("it is a named pipe, not a file"); }
-const char* Socket() { return _("it is a socket, not a file"); }
-const char* Device() { return _("it is a device, not a file"); }
-const char* SocketOrDevice() { return _("it is a socket or device, not a file"); }
-const char* NotRegular() { return _("it is not a regular file"); }
-const char* EmptyFile() { return _("the file is empty"); }
-const char* EmptyPicture() { return _("the picture is empty"); }
-const char* NotAPicture() { return _("it is not a picture this program can read"); }
-const char* NoMemory() { return _("there is not enough memory to open it"); }
-const char* InUse() { return _("another program is using it"); }
+const char* Text(Reason reason) {
+  // In the order of Reason.
+  static const char* const kTexts[] = {
+      // TRANSLATORS: the reasons below end the sentence "Cannot use '%s' as the
+      // puzzle: %s.", after its colon.
+      N_("there is no such file"),
+      N_("it is a folder, not a picture"),
+      N_("it is a named pipe, not a file"),
+      N_("it is a socket, not a file"),
+      N_("it is a device, not a file"),
+      N_("it is a socket or device, not a file"),
+      N_("it is not a regular file"),
+      N_("the file is empty"),
+      N_("the picture is empty"),
+      N_("it is not a picture this program can read"),
+      N_("there is not enough memory to open it"),
+      N_("another program is using it"),
+  };
+  static_assert(std::size(kTexts) == static_cast<std::size_t>(Reason::InUse) + 1, "a text for every reason");
+  return _(kTexts[static_cast<std::size_t>(reason)]);
+}
 
 std::string CannotRead(const std::string& why) {
   // TRANSLATORS: %s is the system's own word for what went wrong.

@@ -7,18 +7,22 @@
 // system reads it, in the player's language.
 namespace refusal {
 
-const char* NoSuchFile();
-const char* Folder();
-const char* NamedPipe();
-const char* Socket();
-const char* Device();
-const char* SocketOrDevice();
-const char* NotRegular();
-const char* EmptyFile();
-const char* EmptyPicture();
-const char* NotAPicture();
-const char* NoMemory();
-const char* InUse();
+// The reasons that are the same sentence for every file.
+enum class Reason {
+  NoSuchFile,
+  Folder,
+  NamedPipe,
+  Socket,
+  Device,
+  SocketOrDevice,
+  NotRegular,
+  EmptyFile,
+  EmptyPicture,
+  NotAPicture,
+  NoMemory,
+  InUse,
+};
+const char* Text(Reason reason);
 
 // |why| is the system's own word for it.
 std::string CannotRead(const std::string& why);

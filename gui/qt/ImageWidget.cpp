@@ -8,8 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <new>
 
-#include "gui/raster/Exception.h"
 #include "gui/services/Input.h"
 #include "gui/services/ScreenDetail.h"
 
@@ -158,42 +158,30 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   if (area.isEmpty()) return;
   const qreal ratio = devicePixelRatioF();
   QPainter painter(this);
-  const int k = bitmap.Detail();
-  if (ratio == k) {
-    // The bitmap holds the screen's own pixels: a view of its rows, shown
-    // one to one.
+  // The picture as ScaledPicture shows it, one to one. Where that cannot
+  // be made, Qt's own smooth scaling shows the picture meanwhile, where it
+  // has the memory: nothing may be thrown into Qt's event loop.
+  const TBitmap* shown =
+      scaled_.Shown(bitmap, DevicePixels(bitmap.Width(), ratio), DevicePixels(bitmap.Height(), ratio));
+  try {
     QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
                 QImage::Format_BGR888);
-    view.setDevicePixelRatio(k);
-    painter.drawImage(area, view, QRect(area.x() * k, area.y() * k, area.width() * k, area.height() * k));
-    return;
-  }
-  // Any other scale: the bitmap scaled by area to the device pixels the
-  // widget covers, so that every frame line keeps its amount of white.
-  // Without memory for the scaled picture, or for a scaled picture larger
-  // than a bitmap may be, Qt's own smooth scaling shows the picture
-  // meanwhile, where it has the memory, and the next paint scales what is
-  // still due: nothing may be thrown into Qt's event loop.
-  const auto smoothly = [&] {
-    try {
-      QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
-                  QImage::Format_BGR888);
+    if (shown == &bitmap) {
+      // The bitmap holds the screen's own pixels: only the part that
+      // changed is drawn again.
+      const int k = bitmap.Detail();
+      view.setDevicePixelRatio(k);
+      painter.drawImage(area, view, QRect(area.x() * k, area.y() * k, area.width() * k, area.height() * k));
+    } else if (shown) {
+      QImage scaled(shown->Bits(), shown->Width(), shown->Height(), static_cast<qsizetype>(shown->Pitch()),
+                    QImage::Format_BGR888);
+      scaled.setDevicePixelRatio(ratio);
+      painter.drawImage(QPointF(0, 0), scaled);
+    } else {
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.drawImage(QRectF(0, 0, bitmap.Width(), bitmap.Height()), view);
-    } catch (const std::bad_alloc&) {
     }
-  };
-  try {
-    const TBitmap& scaled =
-        scaled_.Of(bitmap, DevicePixels(bitmap.Width(), ratio), DevicePixels(bitmap.Height(), ratio));
-    QImage view(scaled.Bits(), scaled.Width(), scaled.Height(), static_cast<qsizetype>(scaled.Pitch()),
-                QImage::Format_BGR888);
-    view.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(0, 0), view);
   } catch (const std::bad_alloc&) {
-    smoothly();
-  } catch (const Exception&) {
-    smoothly();
   }
 }
 

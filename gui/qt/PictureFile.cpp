@@ -36,11 +36,11 @@ namespace {
 
 // What an open file that is not a regular one is, in words.
 const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return refusal::Folder();
-  if (S_ISFIFO(mode)) return refusal::NamedPipe();
-  if (S_ISSOCK(mode)) return refusal::Socket();
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return refusal::Device();
-  return refusal::NotRegular();
+  if (S_ISDIR(mode)) return refusal::Text(refusal::Reason::Folder);
+  if (S_ISFIFO(mode)) return refusal::Text(refusal::Reason::NamedPipe);
+  if (S_ISSOCK(mode)) return refusal::Text(refusal::Reason::Socket);
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return refusal::Text(refusal::Reason::Device);
+  return refusal::Text(refusal::Reason::NotRegular);
 }
 
 // Opens |path|, as the bytes given, for reading, when it is a regular file
@@ -51,8 +51,8 @@ const char* KindOf(mode_t mode) {
 // opening never waits.
 int OpenRegularFile(const std::string& path) {
   auto refuseFor = [&](int error) {
-    if (error == ENOENT) Refuse(path, refusal::NoSuchFile());
-    if (error == ENXIO) Refuse(path, refusal::SocketOrDevice());
+    if (error == ENOENT) Refuse(path, refusal::Text(refusal::Reason::NoSuchFile));
+    if (error == ENXIO) Refuse(path, refusal::Text(refusal::Reason::SocketOrDevice));
     Refuse(path, refusal::CannotRead(QString::fromLocal8Bit(std::strerror(error)).toStdString()));
   };
   struct stat status {};
@@ -68,7 +68,7 @@ int OpenRegularFile(const std::string& path) {
   }
   if (status.st_size == 0) {
     close(fd);
-    Refuse(path, refusal::EmptyFile());
+    Refuse(path, refusal::Text(refusal::Reason::EmptyFile));
   }
   return fd;
 }
@@ -109,7 +109,7 @@ std::vector<std::uint8_t> Head(int fd) {
 // A step of fitting a picture: a null image means its memory could not be
 // had.
 QImage Checked(QImage image, const std::string& path) {
-  if (image.isNull()) Refuse(path, refusal::NoMemory());
+  if (image.isNull()) Refuse(path, refusal::Text(refusal::Reason::NoMemory));
   return image;
 }
 
@@ -190,7 +190,7 @@ class QtPictureFiles : public PictureFiles {
     // The kind of picture, told from its first bytes before anything reads on.
     const QByteArray kind = reader.format();
     const bool jpeg = kind == "jpeg" || kind == "jpg";
-    if (!reader.canRead()) Refuse(path, cutShort.empty() ? refusal::NotAPicture() : cutShort);
+    if (!reader.canRead()) Refuse(path, cutShort.empty() ? refusal::Text(refusal::Reason::NotAPicture) : cutShort);
     const QSize stored = reader.size();
     if (stored.isValid()) {
       // Decode at the smallest size whose shorter side still covers the
@@ -269,7 +269,7 @@ class QtPictureFiles : public PictureFiles {
     if (reader.error() != QImageReader::UnsupportedFormatError && allowed > 0 && needed > allowed)
       return refusal::TooLarge(needed, allowed);
     switch (reader.error()) {
-      case QImageReader::UnsupportedFormatError: return refusal::NotAPicture();
+      case QImageReader::UnsupportedFormatError: return refusal::Text(refusal::Reason::NotAPicture);
       case QImageReader::DeviceError: return refusal::CannotRead(reader.errorString().toStdString());
       default: return refusal::Damaged(reader.errorString().toStdString());
     }

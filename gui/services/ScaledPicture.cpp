@@ -1,8 +1,10 @@
 #include "gui/services/ScaledPicture.h"
 
 #include <algorithm>
+#include <new>
 
 #include "gui/raster/AreaScale.h"
+#include "gui/raster/Exception.h"
 
 namespace {
 
@@ -42,4 +44,15 @@ const TBitmap& ScaledPicture::Of(const TBitmap& bitmap, int width, int height) {
   ScaleArea(bitmap, width, height, device, scaled_.Scanline(0), scaled_.Pitch());
   stale_ = {};  // only once it is done: a scaling that ran out of memory is done again
   return scaled_;
+}
+
+const TBitmap* ScaledPicture::Shown(const TBitmap& bitmap, int width, int height) noexcept {
+  if (bitmap.DeviceWidth() == width && bitmap.DeviceHeight() == height) return &bitmap;
+  try {
+    return &Of(bitmap, width, height);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  } catch (const Exception&) {
+    return nullptr;
+  }
 }

@@ -17,6 +17,15 @@ class ScaledPicture {
   // memory runs out, and then does what it could not do at the next call.
   const TBitmap& Of(const TBitmap& bitmap, int width, int height);
 
+  // What a screen shows of |bitmap| where it covers |width| x |height|
+  // device pixels, one to one: the bitmap itself where those are its own
+  // device pixels, otherwise Of's scaled picture. Null where that cannot be
+  // made, for want of memory or because it would be larger than a bitmap
+  // may be: the front end then has its platform scale |bitmap| meanwhile,
+  // and a later call makes what is still due. Never throws, so that a paint
+  // ends as it began.
+  const TBitmap* Shown(const TBitmap& bitmap, int width, int height) noexcept;
+
  private:
   TBitmap scaled_;
   TRect stale_{};  // logical pixels changed since |scaled_| was made; empty when none

@@ -23,9 +23,9 @@ enum : int { kEmptyFile = 0, kNotAPicture = 1, kNoMemory = 2 };
 
 const char* ReasonFor(int why) {
   switch (why) {
-    case kEmptyFile: return refusal::EmptyFile();
-    case kNoMemory: return refusal::NoMemory();
-    default: return refusal::NotAPicture();
+    case kEmptyFile: return refusal::Text(refusal::Reason::EmptyFile);
+    case kNoMemory: return refusal::Text(refusal::Reason::NoMemory);
+    default: return refusal::Text(refusal::Reason::NotAPicture);
   }
 }
 

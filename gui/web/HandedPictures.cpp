@@ -37,13 +37,13 @@ void HandedPictures::Refuse(const std::string& name, const std::string& reason) 
 void HandedPictures::Hand(const std::string& name, const std::uint8_t* rgba, int side) {
   auto handed = std::make_unique<Handed>();
   TakeSquare(rgba, std::size_t(side) * 4, DecodedPixels::kPremultipliedRgba, side, 1, 1, handed->square);
-  if (handed->square.Width() != side) handed->refusal = refusal::NoMemory();
+  if (handed->square.Width() != side) handed->refusal = refusal::Text(refusal::Reason::NoMemory);
   handed_[name] = std::move(handed);
 }
 
 void HandedPictures::Read(const std::string& name, int side, int detail, TBitmap& out) const {
   const auto it = handed_.find(name);
-  if (it == handed_.end()) throw Exception(refusal::Message(name, refusal::NoSuchFile()));
+  if (it == handed_.end()) throw Exception(refusal::Message(name, refusal::Text(refusal::Reason::NoSuchFile)));
   const std::unique_ptr<Handed> handed = std::move(it->second);
   handed_.erase(it);
   if (!handed->refusal.empty()) throw Exception(refusal::Message(name, handed->refusal));
@@ -54,7 +54,7 @@ void HandedPictures::Read(const std::string& name, int side, int detail, TBitmap
     picture.SetDetail(detail);
     picture.SetSize(side, side);
   } catch (const std::bad_alloc&) {
-    throw Exception(refusal::Message(name, refusal::NoMemory()));
+    throw Exception(refusal::Message(name, refusal::Text(refusal::Reason::NoMemory)));
   }
   const int device = side * detail;
   ScaleArea(handed->square, device, device, {0, 0, device, device}, picture.Scanline(0), picture.Pitch());

@@ -10,6 +10,7 @@
 #include "gui/win32/FocusRing.h"
 #include "gui/win32/FormState.h"
 #include "gui/win32/Layout.h"
+#include "gui/win32/OurClass.h"
 #include "gui/win32/ShortCuts.h"
 #include "gui/win32/Text.h"
 
@@ -133,29 +134,18 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
 }
 
 void RegisterOnce() {
-  static const bool registered = [] {
-    WNDCLASSEXW c{};
-    c.cbSize = sizeof c;
-    c.lpfnWndProc = FormProcedure;
-    c.hInstance = GetModuleHandleW(nullptr);
-    c.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);  // the system's colour, as it changes
-    c.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    c.lpszClassName = kClassName;
-    return RegisterClassExW(&c) != 0;
-  }();
+  static const bool registered = RegisterOurClass(
+      {.name = kClassName,
+       .procedure = FormProcedure,
+       .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),  // the system's colour, as it changes
+       .icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))});
   (void)registered;
-}
-
-bool OfOurClass(HWND window) {
-  wchar_t name[16];
-  return GetClassNameW(window, name, 16) && wcscmp(name, kClassName) == 0;
 }
 
 }  // namespace
 
 FormState* StateOf(HWND window) {
-  if (!window || !OfOurClass(window)) return nullptr;
+  if (!window || !IsOfClass(window, kClassName)) return nullptr;
   return reinterpret_cast<FormState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 

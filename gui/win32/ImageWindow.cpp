@@ -1,13 +1,10 @@
 #include "gui/win32/ImageWindow.h"
 
-#include <cwchar>
-#include <new>
-
-#include "gui/raster/Exception.h"
 #include "gui/services/Input.h"
 #include "gui/services/ScaledPicture.h"
 #include "gui/services/ScreenDetail.h"
 #include "gui/win32/Dpi.h"
+#include "gui/win32/OurClass.h"
 
 namespace {
 
@@ -67,23 +64,11 @@ BITMAPINFO DescribeBitmap(const TBitmap& bitmap) {
 // The device pixels a picture's logical |length| covers at |dpi|.
 int PictureDevicePixels(int length, UINT dpi) { return DevicePixels(length, dpi / 96.0); }
 
-// Draws |bitmap| at |dpi|: at its own detail its device pixels one to
-// one; at any other scale scaled by area, so that every frame line keeps
-// its white. Where there is no memory for that, or the scaled picture
-// would be larger than a bitmap may be, the system scales it meanwhile, and
-// the next paint scales what is still due: nothing may leave a paint, which
-// must end as it began.
+// Draws |bitmap| at |dpi|, as ScaledPicture shows it; where that cannot
+// be made the system scales it meanwhile.
 void DrawPicture(HDC dc, const TBitmap& bitmap, UINT dpi, ScaledPicture& scaled) {
   const int width = PictureDevicePixels(bitmap.Width(), dpi), height = PictureDevicePixels(bitmap.Height(), dpi);
-  const TBitmap* shown = &bitmap;
-  if (static_cast<UINT>(bitmap.Detail()) * 96 != dpi) try {
-      shown = &scaled.Of(bitmap, width, height);
-    } catch (const std::bad_alloc&) {
-      shown = nullptr;
-    } catch (const Exception&) {
-      shown = nullptr;
-    }
-  if (shown) {
+  if (const TBitmap* shown = scaled.Shown(bitmap, width, height)) {
     const BITMAPINFO info = DescribeBitmap(*shown);
     SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(shown->DeviceWidth()), static_cast<DWORD>(shown->DeviceHeight()), 0,
                       0, 0, static_cast<UINT>(shown->DeviceHeight()), shown->Bits(), &info, DIB_RGB_COLORS);
@@ -183,16 +168,8 @@ LRESULT CALLBACK ImageProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
 }
 
 void RegisterOnce() {
-  static const bool registered = [] {
-    WNDCLASSEXW c{};
-    c.cbSize = sizeof c;
-    c.style = CS_DBLCLKS;
-    c.lpfnWndProc = ImageProcedure;
-    c.hInstance = GetModuleHandleW(nullptr);
-    c.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    c.lpszClassName = kClassName;
-    return RegisterClassExW(&c) != 0;
-  }();
+  static const bool registered =
+      RegisterOurClass({.name = kClassName, .procedure = ImageProcedure, .style = CS_DBLCLKS});
   (void)registered;
 }
 
@@ -219,7 +196,4 @@ RECT FocusRingArea(HWND window) {
   return area;
 }
 
-bool IsImageWindow(HWND window) {
-  wchar_t name[16];
-  return GetClassNameW(window, name, 16) && wcscmp(name, kClassName) == 0;
-}
+bool IsImageWindow(HWND window) { return IsOfClass(window, kClassName); }

@@ -42,13 +42,15 @@ std::string ErrorNumber(const std::string& number) {
 HANDLE OpenRegularFile(const std::string& path) {
   const std::wstring name = LongPath(Wide(path));
   const DWORD attributes = GetFileAttributesW(name.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) Refuse(path, refusal::Folder());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    Refuse(path, refusal::Text(refusal::Reason::Folder));
   HANDLE file =
       CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) Refuse(path, refusal::NoSuchFile());
-    if (error == ERROR_SHARING_VIOLATION) Refuse(path, refusal::InUse());
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+      Refuse(path, refusal::Text(refusal::Reason::NoSuchFile));
+    if (error == ERROR_SHARING_VIOLATION) Refuse(path, refusal::Text(refusal::Reason::InUse));
     // TRANSLATORS: why a file cannot be read, in the brackets of "it
     // cannot be read (%s)".
     if (error == ERROR_ACCESS_DENIED) Refuse(path, refusal::CannotRead(_("permission denied")));
@@ -59,7 +61,10 @@ HANDLE OpenRegularFile(const std::string& path) {
   const bool empty = type == FILE_TYPE_DISK && GetFileSizeEx(file, &size) && size.QuadPart == 0;
   if (type != FILE_TYPE_DISK || empty) {
     CloseHandle(file);
-    Refuse(path, empty ? refusal::EmptyFile() : type == FILE_TYPE_PIPE ? refusal::NamedPipe() : refusal::Device());
+    using refusal::Reason;
+    Refuse(path, refusal::Text(empty                    ? Reason::EmptyFile
+                               : type == FILE_TYPE_PIPE ? Reason::NamedPipe
+                                                        : Reason::Device));
   }
   return file;
 }
@@ -205,7 +210,7 @@ class Win32PictureFiles : public PictureFiles {
                                                                 WICDecodeMetadataCacheOnDemand, &decoder);
     // No reader knows the kind, or one knows it and finds it spoilt: where
     // the file stops short, that is why, in the words every system uses.
-    if (opened == WINCODEC_ERR_COMPONENTNOTFOUND) Refuse(path, refusal::NotAPicture());
+    if (opened == WINCODEC_ERR_COMPONENTNOTFOUND) Refuse(path, refusal::Text(refusal::Reason::NotAPicture));
     if (FAILED(opened)) Refuse(path, cutShort.empty() ? refusal::Damaged(SystemWords(opened)) : cutShort);
     Com<IWICBitmapFrameDecode> frame;
     UINT width = 0, height = 0;
@@ -249,7 +254,7 @@ class Win32PictureFiles : public PictureFiles {
         FAILED(converter->Initialize(clipper.p, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                      WICBitmapPaletteTypeCustom)) ||
         FAILED(factory->CreateBitmapScaler(&scaler)) || FAILED(Scale(*scaler.p, *converter.p, side)))
-      Refuse(path, refusal::NotAPicture());
+      Refuse(path, refusal::Text(refusal::Reason::NotAPicture));
     // A square of the board's pixels is taken as it is.
     IWICBitmapSource* const taken =
         square == static_cast<UINT>(side) ? static_cast<IWICBitmapSource*>(converter.p) : scaler.p;

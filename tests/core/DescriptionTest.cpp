@@ -4,6 +4,7 @@
 #include "gui/form/FormBuilder.h"
 #include "gui/raster/AreaScale.h"
 #include "gui/raster/Bmp.h"
+#include "tests/support/ExpectedTexts.h"
 #include "tests/support/Pixels.h"
 #include "window/Source.h"
 
@@ -210,7 +211,7 @@ TEST(Description, APictureWithMissingDetailsComesFromTheBestFileThere) {
 TEST(Description, TheMainWindowHasEverySetting) {
   TForm1 form(nullptr);
   EXPECT_EQ(form.Name, "Form1");
-  EXPECT_EQ(form.Caption, "拼圖");
+  EXPECT_EQ(form.Caption, ExpectedText("caption"));
   EXPECT_EQ(form.Left, 312);
   EXPECT_EQ(form.Top, 172);
   EXPECT_EQ(form.Width, 765);

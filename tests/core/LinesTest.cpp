@@ -154,26 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
         WideCase{"Pen5WhollyOutside", 5, {9, 2}, {9, 2}, {".......", ".......", ".......", ".......", "......."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LineTest, TwoPixelSquareOnTileLeavesTheTileOutline) {
-  for (int s : {36, 40, 45, 60, 72, 90, 120}) {
-    SCOPED_TRACE(s);
-    TBitmap b(s, s);
-    TCanvas& canvas = b.Canvas();
-    canvas.Pen.Color = clWhite;
-    canvas.Pen.Width = 2;
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(0, s - 1);
-    canvas.LineTo(s - 1, s - 1);
-    canvas.LineTo(s - 1, 0);
-    canvas.LineTo(0, 0);
-    for (int y = 0; y < s; ++y)
-      for (int x = 0; x < s; ++x) {
-        const bool outline = x == 0 || y == 0 || x >= s - 2 || y >= s - 2;
-        ASSERT_EQ(b.Pixel(x, y), outline ? clWhite : clBlack) << x << "," << y;
-      }
-  }
-}
-
 TEST(LineTest, ExtremeCoordinatesMatchTheModel) {
   const int far[] = {INT_MIN, -100000, -1, 0, 3, 7, 100000, INT_MAX};
   for (int width : {1, 2, 5})

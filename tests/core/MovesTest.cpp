@@ -61,6 +61,27 @@ TEST_F(Moves, StartBlackensTheBottomRightCell) {
   ExpectLikeModel();
 }
 
+// The tile's square of two-pixel lines, drawn by Start itself for every
+// size, leaves a one-pixel outline top and left and a two-pixel one right
+// and bottom, whatever the cell's side.
+TEST_F(Moves, StartDrawsTheTileOutlineAtEverySize) {
+  const struct { int item, side; } sizes[] = {{0, 120}, {1, 90}, {2, 72}, {3, 60}, {4, 45}, {5, 40}, {6, 36}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.side);
+    Pick(size.item);
+    Start();
+    const TBitmap& tile = form.Image3->Picture.Bitmap();
+    ASSERT_EQ(tile.Width(), size.side);
+    ASSERT_EQ(tile.Height(), size.side);
+    const int s = size.side;
+    for (int y = 0; y < s; ++y)
+      for (int x = 0; x < s; ++x) {
+        const bool outline = x == 0 || y == 0 || x >= s - 2 || y >= s - 2;
+        ASSERT_EQ(tile.Pixel(x, y), outline ? clWhite : clBlack) << x << "," << y;
+      }
+  }
+}
+
 TEST_F(Moves, APressNextToTheBlankSlidesItsPiece) {
   Start();
   TBitmap before;

@@ -132,6 +132,26 @@ TEST(ScaledPicture, WhatChangedIsRedoneAndTheRestKept) {
   EXPECT_TRUE(fresh(60, 45)) << "another scale is made anew";
 }
 
+// What every front end blits: the bitmap itself where the screen has its
+// pixels, the scaled picture elsewhere, and nothing, for the platform to
+// scale meanwhile, where the scaled picture may not be made.
+TEST(ScaledPicture, ShownIsTheBitmapTheScaledPictureOrNothing) {
+  TBitmap bitmap;
+  bitmap.SetDetail(2);
+  bitmap.SetSize(40, 30);
+  FillTagged(bitmap);
+  ScaledPicture scaled;
+  EXPECT_EQ(scaled.Shown(bitmap, 80, 60), &bitmap);
+  const TBitmap* shown = scaled.Shown(bitmap, 50, 38);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NE(shown, &bitmap);
+  TBitmap whole(50, 38);
+  ScaleArea(bitmap, 50, 38, {0, 0, 50, 38}, whole.Scanline(0), whole.Pitch());
+  EXPECT_TRUE(*shown == whole);
+  EXPECT_EQ(scaled.Shown(bitmap, TBitmap::kMaxSide + 1, 38), nullptr) << "larger than a bitmap may be";
+  EXPECT_NE(scaled.Shown(bitmap, 80, 61), &bitmap) << "one device row more is scaled, not shown one to one";
+}
+
 TEST(PictureSquare, TheCentreSquareIsCutWhereTheUprightPictureHasIt) {
   const struct {
     int line, width, height, orientation;
@@ -159,7 +179,7 @@ TEST(PictureSquare, TheCentreSquareIsCutWhereTheUprightPictureHasIt) {
 
 TEST(PictureSquare, SizesAreRefusedBeforeDecoding) {
   const PictureLimits limits{1, 1000};
-  EXPECT_EQ(SizeRefusal(0, 10, limits), refusal::EmptyPicture());
+  EXPECT_EQ(SizeRefusal(0, 10, limits), refusal::Text(refusal::Reason::EmptyPicture));
   EXPECT_EQ(SizeRefusal(10, 100, limits), "");
   EXPECT_EQ(SizeRefusal(10, 101, limits), refusal::TooManyPixels(10, 101, 1000));
   // Decoded at a reduced size, what counts is what is decoded.

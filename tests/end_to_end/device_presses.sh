@@ -61,24 +61,27 @@ check_board "Start"
 
 cell=45
 middle=$(($(first_device $((7 * cell + 22)))))
-# Along the bottom row: each cell's last device pixel draws the blank one
-# cell left, then each cell's first device pixel brings it back.
-for c in 6 5 4 3 2 1 0; do press_device "$(last_device $(((c + 1) * cell)))" "$middle"; done
-check_board "the last device pixel of each cell of the bottom row"
-for c in 1 2 3 4 5 6 7; do press_device "$(first_device $((c * cell)))" "$middle"; done
-check_board "the first device pixel of each cell of the bottom row"
-# The board's last device column, half a logical pixel from its edge at 1.5.
-press_device "$(last_device $((7 * cell)))" "$middle"
-press_device "$(last_device 360)" "$middle"
-check_board "the board's last device column"
-# Up the right column, the same with rows.
-for r in 6 5 4 3 2 1 0; do press_device "$middle" "$(last_device $(((r + 1) * cell)))"; done
-check_board "the last device pixel of each cell of the right column"
-for r in 1 2 3 4 5 6 7; do press_device "$middle" "$(first_device $((r * cell)))"; done
-check_board "the first device pixel of each cell of the right column"
-press_device "$middle" "$(last_device $((7 * cell)))"
-press_device "$middle" "$(last_device 360)"
-check_board "the board's last device row"
+# A press at device place AT along the bottom row (x) or up the right
+# column (y), through the middle of its cells.
+press_along() {  # x|y at
+  if [ "$1" = x ]; then press_device "$2" "$middle"; else press_device "$middle" "$2"; fi
+}
+# Along the bottom row (x) or up the right column (y): each cell's last
+# device pixel draws the blank one cell back, then each cell's first
+# device pixel brings it forward again; then the board's last device
+# column (or row), half a logical pixel from its edge at 1.5.
+walk() {  # x|y line last
+  local axis=$1 line=$2 last=$3 i
+  for i in 6 5 4 3 2 1 0; do press_along "$axis" "$(last_device $(((i + 1) * cell)))"; done
+  check_board "the last device pixel of each cell of the $line"
+  for i in 1 2 3 4 5 6 7; do press_along "$axis" "$(first_device $((i * cell)))"; done
+  check_board "the first device pixel of each cell of the $line"
+  press_along "$axis" "$(last_device $((7 * cell)))"
+  press_along "$axis" "$(last_device 360)"
+  check_board "the board's last device $last"
+}
+walk x "bottom row" column
+walk y "right column" row
 stop_pintu
 
 echo "$((step - failures)) passed, $failures failed"

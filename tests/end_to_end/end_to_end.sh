@@ -102,13 +102,10 @@ pick_size() {  # ITEM
   item=$1
   actions+=(size "$1")
 }
-start_game() {
-  click 237 412
-  actions+=(start)
-}
 
 start_pintu "$pintu"
-expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
+caption=$(expected_text caption)
+expect "the title is $caption" [ "$(window_title "$window")" = "$caption" ]
 expect "the window is 765 x 700 logical pixels with no window manager" \
   [ "$(frame_size "$window")" = "$((765 * scale)) $((700 * scale))" ]
 check "start-up"
@@ -117,24 +114,7 @@ check "start-up"
 pick_size 4
 check "picking 8 x 8"
 
-# Start, then presses next to the blank and elsewhere, with both buttons.
-start_game
-check "Start"
-press 300 330          # left of the blank (7, 7): a move
-press 250 280          # diagonal to the new blank: refused
-press 250 330 3        # right button, left of the blank: a move
-press 250 280          # above: a move
-press 10 10            # far away: refused
-press 250 280          # the blank itself: refused
-press 200 280          # left: a move, which shows only once the refused presses before it are handled
-check "presses"
-
-# The arrow keys, with the keyboard on the board since the last press.
-for key in Left Up Up Right Down Down Left; do
-  xdotool key "$key"
-  actions+=(key "${key:0:1}")
-done
-check "arrow keys"
+play_start_presses_and_keys check
 stop_pintu
 
 # The blank tile's control shows the tile cut to its size, and the face

@@ -16,6 +16,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.dont_write_bytecode = True  # no cache of the texts' reader in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from expected_texts import expected_text  # noqa: E402
+
 failures = 0
 
 
@@ -120,7 +124,7 @@ def main():
         app = application(game, log)
         frame = wait_for(lambda: children(app)[0].getRole(), pyatspi.ROLE_FRAME) and children(app)[0]
         check("the window is a frame", frame.getRole() == pyatspi.ROLE_FRAME, frame.getRoleName())
-        check("the frame is named by its caption", frame.name == "拼圖", frame.name)
+        check("the frame is named by its caption", frame.name == expected_text("caption"), frame.name)
         controls = children(frame)
         unnamed = [c.getRoleName() for c in controls if not c.name]
         check("no unnamed container between the window and its controls", not unnamed, unnamed)

@@ -14,6 +14,8 @@ scratch pintu_pid weston_pid
 source "$here/../../scripts/weston.sh"
 start_weston "$work"
 source "$here/../support/expect.sh"
+source "$here/../support/expected_texts.sh"
+caption=$(expected_text caption)
 
 # The game chooses Wayland itself: no QT_QPA_PLATFORM. The protocol's
 # requests go to standard error.
@@ -22,7 +24,7 @@ pintu_pid=$!
 for _ in $(seq 100); do grep -q 'set_window_geometry' "$work/protocol.log" && break; sleep 0.1; done
 expect "the window's geometry is 765 x 700" grep -q 'set_window_geometry([0-9-]*, [0-9-]*, 765, 700)' "$work/protocol.log"
 # libwayland writes objects as xdg_toplevel@14 or, since 1.23, xdg_toplevel#14.
-expect "the title is 拼圖" grep -q 'xdg_toplevel[@#][0-9]*\.set_title("拼圖")' "$work/protocol.log"
+expect "the title is $caption" grep -q "xdg_toplevel[@#][0-9]*\\.set_title(\"$caption\")" "$work/protocol.log"
 expect "the app id is the menu entry's id" grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org.pintu.Pintu")' "$work/protocol.log"
 # Running means at work: the game answered the compositor's configure and
 # put its first frame on the surface, and is still there after it.

@@ -22,27 +22,33 @@
 #include "gui/qt/ErrorBox.h"
 #include "gui/raster/Exception.h"
 #include "tests/qt/WindowFixture.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace {
 
 struct Expected {
-  const char* language;
-  const char* boardName;
-  const char* beforeStart;  // the board's description
-  const char* afterStart;
-  const char* refusal;  // of an empty file, its name a %s
-  const char* title;    // the error box's
-  const char* ok;       // its button: Qt's own words
-  const char* open;     // the open dialog's title
+  std::string language;
+  std::string boardName;
+  std::string beforeStart;  // the board's description
+  std::string afterStart;
+  std::string refusal;  // of an empty file, its name a %s
+  std::string title;    // the error box's
+  std::string ok;       // its button: Qt's own words
+  std::string open;     // the open dialog's title
 };
+
+// A Chinese language's words, from the tests' data file.
+Expected InChinese(const std::string& language) {
+  const auto said = [&language](const char* name) { return ExpectedText(language + "." + name); };
+  return {language,           said("board_name"), said("before_start"), said("after_start"),
+          said("empty_file"), said("box_title"),  said("ok"),           said("open_dialog")};
+}
 
 const Expected kExpected[] = {
     {"", "Puzzle board", "3 x 3, press Start to begin", "3 x 3, blank at column 3, row 3",
      "Cannot use '%s' as the puzzle: the file is empty.", "pintu", "OK", "Open a picture"},
-    {"zh_TW", "拼圖板", "3 x 3，按 Start 開始", "3 x 3，空格在第 3 欄、第 3 列", "無法用「%s」當作拼圖：檔案是空的。",
-     "拼圖", "確定", "開啟圖片"},
-    {"zh_CN", "拼图板", "3 x 3，按 Start 开始", "3 x 3，空格在第 3 行、第 3 列", "无法把“%s”用作拼图：文件是空的。",
-     "拼图", "确定", "打开图片"},
+    InChinese("zh_TW"),
+    InChinese("zh_CN"),
 };
 
 std::string Text(QWidget* widget, QAccessible::Text which) {

@@ -12,6 +12,7 @@
 #include "gui/raster/AreaScale.h"
 #include "gui/services/ScreenDetail.h"
 #include "tests/qt/WindowFixture.h"
+#include "tests/support/FrameLines.h"
 #include "tests/support/RefusedAllocations.h"
 
 namespace {
@@ -105,9 +106,7 @@ TEST_F(Scale, AtAWholeScaleTheBoardShowsItsOwnDevicePixels) {
   ExpectBoardLikeModel();
 }
 
-// On a black picture the frame is all the white there is: across every
-// line, the grab holds the same white, the outer edges (one logical pixel)
-// and the seams between cells (two) alike.
+// The grab of a black picture's board holds each frame line's white.
 TEST_F(Scale, AtAFractionalScaleEveryFrameLineCarriesTheSameWhite) {
   if (Whole(Ratio())) GTEST_SKIP() << "a whole scale, " << Ratio();
   const qreal ratio = Ratio();
@@ -118,17 +117,8 @@ TEST_F(Scale, AtAFractionalScaleEveryFrameLineCarriesTheSameWhite) {
     SCOPED_TRACE(combo->currentText().toStdString());
     QApplication::processEvents();
     const QImage shown = board->grab().toImage();
-    const int cell = 360 / form.GridSize;
-    const int y = static_cast<int>((cell / 2) * ratio);  // a row through the first row of cells
-    std::vector<std::pair<int, int>> lines = {{0, 1}};   // first logical pixel, width
-    for (int c = 1; c < form.GridSize; ++c) lines.push_back({c * cell - 1, 2});
-    lines.push_back({359, 1});
-    for (const auto& [x, n] : lines) {
-      int white = 0;
-      for (int d = static_cast<int>(x * ratio) - 1; d <= static_cast<int>((x + n) * ratio) + 1; ++d)
-        if (d >= 0 && d < shown.width()) white += qRed(shown.pixel(d, y));
-      EXPECT_NEAR(white, 255 * n * ratio, 255 * n * ratio * 0.03) << "the line at " << x;
-    }
+    ExpectEveryFrameLineCarriesItsWhite(form.GridSize, ratio, shown.width(),
+                                        [&](int x, int y) { return qRed(shown.pixel(x, y)); });
   }
 }
 

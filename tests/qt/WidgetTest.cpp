@@ -17,12 +17,13 @@
 
 #include "gui/qt/ErrorBox.h"
 #include "tests/qt/WindowFixture.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace {
 
 TEST_F(Window, StartsWithTheFramedPictureAndEveryControl) {
   ASSERT_TRUE(board && tile && combo && start);
-  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("拼圖"));
+  EXPECT_EQ(window->windowTitle().toStdString(), ExpectedText("caption"));
   EXPECT_EQ(window->size(), QSize(765, 700));
   EXPECT_EQ(board->geometry(), QRect(24, 24, 360, 360));
   EXPECT_EQ(tile->geometry(), QRect(408, 136, 105, 105));

@@ -7,8 +7,10 @@
 set -uo pipefail
 pintu=$1
 failed=0
-traditional='用法：pintu [選項] [圖片]'
-simplified='用法：pintu [选项] [图片]'
+source "$(dirname "$0")/../support/expected_texts.sh"
+traditional=$(expected_text zh_TW.usage)
+simplified=$(expected_text zh_CN.usage)
+two_pictures=$(expected_text zh_TW.two_pictures)
 english='Usage: pintu [options] [picture]'
 check() {  # ENVIRONMENT... -- EXPECTED: the help's first line
   local environment=()
@@ -41,10 +43,11 @@ check -- "$english"
 
 # A mistake, its number in the sentence, on standard error.
 mistake=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" a.png b.png 2>&1 >/dev/null | head -n 1)
-[ "$mistake" = 'pintu: 最多只能指定一張圖片，卻指定了 2 張' ] || { echo "FAIL: the mistake: '$mistake'"; failed=1; }
+[ "$mistake" = "$two_pictures" ] || { echo "FAIL: the mistake: '$mistake'"; failed=1; }
 # The rest of the help lines up its columns, wide characters counted twice.
-row=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" --help | grep -F '[圖片] ')
-[ "$row" = '  [圖片]         用這張圖片來玩，而不用內建的圖片。' ] || { echo "FAIL: the argument's row: '$row'"; failed=1; }
+picture_row=$(expected_text zh_TW.picture_row)
+row=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" --help | grep -F "${picture_row%%]*}] ")
+[ "$row" = "$picture_row" ] || { echo "FAIL: the argument's row: '$row'"; failed=1; }
 # Under a locale of another character set than UTF-8 (Debian's zh_TW is
 # Big5's, zh_CN.GBK GBK's) the answers are written in that set, and so is
 # the message that no display opens, which comes by another path than the
@@ -85,7 +88,7 @@ for none in "$none_traditional" "$none_simplified"; do
     failed=1
   fi
 done
-in_charset zh_TW zh_TW BIG5 "$traditional" 'pintu: 最多只能指定一張圖片，卻指定了 2 張' "$none_traditional"
+in_charset zh_TW zh_TW BIG5 "$traditional" "$two_pictures" "$none_traditional"
 in_charset zh_CN.GBK zh_CN GBK "$simplified" \
   "$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 "$pintu" a.png b.png 2>&1 >/dev/null | head -n 1)" \
   "$none_simplified"

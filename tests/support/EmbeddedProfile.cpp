@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/Adler32.h"
 #include "tools/Crc32.h"
 
 namespace {
@@ -26,9 +27,7 @@ std::vector<std::uint8_t> Stored(const std::vector<std::uint8_t>& bytes) {
     out.insert(out.end(), bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + size));
     at += size;
   } while (at < bytes.size());
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : bytes) a = (a + byte) % 65521, b = (b + a) % 65521;
-  U32(out, b << 16 | a);
+  U32(out, Adler32(bytes));
   return out;
 }
 

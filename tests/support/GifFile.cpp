@@ -43,7 +43,8 @@ void PutU16(std::vector<std::uint8_t>& out, int value) {
 
 }  // namespace
 
-std::vector<std::uint8_t> GifFile(int width, int height, const std::function<std::uint32_t(int, int)>& colour) {
+std::vector<std::uint8_t> GifFile(int width, int height, const std::function<std::uint32_t(int, int)>& colour,
+                                  const std::optional<GifCanvas>& canvas) {
   std::vector<std::uint32_t> table;
   std::vector<std::uint8_t> indices;
   for (int y = 0; y < height; ++y)
@@ -56,17 +57,22 @@ std::vector<std::uint8_t> GifFile(int width, int height, const std::function<std
       }
       indices.push_back(std::uint8_t(found - table.begin()));
     }
+  // On a canvas, the entry after the frame's colours is the background's,
+  // and clear; the black it holds is never seen.
+  const std::uint8_t background = canvas ? std::uint8_t(table.size()) : 0;
+  if (canvas && table.size() == 256) throw std::invalid_argument("a GIF on a canvas holds 255 colours at most");
   table.resize(256);
 
   std::vector<std::uint8_t> gif{'G', 'I', 'F', '8', '9', 'a'};
-  PutU16(gif, width);
-  PutU16(gif, height);
-  gif.insert(gif.end(), {0xF7, 0, 0});  // a table of 256 colours, of eight bits each
+  PutU16(gif, canvas ? canvas->width : width);
+  PutU16(gif, canvas ? canvas->height : height);
+  gif.insert(gif.end(), {0xF7, background, 0});  // a table of 256 colours, of eight bits each
   for (const std::uint32_t c : table)
     gif.insert(gif.end(), {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)});
+  if (canvas) gif.insert(gif.end(), {0x21, 0xF9, 4, 1, 0, 0, background, 0});  // the background's colour is clear
   gif.push_back(0x2C);
-  PutU16(gif, 0);
-  PutU16(gif, 0);
+  PutU16(gif, canvas ? canvas->left : 0);
+  PutU16(gif, canvas ? canvas->top : 0);
   PutU16(gif, width);
   PutU16(gif, height);
   gif.insert(gif.end(), {0, 8});  // no table of its own; codes start at eight bits and one

@@ -5,6 +5,7 @@
 # and adds each action to the model's list, actions; model_render is the
 # model's command, an array (the program, after what runs it).
 source "$(dirname "${BASH_SOURCE[0]}")/expect.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/expected_texts.sh"
 actions=()
 
 # Compares the screen at client (x, y) with a picture, retrying while the
@@ -76,4 +77,32 @@ click() {  # client x y [button], logical
 press() {  # board x y [button]
   click "$((24 + $1))" "$((24 + $2))" "${3:-1}"
   actions+=(press "$1" "$2")
+}
+
+start_game() {
+  click 237 412
+  actions+=(start)
+}
+
+# The play every front end's end-to-end test runs on the 8 x 8 board just
+# picked: Start, presses next to the blank and elsewhere with both buttons,
+# then the arrow keys, with the keyboard on the board since the last press.
+# CHECK, the test's own check of what the screen shows, follows each step.
+play_start_presses_and_keys() {  # check
+  local check=$1 key
+  start_game
+  "$check" "Start"
+  press 300 330          # left of the blank (7, 7): a move
+  press 250 280          # diagonal to the new blank: refused
+  press 250 330 3        # right button, left of the blank: a move
+  press 250 280          # above: a move
+  press 10 10            # far away: refused
+  press 250 280          # the blank itself: refused
+  press 200 280          # left: a move, which shows only once the refused presses before it are handled
+  "$check" "presses"
+  for key in Left Up Up Right Down Down Left; do
+    xdotool key "$key"
+    actions+=(key "${key:0:1}")
+  done
+  "$check" "arrow keys"
 }

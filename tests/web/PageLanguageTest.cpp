@@ -11,6 +11,7 @@
 #include "gui/form/Texts.h"
 #include "gui/web/BuiltInCatalogues.h"
 #include "gui/web/PageLanguage.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace {
 
@@ -32,21 +33,22 @@ class PageLanguage : public testing::Test {
 };
 
 TEST_F(PageLanguage, TheBrowsersLanguagesChooseTheCatalogue) {
+  const std::string traditional = ExpectedText("zh_TW.board_name"), simplified = ExpectedText("zh_CN.board_name");
   const struct {
     int line;
     std::vector<std::string> preferred;
     const Catalogues& catalogues;
     std::string tag, language, board;
   } kCases[] = {
-      {__LINE__, {"zh-TW"}, kBuiltIn, "zh-TW", "zh_TW", "拼圖板"},
-      {__LINE__, {"zh-CN"}, kBuiltIn, "zh-CN", "zh_CN", "拼图板"},
+      {__LINE__, {"zh-TW"}, kBuiltIn, "zh-TW", "zh_TW", traditional},
+      {__LINE__, {"zh-CN"}, kBuiltIn, "zh-CN", "zh_CN", simplified},
       {__LINE__, {"en-US", "zh-TW"}, kBuiltIn, "en", "", "Puzzle board"},
       // Hong Kong reads Taiwan's catalogue, Singapore the mainland's.
-      {__LINE__, {"zh-HK"}, kBuiltIn, "zh-TW", "zh_TW", "拼圖板"},
-      {__LINE__, {"zh-SG"}, kBuiltIn, "zh-CN", "zh_CN", "拼图板"},
+      {__LINE__, {"zh-HK"}, kBuiltIn, "zh-TW", "zh_TW", traditional},
+      {__LINE__, {"zh-SG"}, kBuiltIn, "zh-CN", "zh_CN", simplified},
       // Mandarin named as such: the page says the catalogue's tag.
-      {__LINE__, {"zh-cmn-Hant-TW"}, kBuiltIn, "zh-TW", "zh_TW", "拼圖板"},
-      {__LINE__, {"fr-FR", "zh-TW"}, kBuiltIn, "zh-TW", "zh_TW", "拼圖板"},
+      {__LINE__, {"zh-cmn-Hant-TW"}, kBuiltIn, "zh-TW", "zh_TW", traditional},
+      {__LINE__, {"fr-FR", "zh-TW"}, kBuiltIn, "zh-TW", "zh_TW", traditional},
       {__LINE__, {}, kBuiltIn, "en", "", "Puzzle board"},
       // A catalogue that is missing, or does not read, is English, and the
       // page says so: never a failure, never a page marked as Chinese with
@@ -54,7 +56,7 @@ TEST_F(PageLanguage, TheBrowsersLanguagesChooseTheCatalogue) {
       {__LINE__, {"zh-TW"}, kNone, "en", "", "Puzzle board"},
       {__LINE__, {"zh-TW"}, kBroken, "en", "", "Puzzle board"},
       // One that does not read leaves none in place from before.
-      {__LINE__, {"zh-CN"}, kBuiltIn, "zh-CN", "zh_CN", "拼图板"},
+      {__LINE__, {"zh-CN"}, kBuiltIn, "zh-CN", "zh_CN", simplified},
       {__LINE__, {"zh-TW"}, kBroken, "en", "", "Puzzle board"},
   };
   for (const auto& c : kCases) {

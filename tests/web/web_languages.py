@@ -11,11 +11,14 @@ the browser's setting would set them.
 
     web_languages.py BUILD_WEB
 """
+import os
 import sys
 import time
 
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from expected_texts import expected_text  # noqa: E402
 
 BAD_NAME = "not-a-picture.png"
 CUT_NAME = "cut.png"  # a PNG that stops inside its header chunk
@@ -29,37 +32,36 @@ ENGLISH = {
     "blank": "Blank tile",
     "size": "Grid size",
     "open": "Open a picture…",
-    "title": "拼圖",  # the page's caption, in every language
+    "title": expected_text("caption"),  # the page's caption, in every language
     "refusal": f"Cannot use '{BAD_NAME}' as the puzzle: it is not a picture this program can read.",
     "cut": f"Cannot use '{CUT_NAME}' as the puzzle: it is damaged or cut short (the file ends before the picture does).",
     "ok": "OK",
 }
-TRADITIONAL = {
-    "lang": "zh-TW",
-    "summary": "滑動拼圖遊戲：選好大小，按下 Start，再滑動空格旁邊的圖塊。",
-    "board": "拼圖板",
-    "description": "3 x 3，按 Start 開始",
-    "blank": "空白圖塊",
-    "size": "格數",
-    "open": "開啟圖片…",
-    "title": "拼圖",
-    "refusal": f"無法用「{BAD_NAME}」當作拼圖：這不是本程式能讀取的圖片。",
-    "cut": f"無法用「{CUT_NAME}」當作拼圖：檔案已損毀或不完整（檔案在圖片結尾之前就中斷了）。",
-    "ok": "確定",
-}
-SIMPLIFIED = {
-    "lang": "zh-CN",
-    "summary": "滑块拼图游戏：选好大小，按下 Start，再滑动空格旁边的图块。",
-    "board": "拼图板",
-    "description": "3 x 3，按 Start 开始",
-    "blank": "空白图块",
-    "size": "网格大小",
-    "open": "打开图片…",
-    "title": "拼圖",
-    "refusal": f"无法把“{BAD_NAME}”用作拼图：这不是本程序能读取的图片。",
-    "cut": f"无法把“{CUT_NAME}”用作拼图：文件已损坏或不完整（文件在图片结尾之前就中断了）。",
-    "ok": "确定",
-}
+
+
+def in_chinese(language, lang):
+    """A Chinese language's words, from the tests' data file."""
+
+    def said(name):
+        return expected_text(f"{language}.{name}")
+
+    return {
+        "lang": lang,
+        "summary": said("summary"),
+        "board": said("board_name"),
+        "description": said("before_start"),
+        "blank": said("blank_tile"),
+        "size": said("grid_size"),
+        "open": said("open_dialog") + "…",
+        "title": expected_text("caption"),
+        "refusal": said("not_a_picture").replace("%s", BAD_NAME),
+        "cut": said("cut_short").replace("%s", CUT_NAME),
+        "ok": said("ok"),
+    }
+
+
+TRADITIONAL = in_chinese("zh_TW", "zh-TW")
+SIMPLIFIED = in_chinese("zh_CN", "zh-CN")
 
 # The browser's languages, best first, and the words the page should say.
 CASES = [
@@ -162,7 +164,7 @@ try:
         summary = driver.execute_script("return document.querySelector('meta[name=description]').content")
         h.check(f"{name}: the page's description for search is in its language", summary == says["summary"], summary)
         # The game's own name stays as it is, in every language.
-        h.check(f"{name}: the page's title is the form's caption", driver.title == "拼圖", driver.title)
+        h.check(f"{name}: the page's title is the form's caption", driver.title == expected_text("caption"), driver.title)
 
         nodes = ax_nodes()
         board = [(role, description) for role, n, description in nodes if n == says["board"]]

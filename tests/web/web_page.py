@@ -18,6 +18,8 @@ from PIL import Image
 
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from expected_texts import expected_text  # noqa: E402
 
 folder, node, model_render = sys.argv[1:4]
 ratio = 2
@@ -106,7 +108,7 @@ def give_file(path):
 
 try:
     h.check("the page is ready", h.open_page(driver, server.url))
-    h.check("the page's title is the form's caption", driver.title == "拼圖", driver.title)
+    h.check("the page's title is the form's caption", driver.title == expected_text("caption"), driver.title)
     # The page's own policy lets its inline parts run (the console would
     # say what it refused) and nothing else: a script another put into the
     # page is refused, and the console says so, which is then no fault.
@@ -134,7 +136,8 @@ try:
     h.check("no dialog at the start", refusal_shown() is None, refusal_shown())
     manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
     h.check("the web app manifest reads without errors", not manifest.get("errors"), manifest.get("errors"))
-    h.check("the manifest names the game 拼圖", '"name": "拼圖"' in manifest.get("data", ""), manifest.get("data"))
+    h.check("the manifest names the game by its caption", f'"name": "{expected_text("caption")}"' in manifest.get("data", ""),
+            manifest.get("data"))
     h.check("the board has no context menu", driver.execute_script(
         "return !document.getElementById('Image1')"
         "  .dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))"))

@@ -22,6 +22,7 @@
 #include "gui/win32/PictureFile.h"
 #include "gui/win32/PlayersLanguage.h"
 #include "gui/win32/Text.h"
+#include "tests/support/ExpectedTexts.h"
 #include "tests/win32/DialogWatch.h"
 #include "tests/win32/Win32Window.h"
 
@@ -60,14 +61,21 @@ struct Speech {
   std::wstring boxTitle, notAPicture, dialogTitle;
   std::vector<std::wstring> kinds;
 };
+// A Chinese language's words, from the tests' data file.
+Speech InChinese(const std::string& language) {
+  const auto said = [&language](const char* name) { return Wide(ExpectedText(language + "." + name)); };
+  return {
+      language, said("box_title"), said("not_a_picture"), said("open_dialog"), {said("pictures"), said("all_files")}};
+}
+
 const Speech kSpeeches[] = {
     {"",
      L"pintu",
      L"Cannot use '%s' as the puzzle: it is not a picture this program can read.",
      L"Open a picture",
      {L"Pictures", L"All files"}},
-    {"zh_TW", L"拼圖", L"無法用「%s」當作拼圖：這不是本程式能讀取的圖片。", L"開啟圖片", {L"圖片", L"所有檔案"}},
-    {"zh_CN", L"拼图", L"无法把“%s”用作拼图：这不是本程序能读取的图片。", L"打开图片", {L"图片", L"所有文件"}},
+    InChinese("zh_TW"),
+    InChinese("zh_CN"),
 };
 
 const Speech& Expected() {

@@ -220,58 +220,13 @@ TEST_F(Win32Pictures, ATransparentPictureIsLaidOnWhite) {
   EXPECT_EQ(read.Pixel(350, 180), RGB(0, 0, 255));
 }
 
-// |codes| of |width| bits each, packed as GIF packs them, low bits first.
-std::vector<BYTE> PackedCodes(const std::vector<int>& codes, int width) {
-  std::vector<BYTE> packed;
-  int bit = 0;
-  for (int code : codes)
-    for (int i = 0; i < width; ++i, ++bit) {
-      if (bit % 8 == 0) packed.push_back(0);
-      packed.back() |= BYTE(((code >> i) & 1) << (bit % 8));
-    }
-  return packed;
-}
-
-// A GIF whose canvas is |canvas| x |canvas| and whose one frame, |w| x |h|
-// at (|left|, |top|), has pixels of |index(x, y)| in a table of red, green,
-// blue and a clear fourth. Coded with a clear code before every two pixels,
-// so that the codes keep their three bits.
-std::vector<BYTE> Gif(int canvas, int left, int top, int w, int h, const std::function<int(int, int)>& index) {
-  constexpr int kClear = 4, kEnd = 5;
-  std::vector<int> codes;
-  for (int i = 0; i < w * h; ++i) {
-    if (i % 2 == 0) codes.push_back(kClear);
-    codes.push_back(index(i % w, i / w));
-  }
-  codes.push_back(kEnd);
-  const std::vector<BYTE> data = PackedCodes(codes, 3);
-  const auto word = [](int n) { return std::vector<BYTE>{BYTE(n), BYTE(n >> 8)}; };
-  std::vector<BYTE> gif = {'G', 'I', 'F', '8', '9', 'a'};
-  const auto add = [&gif](const std::vector<BYTE>& bytes) { gif.insert(gif.end(), bytes.begin(), bytes.end()); };
-  add(word(canvas));
-  add(word(canvas));
-  add({0x81, 3, 0, 255, 0, 0, 0, 200, 0, 0, 0, 255, 0, 0, 0});  // four colours, the background the clear one
-  add({0x21, 0xF9, 4, 1, 0, 0, 3, 0});                          // colour 3 is clear
-  add({0x2C});
-  add(word(left));
-  add(word(top));
-  add(word(w));
-  add(word(h));
-  add({0, 2});  // no table of its own; the codes' first width, less one
-  for (std::size_t at = 0; at < data.size(); at += 255) {
-    const std::size_t n = std::min<std::size_t>(255, data.size() - at);
-    gif.push_back(BYTE(n));
-    gif.insert(gif.end(), data.begin() + std::ptrdiff_t(at), data.begin() + std::ptrdiff_t(at + n));
-  }
-  add({0, 0x3B});
-  return gif;
-}
-
 // A GIF's first frame lies where it says on the whole canvas, and what it
 // does not cover is clear, laid on white, as the other readers show it.
 TEST_F(Win32Pictures, AGifsFirstFrameLiesWhereItSaysOnItsCanvas) {
   const int canvas = 30, left = 5, top = 3, w = 10, h = 20;
-  WriteAll(Path(L"part.gif"), Gif(canvas, left, top, w, h, [](int, int y) { return y < 10 ? 0 : 1; }));
+  WriteAll(Path(L"part.gif"),
+           GifFile(
+               w, h, [](int, int y) { return y < 10 ? 0xFF0000u : 0x00C800u; }, GifCanvas{canvas, canvas, left, top}));
   TBitmap read;
   pictures->Read(File(L"part.gif"), canvas, 1, read);
   ASSERT_EQ(read.Width(), canvas);
@@ -542,20 +497,20 @@ TEST_F(Win32Pictures, WhatCannotBeUsedIsRefusedWithItsReason) {
     std::string reason;
     bool limited = false;  // read with the 16 MB limit
   } refused[] = {
-      {File(L"missing.png"), refusal::NoSuchFile()},
-      {File(L"no-folder\\missing.png"), refusal::NoSuchFile()},
-      {File(L"folder.png"), refusal::Folder()},
-      {File(L"held.png"), refusal::InUse()},
-      {File(L"notes.txt"), refusal::NotAPicture()},
+      {File(L"missing.png"), refusal::Text(refusal::Reason::NoSuchFile)},
+      {File(L"no-folder\\missing.png"), refusal::Text(refusal::Reason::NoSuchFile)},
+      {File(L"folder.png"), refusal::Text(refusal::Reason::Folder)},
+      {File(L"held.png"), refusal::Text(refusal::Reason::InUse)},
+      {File(L"notes.txt"), refusal::Text(refusal::Reason::NotAPicture)},
       {File(L"cut.png"), "it is damaged or cut short"},
-      {File(L"empty.png"), refusal::EmptyFile()},
+      {File(L"empty.png"), refusal::Text(refusal::Reason::EmptyFile)},
       // Refused from the header alone, before a pixel is decoded.
       {File(L"huge.bmp"), refusal::TooManyPixels(30000, 30000, PictureLimits{}.maxPixels)},
       {File(L"deep.bmp"), refusal::TooLarge(17, 16), true},
       {File(L"sixteen-bit.png"), refusal::TooLarge(18, 16), true},
-      {"NUL", refusal::Device()},
-      {"\\\\.\\NUL", refusal::Device()},
-      {Utf8(pipeName), refusal::NamedPipe()},
+      {"NUL", refusal::Text(refusal::Reason::Device)},
+      {"\\\\.\\NUL", refusal::Text(refusal::Reason::Device)},
+      {Utf8(pipeName), refusal::Text(refusal::Reason::NamedPipe)},
   };
   const DWORD handles = [] {
     DWORD count = 0;

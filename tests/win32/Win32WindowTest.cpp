@@ -16,6 +16,8 @@
 #include "gui/win32/ErrorBox.h"
 #include "gui/win32/ImageWindow.h"
 #include "gui/win32/Text.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/FrameLines.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RandomPlay.h"
 #include "tests/win32/DialogWatch.h"
@@ -91,7 +93,7 @@ class Win32Layout : public Win32Window {
 TEST_F(Win32Layout, TheWindowIsLaidOutAtItsScreensScale) {
   wchar_t caption[16] = {};
   GetWindowTextW(window, caption, 16);
-  EXPECT_EQ(std::wstring(caption), L"拼圖");
+  EXPECT_EQ(std::wstring(caption), Wide(ExpectedText("caption")));
 
   // The form's size is the outer one at 96 dots per inch; its client area
   // is laid out at the screen's scale.
@@ -629,9 +631,8 @@ void Speckled(int k, TBitmap& out) {
     }
 }
 
-// On a black picture the frame is all the white there is: across every
-// line, the screen holds the same white, the outer edges (one logical
-// pixel) and the seams between cells (two) alike, for every size.
+// The screen shows each frame line's white for a black picture, at every
+// size.
 TEST_F(Win32Window, AtAFractionalScaleEveryFrameLineCarriesTheSameWhite) {
   if (!Fractional()) GTEST_SKIP() << "a whole scale, " << Dpi() << " dpi";
   const double ratio = Dpi() / 96.0;
@@ -645,17 +646,8 @@ TEST_F(Win32Window, AtAFractionalScaleEveryFrameLineCarriesTheSameWhite) {
     TBitmap like, shown;
     OnScreen(form.Image1->Picture.Bitmap(), like);
     Shown(board, like, shown);
-    const int cell = 360 / form.GridSize;
-    const int y = static_cast<int>((cell / 2) * ratio);  // a row through the first row of cells
-    std::vector<std::pair<int, int>> lines = {{0, 1}};   // first logical pixel, width
-    for (int c = 1; c < form.GridSize; ++c) lines.push_back({c * cell - 1, 2});
-    lines.push_back({359, 1});
-    for (const auto& [x, n] : lines) {
-      int white = 0;
-      for (int d = static_cast<int>(x * ratio) - 1; d <= static_cast<int>((x + n) * ratio) + 1; ++d)
-        if (d >= 0 && d < shown.Width()) white += RedOf(shown.Pixel(d, y));
-      EXPECT_NEAR(white, 255 * n * ratio, 255 * n * ratio * 0.03) << "the line at " << x;
-    }
+    ExpectEveryFrameLineCarriesItsWhite(form.GridSize, ratio, shown.Width(),
+                                        [&](int x, int y) { return RedOf(shown.Pixel(x, y)); });
   }
 }
 
@@ -804,7 +796,7 @@ TEST_F(Win32Window, ADroppedPictureBecomesThePuzzleAndARefusedOneChangesNothing)
   const std::wstring missing = TempName(L"拼圖-missing.png");
   Drop(window, {missing});
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], refusal::Message(Utf8(missing), refusal::NoSuchFile()));
+  EXPECT_EQ(errors[0], refusal::Message(Utf8(missing), refusal::Text(refusal::Reason::NoSuchFile)));
   EXPECT_TRUE(form.Image2->Picture.Bitmap() == picture);
   EXPECT_TRUE(form.Image1->Picture.Bitmap() == boardBefore);
 
@@ -916,7 +908,7 @@ TEST_F(Win32Window, AWindowThatIsNoDialogEndsAtTheWatchsDeadline) {
 }
 
 TEST_F(Win32Window, AFailureIsShownInABoxOwnedByTheWindow) {
-  const std::string message = refusal::Message("C:\\拼圖\\cat.png", refusal::NotAPicture());
+  const std::string message = refusal::Message("C:\\拼圖\\cat.png", refusal::Text(refusal::Reason::NotAPicture));
   const DialogSeen box = WhenADialogOpens([&] { ShowErrorBox(message); });
   EXPECT_EQ(box.title, L"pintu");
   EXPECT_EQ(box.text, Wide(message));

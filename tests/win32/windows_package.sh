@@ -10,9 +10,10 @@ trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
 pintu=$1
 source_dir=$2
 version=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../../scripts/scratch.sh"
+scratch
 source "$(dirname "$0")/../support/expect.sh"
+source "$(dirname "$0")/../support/expected_texts.sh"
 export LC_ALL=C.UTF-8
 
 # A copy of what the package is made from, to change a byte of.
@@ -63,7 +64,7 @@ property() { summary | awk -F'\t' -v id="$1" '$1 == id { print $2 }'; }
 database_codepage=$(msiinfo export "$msi" _ForceCodepage | tr -d '\r' | awk -F'\t' 'NR == 3 { print $1 }')
 expect "the database's code page is 950" [ "$database_codepage" = 950 ]
 expect "the summary's code page is the database's (it is $(property 1))" [ "$(property 1)" = "$database_codepage" ]
-expect "the summary's subject is the product's name (it is $(property 3))" [ "$(property 3)" = "拼圖 (Pintu)" ]
+expect "the summary's subject is the product's name (it is $(property 3))" [ "$(property 3)" = "$(expected_text product)" ]
 product_language=$(rows Property | awk -F'\t' '$1 == "ProductLanguage" { print $2 }')
 expect "the product's language is Traditional Chinese, as its names are (it is $product_language)" \
   [ "$product_language" = 1028 ]

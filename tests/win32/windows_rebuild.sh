@@ -5,11 +5,12 @@
 #   windows_rebuild.sh SOURCE_DIR BUILD_DIR VERSION
 set -Eeuo pipefail
 trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR
+source "$(dirname "$0")/../../scripts/scratch.sh"
+source "$(dirname "$0")/../support/expect.sh"
+scratch
 source_dir=$1
 built=$2
 version=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 # The source copied to another folder (what git would keep of it, as it
 # is now), and built there under another umask.
 elsewhere=$work/elsewhere/pintu
@@ -23,13 +24,7 @@ git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$work/again" -j2 --target windows_release >/dev/null
 )
-failures=0
 for file in pintu.exe "pintu-$version-x64.msi" "pintu-$version-windows-x64.zip"; do
-  if cmp "$work/again/$file" "$built/$file"; then
-    echo "ok - $file built again is the same, byte for byte"
-  else
-    echo "not ok - $file built again differs"
-    failures=$((failures + 1))
-  fi
+  expect "$file built again is the same, byte for byte" cmp "$work/again/$file" "$built/$file"
 done
 [ "$failures" -eq 0 ]

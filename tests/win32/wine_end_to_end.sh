@@ -104,13 +104,10 @@ pick_size() {  # item
   actions+=(size "$1")
 }
 
-start_game() {
-  click 237 412
-  actions+=(start)
-}
 
 start_wine
-expect "the title is 拼圖" [ "$(window_title "$window")" = "拼圖" ]
+caption=$(expected_text caption)
+expect "the title is $caption" [ "$(window_title "$window")" = "$caption" ]
 icons_as_drawn() { icon_as_drawn $((16 * scale)) && icon_as_drawn $((32 * scale)); }
 expect "the icon is the game's, at $((16 * scale)) and $((32 * scale)) pixels" icons_as_drawn
 if [ "$dpi" = 96 ]; then
@@ -130,20 +127,7 @@ xdotool key Down Down Down Down Return
 actions+=(size 4)
 checks "picking 8 x 8"
 
-start_game
-checks "Start"
-press 300 330          # left of the blank (7, 7): a move
-press 300 300          # diagonal to the new blank: refused
-press 250 330 3        # right button, next to the blank: a move
-press 250 280          # above: a move
-press 10 10            # far away: refused
-checks "presses"
-
-for key in Left Up Up Right Down Down Left; do
-  xdotool key "$key"
-  actions+=(key "${key:0:1}")
-done
-checks "arrow keys"
+play_start_presses_and_keys checks
 
 # A 120 x 120 tile, shown cut to 105, then one of 36 x 36.
 pick_size 0

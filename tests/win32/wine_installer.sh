@@ -29,6 +29,7 @@ drive=$WINEPREFIX/drive_c
 installed=$drive/Program\ Files/Pintu
 
 source "$here/../support/expect.sh"
+source "$here/../support/expected_texts.sh"
 
 msiexec() { wine msiexec "$1" "$(winepath -w "$2")" /qn; }
 
@@ -40,21 +41,21 @@ our_entries() {
   wine reg export 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' "$(winepath -w "$export")" /y \
     >/dev/null 2>&1 || true
   [ -f "$export" ] || return 0
-  iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' | awk -F'"' '
+  iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' | awk -F'"' -v product="$(expected_text product)" '
     /^\[/ { if (ours) print version; ours = 0; version = "" }
-    $2 == "DisplayName" && $4 == "拼圖 (Pintu)" { ours = 1 }
+    $2 == "DisplayName" && $4 == product { ours = 1 }
     $2 == "DisplayVersion" { version = $4 }
     $2 == "Publisher" && $4 != "The Pintu developers" { ours = 0 }
     END { if (ours) print version }'
 }
 
-shortcuts() { find "$drive" -name '拼圖.lnk'; }
+shortcuts() { find "$drive" -name "$(expected_text caption).lnk"; }
 
 # Whether ROOT (HKLM or HKCU) has our key, Software\Pintu.
 our_key() { wine reg query "$1\\Software\\Pintu" >/dev/null 2>&1; }
 
 # Starts PROGRAM (a Windows path) and says whether it shows the game's
-# window, titled 拼圖; then stops it.
+# window, titled with its caption; then stops it.
 shows_the_game() {
   wine "$1" >"$work/program.log" 2>&1 &
   local program=$! window title=""
@@ -62,7 +63,7 @@ shows_the_game() {
   [ -z "$window" ] || title=$(window_title "$window")
   wineserver -k 2>/dev/null || true
   wait "$program" 2>/dev/null || true
-  [ "$title" = "拼圖" ]
+  [ "$title" = "$(expected_text caption)" ]
 }
 
 # An older version: the same program with a byte after its end, which
@@ -100,7 +101,7 @@ msiexec /i "$msi"
 expect "installing the newer version leaves one entry, the newer" [ "$(our_entries)" = "$version" ]
 expect "the program installed is the newer one" cmp -s "$installed/pintu.exe" "$pintu"
 expect "the licence is installed beside it" [ -f "$installed/LICENSE.txt" ]
-expect "one Start menu entry named 拼圖" [ "$(shortcuts | wc -l)" = 1 ]
+expect "one Start menu entry named $(expected_text caption)" [ "$(shortcuts | wc -l)" = 1 ]
 # Wine puts the entry in the user's own Start menu, even for every account,
 # so where it goes is not checked here; what keeps it is.
 expect "the Start menu entry is kept by a value of the machine's, under HKLM" our_key HKLM

@@ -19,19 +19,22 @@ source "$here/../../scripts/xvfb.sh"
 start_xvfb "$work"
 source "$here/wine.sh"
 source "$here/../support/expect.sh"
+source "$here/../support/expected_texts.sh"
 keep_window_states "$work"
 make_wine_prefix "$work/wine" 96
 program=$(wine winepath -w "$pintu" 2>/dev/null | tr -d '\r')
 
 # The locale Wine starts in, the catalogue it should choose, and what
-# --help then says first and where its options begin, written here as a
-# reader expects them.
+# --help then says first and where its options begin, as a reader expects
+# them.
+traditional="$(expected_text zh_TW.usage)|$(expected_text zh_TW.options)"
+simplified="$(expected_text zh_CN.usage)|$(expected_text zh_CN.options)"
 rows=(
   "en_US.UTF-8||Usage: pintu [options] [picture]|Options:"
-  "zh_TW.UTF-8|zh_TW|用法：pintu [選項] [圖片]|選項："
-  "zh_CN.UTF-8|zh_CN|用法：pintu [选项] [图片]|选项："
-  "zh_HK.UTF-8|zh_TW|用法：pintu [選項] [圖片]|選項："
-  "zh_SG.UTF-8|zh_CN|用法：pintu [选项] [图片]|选项："
+  "zh_TW.UTF-8|zh_TW|$traditional"
+  "zh_CN.UTF-8|zh_CN|$simplified"
+  "zh_HK.UTF-8|zh_TW|$traditional"
+  "zh_SG.UTF-8|zh_CN|$simplified"
   "de_DE.UTF-8||Usage: pintu [options] [picture]|Options:"  # no catalogue of ours: English
 )
 # Whether the help in FILE (UTF-8, as written to a file) starts with

@@ -427,12 +427,21 @@ const pintuPage = (() => {
   // scales a page laid out at another ratio (its emulation of a screen in
   // tests) snaps to CSS pixels before it scales.
   function wholePixel(at, ratio, cssToo) {
-    const device = (x) => Math.ceil(x * ratio - 1e-3) / ratio;
-    if (!cssToo) return device(at);
-    const first = Math.ceil(at - 1e-3);
+    if (!cssToo) return wholeUp(at * ratio) / ratio;
+    const first = wholeUp(at);
     for (let x = first; x < first + 8; ++x)
-      if (Math.abs(x * ratio - Math.round(x * ratio)) < 1e-3) return x;
+      if (wholeUp(x * ratio) === wholeDown(x * ratio)) return x;
     return first;
+  }
+
+  // |x| rounded up or down to a whole number, where one within a thousandth
+  // counts as |x| itself: a browser's sizes and places, multiplied by a
+  // ratio, miss the whole number they stand for by a rounding step.
+  function wholeUp(x) {
+    return Math.ceil(x - 1e-3);
+  }
+  function wholeDown(x) {
+    return Math.floor(x + 1e-3);
   }
 
   // Moves |element| right and down by as little as puts its box's corner
@@ -471,7 +480,7 @@ const pintuPage = (() => {
     const ratio = window.devicePixelRatio;
     for (const canvas of canvases) {
       const box = canvas.getBoundingClientRect();
-      const size = [Math.floor(box.width * ratio + 1e-3), Math.floor(box.height * ratio + 1e-3)];
+      const size = [wholeDown(box.width * ratio), wholeDown(box.height * ratio)];
       fitted.set(canvas, size);
       canvas.style.setProperty('--fitted-width', size[0] / ratio + 'px');
       canvas.style.setProperty('--fitted-height', size[1] / ratio + 'px');
