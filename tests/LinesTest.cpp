@@ -6,7 +6,7 @@
 
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
-#include "gui/raster/WideMath.h"
+#include "gui/raster/Int128.h"
 #include "tests/Pixels.h"
 
 namespace {
@@ -37,7 +37,7 @@ void ModelLine(TBitmap& b, Point from, Point to, int w) {
     const std::int64_t i = (along - major0) * major_sign;
     if (i < 0 || i > last) continue;
     const std::int64_t offset =
-        major == 0 ? 0 : static_cast<std::int64_t>((2 * Wide(i) * minor + major) / (2 * Wide(major)));
+        major == 0 ? 0 : static_cast<std::int64_t>((2 * Int128(i) * minor + major) / (2 * Int128(major)));
     const std::int64_t m = minor0 + minor_sign * offset;
     const std::int64_t x = x_major ? along : m, y = x_major ? m : along;
     const std::int64_t left = x - w / 2, top = y - w / 2;

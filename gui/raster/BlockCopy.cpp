@@ -15,8 +15,8 @@
 
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
+#include "gui/raster/Int128.h"
 #include "gui/raster/PixelRows.h"
-#include "gui/raster/WideMath.h"
 
 namespace {
 
@@ -65,11 +65,11 @@ void CopyUnscaled(TBitmap& dst, const TBitmap& src, const TRect64& d, const TRec
 // Enlarging, j takes source pixel ceil((2j+1)S / 2D) - 1; shrinking, source
 // pixel k lands on ceil((2k+1)D / 2S) - 1.
 struct Run {
-  Wide first, last;
+  Int128 first, last;
 };
-Run SourceRun(Wide j, Wide src_len, Wide dst_len) {
+Run SourceRun(Int128 j, Int128 src_len, Int128 dst_len) {
   if (dst_len >= src_len) {
-    const Wide k = CeilDiv((2 * j + 1) * src_len, 2 * dst_len) - 1;
+    const Int128 k = CeilDiv((2 * j + 1) * src_len, 2 * dst_len) - 1;
     return {k, k};
   }
   return {FloorDiv(2 * j * src_len - dst_len, 2 * dst_len) + 1, FloorDiv(2 * (j + 1) * src_len - dst_len, 2 * dst_len)};
@@ -80,12 +80,12 @@ Run SourceRun(Wide j, Wide src_len, Wide dst_len) {
 struct AxisMap {
   std::vector<int> first, last;  // last < 0 marks black
 };
-AxisMap MapAxis(int dst_from, int dst_to, std::int64_t dst_origin, std::int64_t src_origin, Wide dst_len, Wide src_len,
-                int src_size) {
+AxisMap MapAxis(int dst_from, int dst_to, std::int64_t dst_origin, std::int64_t src_origin, Int128 dst_len,
+                Int128 src_len, int src_size) {
   AxisMap map;
   for (int d = dst_from; d < dst_to; ++d) {
     const Run r = SourceRun(d - dst_origin, src_len, dst_len);
-    const Wide a = src_origin + r.first, b = src_origin + r.last;
+    const Int128 a = src_origin + r.first, b = src_origin + r.last;
     const bool inside = a >= 0 && b < src_size;
     map.first.push_back(inside ? int(a) : 0);
     map.last.push_back(inside ? int(b) : -1);
@@ -98,10 +98,10 @@ void CopyScaled(TBitmap& dst, const TBitmap& src, const TRect64& d, const TRect6
     FillDeviceArea(dst.Rows(), area, clBlack);
     return;
   }
-  const AxisMap xs =
-      MapAxis(area.left, area.right, d.Left, s.Left, Wide(d.Right) - d.Left, Wide(s.Right) - s.Left, src.DeviceWidth());
-  const AxisMap ys =
-      MapAxis(area.top, area.bottom, d.Top, s.Top, Wide(d.Bottom) - d.Top, Wide(s.Bottom) - s.Top, src.DeviceHeight());
+  const AxisMap xs = MapAxis(area.left, area.right, d.Left, s.Left, Int128(d.Right) - d.Left, Int128(s.Right) - s.Left,
+                             src.DeviceWidth());
+  const AxisMap ys = MapAxis(area.top, area.bottom, d.Top, s.Top, Int128(d.Bottom) - d.Top, Int128(s.Bottom) - s.Top,
+                             src.DeviceHeight());
   std::vector<std::uint8_t> column_and(static_cast<std::size_t>(src.DeviceWidth()) * 3);
   for (int row = 0; row < area.bottom - area.top; ++row) {
     std::uint8_t* out = dst.Scanline(area.top + row) + area.left * 3;

@@ -12,8 +12,8 @@
 
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
+#include "gui/raster/Int128.h"
 #include "gui/raster/PixelRows.h"
-#include "gui/raster/WideMath.h"
 
 namespace {
 
@@ -37,25 +37,27 @@ struct Line {
   std::int64_t MinorStart() const { return x_major ? y0 : x0; }
   // Rounded minor offset (unsigned) of step i; a line of no length has one
   // point, step 0, with no offset.
-  Wide MinorOffset(Wide i) const { return major_len == 0 ? 0 : FloorDiv(2 * i * minor_len + major_len, 2 * major_len); }
+  Int128 MinorOffset(Int128 i) const {
+    return major_len == 0 ? 0 : FloorDiv(2 * i * minor_len + major_len, 2 * major_len);
+  }
 };
 
 struct StepRange {
-  Wide first, last;  // inclusive
+  Int128 first, last;  // inclusive
   bool Empty() const { return first > last; }
 };
 
 // Steps whose coordinate start + sign * offset(i) lies in [lo, hi].
-StepRange MajorSteps(std::int64_t start, int sign, Wide lo, Wide hi) {
+StepRange MajorSteps(std::int64_t start, int sign, Int128 lo, Int128 hi) {
   if (sign > 0) return {lo - start, hi - start};
   return {start - hi, start - lo};
 }
 
 // Steps whose rounded minor coordinate lies in [lo, hi]; the minor
 // coordinate never runs backwards, so they form one interval.
-StepRange MinorSteps(const Line& l, Wide lo, Wide hi) {
-  const Wide start = l.MinorStart();
-  Wide q_lo, q_hi;  // bounds on the unsigned offset
+StepRange MinorSteps(const Line& l, Int128 lo, Int128 hi) {
+  const Int128 start = l.MinorStart();
+  Int128 q_lo, q_hi;  // bounds on the unsigned offset
   if (l.minor_sign > 0) {
     q_lo = lo - start;
     q_hi = hi - start;
@@ -67,19 +69,19 @@ StepRange MinorSteps(const Line& l, Wide lo, Wide hi) {
     if (q_lo <= 0 && 0 <= q_hi) return {0, l.major_len};
     return {1, 0};
   }
-  const Wide two_m = 2 * Wide(l.minor_len), M = l.major_len;
+  const Int128 two_m = 2 * Int128(l.minor_len), M = l.major_len;
   // offset(i) >= Q  <=>  2 i m + M >= 2 Q M
-  const Wide first = CeilDiv(2 * q_lo * M - M, two_m);
-  const Wide last = CeilDiv(2 * (q_hi + 1) * M - M, two_m) - 1;
+  const Int128 first = CeilDiv(2 * q_lo * M - M, two_m);
+  const Int128 last = CeilDiv(2 * (q_hi + 1) * M - M, two_m) - 1;
   return {first, last};
 }
 
 StepRange Intersect(StepRange a, StepRange b) { return {std::max(a.first, b.first), std::min(a.last, b.last)}; }
 
 // Steps 0..last_step whose point lies within |margin| of the bitmap.
-StepRange VisibleSteps(const Line& l, const TBitmap& b, Wide last_step, int margin) {
-  const Wide major_size = l.x_major ? b.Width() : b.Height();
-  const Wide minor_size = l.x_major ? b.Height() : b.Width();
+StepRange VisibleSteps(const Line& l, const TBitmap& b, Int128 last_step, int margin) {
+  const Int128 major_size = l.x_major ? b.Width() : b.Height();
+  const Int128 minor_size = l.x_major ? b.Height() : b.Width();
   StepRange r{0, last_step};
   r = Intersect(r, MajorSteps(l.MajorStart(), l.major_sign, -margin, major_size - 1 + margin));
   r = Intersect(r, MinorSteps(l, -margin, minor_size - 1 + margin));
@@ -139,13 +141,13 @@ void ThinLine(TBitmap& b, const Line& l, TColor rgb, DirtyArea& dirty) {
     dirty.Add(a);
     return;
   }
-  const StepRange steps = VisibleSteps(l, b, Wide(l.major_len) - 1, 0);
+  const StepRange steps = VisibleSteps(l, b, Int128(l.major_len) - 1, 0);
   if (steps.Empty()) return;
 
   const std::int64_t first = static_cast<std::int64_t>(steps.first);
   const std::int64_t count = static_cast<std::int64_t>(steps.last - steps.first) + 1;
   const std::int64_t two_M = 2 * l.major_len, two_m = 2 * l.minor_len;
-  const Wide numerator = 2 * Wide(first) * l.minor_len + l.major_len;
+  const Int128 numerator = 2 * Int128(first) * l.minor_len + l.major_len;
   const std::int64_t minor = static_cast<std::int64_t>(numerator / two_M);
   std::int64_t error = static_cast<std::int64_t>(numerator % two_M);
 
@@ -180,8 +182,8 @@ void ThinLine(TBitmap& b, const Line& l, TColor rgb, DirtyArea& dirty) {
 }
 
 // floor(sqrt(n)) for 0 <= n < 2^50: the floating root, then nudged to exact.
-Wide IntegerRoot(Wide n) {
-  Wide r = static_cast<Wide>(std::sqrt(static_cast<double>(n)));
+Int128 IntegerRoot(Int128 n) {
+  Int128 r = static_cast<Int128>(std::sqrt(static_cast<double>(n)));
   while (r * r > n) --r;
   while ((r + 1) * (r + 1) <= n) ++r;
   return r;
@@ -199,16 +201,16 @@ void Stamp(TBitmap& b, std::int64_t x, std::int64_t y, int w, TColor rgb, DirtyA
     return;
   }
   // Doubled coordinates keep the centre on the integer grid.
-  const Wide cx2 = 2 * Wide(left) + w, cy2 = 2 * Wide(top) + w, r2 = Wide(w) * w;
+  const Int128 cx2 = 2 * Int128(left) + w, cy2 = 2 * Int128(top) + w, r2 = Int128(w) * w;
   const PixelArea box = ClipArea(b.Rows(), left, top, left + w, top + w);
   for (int py = box.top; py < box.bottom; ++py) {
-    const Wide ddy = 2 * Wide(py) + 1 - cy2;
-    const Wide room = r2 - ddy * ddy;
+    const Int128 ddy = 2 * Int128(py) + 1 - cy2;
+    const Int128 room = r2 - ddy * ddy;
     if (room < 0) continue;
     // Widest half-distance h with h*h <= room, so |2px+1-cx2| <= h. The
     // floating root is off by at most one either way for room below 2^22.
-    const Wide h = IntegerRoot(room);
-    const Wide from = CeilDiv(cx2 - h - 1, 2), to = FloorDiv(cx2 + h - 1, 2);
+    const Int128 h = IntegerRoot(room);
+    const Int128 from = CeilDiv(cx2 - h - 1, 2), to = FloorDiv(cx2 + h - 1, 2);
     const PixelArea a = ClipArea(b.Rows(), std::int64_t(from), py, std::int64_t(to) + 1, py + 1);
     FillArea(b.Rows(), a, rgb);
     dirty.Add(a);
@@ -226,7 +228,7 @@ void WideLine(TBitmap& b, const Line& l, int w, TColor rgb, DirtyArea& dirty) {
     return;
   }
   const StepRange steps = VisibleSteps(l, b, l.major_len, w);
-  for (Wide i = steps.first; i <= steps.last; ++i) {
+  for (Int128 i = steps.first; i <= steps.last; ++i) {
     const std::int64_t major = l.MajorStart() + l.major_sign * std::int64_t(i);
     const std::int64_t minor = l.MinorStart() + l.minor_sign * std::int64_t(l.MinorOffset(i));
     Stamp(b, l.x_major ? major : minor, l.x_major ? minor : major, w, rgb, dirty);
