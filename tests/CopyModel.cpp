@@ -17,17 +17,17 @@ Int128 CeilDivision(Int128 a, Int128 b) { return a >= 0 ? (a + b - 1) / b : -((-
 
 // The block-relative source indices that land on destination index j, or
 // nothing when they are so many that they must reach past any test bitmap.
-std::optional<std::vector<std::int64_t>> SourcesOf(Int128 j, Int128 src_len, Int128 dst_len) {
-  if (dst_len >= src_len)
-    return std::vector<std::int64_t>{std::int64_t(CeilDivision((2 * j + 1) * src_len, 2 * dst_len) - 1)};
+std::optional<std::vector<std::int64_t>> SourcesOf(Int128 j, Int128 srcLen, Int128 dstLen) {
+  if (dstLen >= srcLen)
+    return std::vector<std::int64_t>{std::int64_t(CeilDivision((2 * j + 1) * srcLen, 2 * dstLen) - 1)};
   // Shrinking, source index k lands on ceil((2k+1)D / 2S) - 1; those that
   // land on j lie near j * S / D.
-  const Int128 lo = std::max<Int128>(0, j * src_len / dst_len - 2);
-  const Int128 hi = std::min<Int128>(src_len - 1, (j + 1) * src_len / dst_len + 2);
+  const Int128 lo = std::max<Int128>(0, j * srcLen / dstLen - 2);
+  const Int128 hi = std::min<Int128>(srcLen - 1, (j + 1) * srcLen / dstLen + 2);
   if (hi - lo > 4096) return std::nullopt;
   std::vector<std::int64_t> ks;
   for (Int128 k = lo; k <= hi; ++k)
-    if (CeilDivision((2 * k + 1) * dst_len, 2 * src_len) - 1 == j) ks.push_back(std::int64_t(k));
+    if (CeilDivision((2 * k + 1) * dstLen, 2 * srcLen) - 1 == j) ks.push_back(std::int64_t(k));
   return ks;
 }
 
