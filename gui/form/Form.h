@@ -25,7 +25,7 @@ using TFilesEvent = std::function<void(TObject* Sender, const std::vector<std::s
 enum class TFormCommand { Close, ChooseFiles };
 struct TFormShortCut {
   char Key;  // a letter, 'A' to 'Z', pressed with Ctrl
-  TFormCommand Command;
+  TFormCommand Action;  // what pressing the key does
 };
 struct TOpenDialogOptions {
   std::string Title;

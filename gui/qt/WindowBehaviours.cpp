@@ -22,7 +22,7 @@ class WindowBehaviours : public QObject {
     }
     for (const TFormShortCut& shortCut : form.ShortCuts) {
       auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (shortCut.Key - 'A'))), &window);
-      switch (shortCut.Command) {
+      switch (shortCut.Action) {
         case TFormCommand::Close: connect(key, &QShortcut::activated, &window, &QWidget::close); break;
         case TFormCommand::ChooseFiles:
           // A shortcut is no event of the form's: its work is delivered like
