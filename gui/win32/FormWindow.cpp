@@ -31,7 +31,9 @@ SIZE OuterSize(const TForm& form, UINT dpi) {
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-void Command(FormState& state, HWND from, WORD code) {
+// Hands a WM_COMMAND notice |code| from the control window |from| to the
+// control it shows, which decides what the notice means.
+void ForwardNotice(FormState& state, HWND from, WORD code) {
   for (auto& [window, control] : state.controls)
     if (window == from)
       if (const ControlKind* kind = KindOf(*control); kind && kind->notice)
@@ -54,9 +56,9 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       // Enter reaches a dialog as IDOK from no control: it presses the
       // focused button, as Space does.
       if (!l && LOWORD(w) == IDOK) {
-        if (HWND focused = FocusedControl(*state)) Command(*state, focused, BN_CLICKED);
+        if (HWND focused = FocusedControl(*state)) ForwardNotice(*state, focused, BN_CLICKED);
       } else if (l) {
-        Command(*state, reinterpret_cast<HWND>(l), HIWORD(w));
+        ForwardNotice(*state, reinterpret_cast<HWND>(l), HIWORD(w));
       }
       return 0;
     case WM_ACTIVATE:
