@@ -238,7 +238,9 @@ const std::vector<Setting>& Settings() {
       Event<&TForm::OnOpenFiles>("OnOpenFiles"),
       {"Icon", Accepts<TForm>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b, 1)]() mutable { f.Icon.Take(std::move(bitmap)); };
+         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b, 1)]() mutable {
+           f.Icon.AdoptBitmap(std::move(bitmap));
+         };
        }},
       // Picture controls.
       {"AutoSize", Accepts<TImage>,
@@ -248,7 +250,7 @@ const std::vector<Setting>& Settings() {
       {"Picture", Accepts<TImage>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
          return [&c = dynamic_cast<TImage&>(o), bitmap = Picture(p, b, b.form.ScreenDetail())]() mutable {
-           c.Picture.Take(std::move(bitmap));
+           c.Picture.AdoptBitmap(std::move(bitmap));
          };
        }},
       Event<&TImage::OnMouseDown>("OnMouseDown"),

@@ -12,7 +12,7 @@ TBitmap& TPicture::Bitmap() {
   return *bitmap_;
 }
 
-void TPicture::Take(std::shared_ptr<TBitmap> bitmap) {
+void TPicture::AdoptBitmap(std::shared_ptr<TBitmap> bitmap) {
   bitmap_ = std::move(bitmap);
   Follow();
   bitmap_->ChangedAll();
