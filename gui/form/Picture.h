@@ -33,7 +33,8 @@ class TPicture {
   std::function<void(const TRect&)> OnChange;
 
  private:
-  void Follow() noexcept;
+  // Passes on each change the bitmap tells of to OnChange.
+  void ForwardBitmapChanges() noexcept;
 
   std::shared_ptr<TBitmap> bitmap_;
   int detail_ = 1;
