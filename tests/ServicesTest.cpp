@@ -242,8 +242,8 @@ TEST(DescriptionChanges, EachChangeIsToldOnce) {
   std::string now = "3 x 3";
   described.AccessibleDescription = [&] { return now; };
   DescriptionChanges<int> changes;
-  changes.Follow(described, 7);
-  changes.Follow(silent, 8);  // no description: never told
+  changes.Watch(described, 7);
+  changes.Watch(silent, 8);  // no description: never told
   std::vector<std::pair<int, std::string>> told;
   const auto tell = [&](int shown, const std::string& text) { told.emplace_back(shown, text); };
   changes.Tell(tell);

@@ -68,7 +68,7 @@ void FormPage::AddControl(int id, TControl& control) {
     std::fprintf(stderr, "pintu: a %s has no element on the page\n", typeid(control).name());
     return;
   }
-  descriptions_.Follow(control, id);
+  descriptions_.Watch(control, id);
 }
 
 void FormPage::AfterEvent() {
