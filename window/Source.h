@@ -32,7 +32,8 @@ class TForm1 : public TForm {
   // until the next reset. The arrow keys act only then; presses keep the
   // game's older rules.
   bool BlankOnBoard = false;
-  // Reads the pictures the player hands the window; none, none are taken.
+  // Reads the picture files the player hands the window. Until it is set,
+  // the window ignores them.
   const PictureFiles* Pictures = nullptr;
 
   explicit TForm1(TComponent* Owner);
