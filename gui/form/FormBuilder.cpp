@@ -120,10 +120,11 @@ std::size_t DrawnFor(const FormClass::BuiltInPicture& files, int detail) {
   return wanted;
 }
 
-// The picture |p| names, at |detail|, for one setting alone: from the file
-// DrawnFor chooses, scaled where it is drawn for another detail. The first setting to name it gets the decoding itself,
-// each later one a copy, so that once the decodings are forgotten every
-// setting's picture is its own, to be taken without a copy.
+// The picture |p| names, at |detail|, for one setting alone. It comes from
+// the file DrawnFor chooses, scaled when that file is drawn for another
+// detail. The first setting to name a picture gets the decoding itself,
+// and each later one gets a copy. So once the decodings are forgotten,
+// every setting owns its picture and can hand it over without copying it.
 std::shared_ptr<TBitmap> Picture(const DescriptionProperty& p, Build& build, int detail) {
   ExpectKind(p, Kind::String);
   const std::string key = p.value.text + "@" + std::to_string(detail);

@@ -109,9 +109,9 @@ class DirtyArea {
   bool empty_ = true;
 };
 
-// Plots |count| pixels from |p|: a major step between each two, and a minor
-// one too whenever the error passes twiceMajor. Steps come only between pixels,
-// so |p| never leaves the bitmap.
+// Plots |count| pixels from |p|, with a major step between each two and a
+// minor one too whenever the error passes twiceMajor. Steps come only
+// between pixels, so |p| never leaves the bitmap.
 template <class Plot>
 void Walk(std::uint8_t* p, std::int64_t count, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, std::int64_t error,
           std::int64_t twiceMinor, std::int64_t twiceMajor, Plot plot) {
@@ -187,9 +187,10 @@ Int128 IntegerRoot(Int128 n) {
   return r;
 }
 
-// The pen's footprint at (x, y): columns and rows x - w/2 .. x - w/2 + w - 1;
-// pens of width 3 and more are round, keeping the pixels whose centres lie
-// within w/2 of the footprint's centre.
+// Stamps the pen's footprint at (x, y). It covers columns x - w/2 to
+// x - w/2 + w - 1, and rows likewise around y. A pen of width 3 or more is
+// round: it keeps only the pixels whose centres lie within w/2 of the
+// footprint's centre.
 void Stamp(TBitmap& b, std::int64_t x, std::int64_t y, int w, TColor rgb, DirtyArea& dirty) {
   const std::int64_t left = x - w / 2, top = y - w / 2;
   if (w <= 2) {
