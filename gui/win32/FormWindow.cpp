@@ -4,6 +4,7 @@
 #include "gui/win32/FormWindow.h"
 
 #include "gui/services/TabOrder.h"
+#include "gui/win32/ClassCheck.h"
 #include "gui/win32/Controls.h"
 #include "gui/win32/Dpi.h"
 #include "gui/win32/Drops.h"
@@ -149,15 +150,10 @@ void RegisterOnce() {
   (void)registered;
 }
 
-bool OfOurClass(HWND window) {
-  wchar_t name[16];
-  return GetClassNameW(window, name, 16) && wcscmp(name, kClassName) == 0;
-}
-
 }  // namespace
 
 FormState* StateOf(HWND window) {
-  if (!window || !OfOurClass(window)) return nullptr;
+  if (!window || !IsWindowOfClass(window, kClassName)) return nullptr;
   return reinterpret_cast<FormState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 

@@ -1,12 +1,12 @@
 #include "gui/win32/ImageWindow.h"
 
-#include <cwchar>
 #include <new>
 
 #include "gui/raster/Exception.h"
 #include "gui/services/Input.h"
 #include "gui/services/ScaledPicture.h"
 #include "gui/services/ScreenDetail.h"
+#include "gui/win32/ClassCheck.h"
 #include "gui/win32/Dpi.h"
 
 namespace {
@@ -205,7 +205,4 @@ RECT FocusRingArea(HWND window) {
   return area;
 }
 
-bool IsImageWindow(HWND window) {
-  wchar_t name[16];
-  return GetClassNameW(window, name, 16) && wcscmp(name, kClassName) == 0;
-}
+bool IsImageWindow(HWND window) { return IsWindowOfClass(window, kClassName); }
