@@ -19,10 +19,10 @@ namespace {
 constexpr wchar_t kClassName[] = L"PintuForm";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// The outer size of the game's window at |dpi|. The form's size is the
-// outer one at 96 dots per inch: its client area is laid out at the
-// screen's scale, and the frame put round it again, whose parts do not all
-// grow with the scale.
+// The outer size of the game's window at |dpi|. The form gives its outer
+// size at 96 dots per inch. Its client area is laid out at the screen's
+// scale, and then the frame is put round it again, because not every part
+// of the frame grows with the scale.
 SIZE OuterSize(const TForm& form, UINT dpi) {
   RECT frame96{0, 0, 0, 0};
   FrameAt(frame96, kStyle, 96);

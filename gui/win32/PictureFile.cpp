@@ -114,10 +114,11 @@ int StoredOrientation(IWICBitmapFrameDecode& frame, std::span<const std::uint8_t
   return JpegOrientation(head);
 }
 
-// The colour profile |frame| holds, as its bytes: from the system's
-// reader, else, where that gives no profile (some systems' JPEG reader has
-// no colour contexts, others give only EXIF's colour space number), from a
-// JPEG's own first bytes. A picture with neither is shown as it is.
+// The colour profile |frame| holds, as its bytes. It comes from the
+// system's reader where that gives one. Some systems' JPEG reader has no
+// colour contexts, and others give only EXIF's colour space number, so a
+// JPEG's own first bytes are read next. A picture with neither is shown as
+// it is.
 std::vector<std::uint8_t> StoredProfile(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame,
                                         std::span<const std::uint8_t> head) {
   // Past this a profile is of tables, which are shown as they are anyway.
@@ -228,11 +229,11 @@ class Win32PictureFiles : public PictureFiles {
     // Refused only now, so that a picture too large to open says so first.
     if (!cutShort.empty()) Refuse(path, cutShort);
 
-    // The centre square of the upright picture, cut from the stored one,
-    // made premultiplied, so that what is clear lies on white and the
-    // colour it hides cannot bleed into its neighbours as it is scaled;
-    // then scaled with the high-quality scaler, and turned upright last,
-    // as a square.
+    // The centre square of the upright picture is cut from the stored one
+    // and made premultiplied. So what is clear lies on white, and the
+    // colour it hides cannot bleed into its neighbours as it is scaled. The
+    // square is then scaled with the high-quality scaler, and turned
+    // upright last.
     const int orientation = StoredOrientation(*frame.p, head);
     const SquareCut cut = CentreSquare(static_cast<int>(width), static_cast<int>(height), orientation);
     const UINT square = static_cast<UINT>(cut.side);
