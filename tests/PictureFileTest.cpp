@@ -296,8 +296,8 @@ TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
   QImage deep(1500, 1500, QImage::Format_RGBX64);
   deep.fill(QColor(200, 100, 50));
   ASSERT_TRUE(deep.save(Path("deep.png")));
-  // One bit a pixel: 6000 x 6000 takes 4.5 MB, under the limit; cut short,
-  // it is damaged, not too large.
+  // At one bit per pixel, 6000 x 6000 takes 4.5 MB, under the limit. So
+  // when it is cut short, it is damaged, not too large.
   QImage mono(6000, 6000, QImage::Format_Mono);
   mono.fill(1);
   ASSERT_TRUE(mono.save(Path("mono.png")));

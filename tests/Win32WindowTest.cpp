@@ -696,8 +696,8 @@ TEST_F(Win32Window, AssistiveTechnologyHearsWhatEachControlIs) {
   EXPECT_EQ(said(start).name, L"") << "Start keeps the system's name, its caption";
   EXPECT_EQ(said(start).role, 0) << "Start keeps the system's role, a button";
 
-  // One notice a change of the board's description, none for events that
-  // change nothing.
+  // Each change of the board's description sends one notice. Events that
+  // change nothing send none.
   g_descriptionChanges.clear();
   HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
                                        DescriptionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);

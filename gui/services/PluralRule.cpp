@@ -54,8 +54,9 @@ class ExpressionReader {
     --depth_;
     return condition;
   }
-  // C's binary operators, a level a row, the loosest first; within a row,
-  // a longer token before its start ("<=" before "<").
+  // C's binary operators, one row for each level of precedence, the
+  // loosest first. Within a row, a longer token comes before a token it
+  // starts with ("<=" before "<").
   struct Operator {
     std::string_view token;
     char op;
