@@ -4,19 +4,21 @@
 // decodes the pictures a player hands the page. It knows nothing of the
 // game; C++ calls it through Browser.js.
 
-// Until the board is painted the page says that the game is coming, in
-// the form's place and face; a download that fails says so, with a way to
-// try again. Its few texts are marked N_() here and put in the page, in
-// every language the game speaks, from its catalogues, by the build: the
-// program, which holds the catalogues, may be what did not come.
+// Until the board is painted, the page says that the game is coming, in
+// the form's place and face. A download that fails says so, with a way to
+// try again. The page's few texts are marked N_() here. The build puts
+// them in the page in every language the game speaks, from its
+// catalogues, because the program that holds the catalogues may be what
+// did not come.
 const N_ = (text) => text;
 const pageTexts = JSON.parse(document.getElementById('page-texts').textContent);
 const waiting = document.getElementById('waiting');
 
 // The catalogue of the page's texts for the player's first language that
-// the game speaks, a region's or a script's where the language has two;
-// null for English, and for a language the game does not speak. The
-// program chooses again, from its own rules, once it is here.
+// the game speaks. Where the language has two catalogues, it is the one
+// for the region or script. It is null for English, and for a language the
+// game does not speak. The program chooses again, by its own rules, once
+// it is here.
 function pageCatalogue() {
   const tags = navigator.languages?.length ? navigator.languages : [navigator.language || ''];
   for (const tag of tags) {
@@ -67,14 +69,14 @@ function showFailure(error) {
 
 showWaiting();
 
-// The first paint waits on two downloads, which therefore both start here,
-// at once: the program, compiled as its bytes arrive on the browser's own
-// threads, and the puzzle's picture for the board's detail, or, where
-// that cannot be downloaded, one kept from an earlier visit. The HTML's
-// preload has asked for the program already; this is the same request.
-// The program's address is its preload's, which names its build: the
-// program's glue is in the page itself, after this file, and must never
-// meet another build's program from a cache.
+// The first paint waits on two downloads, so both start here, at once:
+// - the program, compiled on the browser's own threads as its bytes arrive;
+// - the puzzle's picture for the board's detail, or, where that cannot be
+//   downloaded, one kept from an earlier visit.
+// The HTML's preload has asked for the program already, and this is the
+// same request. The program's address is its preload's, which names its
+// build. The program's glue is in the page itself, after this file, and
+// must never meet another build's program from a cache.
 const programUrl = document.getElementById('program').href;
 const programResponse = fetched(programUrl);
 const program = compileProgram(programResponse);
@@ -144,9 +146,9 @@ function devicePixels(logical, ratio) {
 }
 
 // The name of the cache that keeps the game's files for the copy of the
-// game at |address|: its folder's own, so that two copies on one site, and
-// anything else there, keep their files apart. The service worker names
-// it by the same rule.
+// game at |address|. It is named after the copy's folder, so two copies on
+// one site, and anything else there, keep their files apart. The service
+// worker names it by the same rule.
 function keptFilesName(address) {
   return `pintu ${new URL('./', address).pathname}`;
 }
@@ -298,10 +300,10 @@ const pintuPage = (() => {
     document.querySelector('meta[name=description]').content = summary;
   }
 
-  // The program chooses the language when it is here; until then the page
-  // is in the one it chose last time, for the same languages of the
-  // browser's, so that a screen reader and the browser's fonts follow it
-  // from the start.
+  // The program chooses the language once it is here. Until then the page
+  // is in the language the program chose last time for the same browser
+  // languages. So a screen reader and the browser's fonts follow it from
+  // the start.
   function useLanguageChosenBefore() {
     try {
       const chosen = JSON.parse(localStorage.getItem(languageKey));
@@ -355,11 +357,13 @@ const pintuPage = (() => {
   }
 
   // The first place at or after |at| CSS pixels that is a whole device
-  // pixel, or, for |cssToo|, a whole CSS pixel that is a whole device pixel
-  // too where one lies within eight (the ratios of zooms and screens are
-  // eighths and tenths), else the first whole CSS pixel. A browser that
-  // scales a page laid out at another ratio (its emulation of a screen in
-  // tests) snaps to CSS pixels before it scales.
+  // pixel. With |cssToo|, it is a whole CSS pixel that is also a whole
+  // device pixel, where one lies within eight; the ratios of zooms and
+  // screens are eighths and tenths. Failing that, it is the first whole CSS
+  // pixel.
+  //
+  // A browser that scales a page laid out at another ratio (its emulation
+  // of a screen in tests) snaps to CSS pixels before it scales.
   function wholePixel(at, ratio, cssToo) {
     const device = (x) => Math.ceil(x * ratio - 1e-3) / ratio;
     if (!cssToo) return device(at);
@@ -384,8 +388,8 @@ const pintuPage = (() => {
 
   // A screen narrower than the form or lower than its controls has the
   // phone's layout (page.css), which gives each canvas a size in CSS
-  // pixels: the canvas takes the whole device pixels inside it, and starts
-  // on a whole one. Elsewhere the form stands as described, on whole
+  // pixels. The canvas takes the whole device pixels inside that size, and
+  // starts on a whole one. Elsewhere the form stands as described, on whole
   // device pixels too.
   function layOut() {
     const root = document.documentElement;
