@@ -148,10 +148,10 @@ TEST_F(Pictures, ALargeTurnedPhotoIsDecodedAtReducedSize) {
   EXPECT_GT(BlueOf(read.Pixel(180, 350)), 200);
 }
 
-// A photo of more pixels than may be decoded opens where the reader
-// decodes it at a reduced size: the limits hold for what is decoded, and
+// A photo of more pixels than may be decoded still opens where the reader
+// decodes it at a reduced size. The limits hold for what is decoded, and
 // for what the decoder holds on the way. 3000 x 2000 is decoded at a
-// quarter, 750 x 500; a progressive file is held whole on the way, 18 MB
+// quarter, 750 x 500. A progressive file is held whole on the way, as 18 MB
 // of coefficients.
 TEST_F(Pictures, ALargePhotoIsHeldToWhatDecodingItTakes) {
   const QImage photo = RedThenBlue(3000, 2000, 1000);

@@ -470,11 +470,12 @@ TEST_F(Win32Window, PressesKeysAndSizePicksShowWhatTheModelSays) {
   EXPECT_TRUE(errors.empty());
 }
 
-// The blank-tile control, every device pixel of it, read from the screen
-// and held against the model: the model's tile at the control's top-left
-// corner as this screen shows a bitmap (its own device pixels, or scaled
-// by area to the device pixels it covers), cut to the control, and the
-// form's face wherever the tile does not reach.
+// Every device pixel of the blank-tile control, read from the screen and
+// held against the model. The model puts its tile at the control's
+// top-left corner, as this screen shows a bitmap: at its own device
+// pixels, or scaled by area to the device pixels it covers. The tile is
+// cut to the control, and the form's face shows wherever it does not
+// reach.
 class Win32TileArea : public Win32Window {
  protected:
   void ExpectTileAreaLikeModel() {
