@@ -67,9 +67,9 @@ class TBitmap {
   // or detail changes.
   PixelRows Rows() { return {pixels_.data(), pitch_, DeviceWidth(), DeviceHeight(), detail_}; }
 
-  // Checked single-pixel access at logical coordinates: a read gives the
-  // block's top-left device pixel, a write fills the block; outside the
-  // bitmap a read gives clNone and a write does nothing.
+  // Checked single-pixel access at logical coordinates. A read gives the
+  // block's top-left device pixel, and a write fills the block. Outside the
+  // bitmap, a read gives clNone and a write does nothing.
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 
