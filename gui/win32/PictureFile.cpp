@@ -97,9 +97,10 @@ std::string CutShortRefusalOf(HANDLE file, const PictureLimits& limits) {
   return why;
 }
 
-// How a photo was stored, as its EXIF orientation (1 to 8) says: through
-// the system's metadata reader, else, where that says nothing (some
-// systems' JPEG reader has none), from the file's own first bytes.
+// How a photo was stored, as its EXIF orientation (1 to 8) says. It is
+// read through the system's metadata reader. Where that says nothing, as
+// some systems' JPEG reader has none, it is read from the file's own first
+// bytes.
 int StoredOrientation(IWICBitmapFrameDecode& frame, std::span<const std::uint8_t> head) {
   Com<IWICMetadataQueryReader> query;
   if (FAILED(frame.GetMetadataQueryReader(&query))) return JpegOrientation(head);
