@@ -346,10 +346,10 @@ TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
 }
 
 // A file that stops before its picture does is refused with the same
-// words on every system, wherever it stops, and its end marker missing is
+// words on every system, wherever it stops. A missing end marker counts as
 // stopping short too: Qt's JPEG reader used to make up the end and show
-// the missing rows grey. Bytes after a whole file's end (cameras write
-// them) change nothing, nor does the check touch a kind it does not know.
+// the missing rows grey. Bytes after a whole file's end, which cameras
+// write, change nothing. Nor does the check touch a kind it does not know.
 TEST_F(Pictures, AFileThatEndsBeforeItsPictureIsRefusedAndBytesAfterItsEndAreNot) {
   ASSERT_TRUE(Tagged(400, 300).save(Path("whole.jpg"), "jpeg", 90));
   ASSERT_TRUE(Tagged(120, 90).save(Path("whole.png")));

@@ -240,9 +240,9 @@ std::vector<COLORREF> ClientOnScreen(HWND window, int& width, int& height) {
 }
 
 // Moved to a screen of another scale, the board's mark is whole where the
-// board is now, and nothing of it stays where it was: every pixel of the
-// window round the old and the new mark that no control covers is the
-// mark's colour inside the new mark and the window's elsewhere.
+// board is now, and nothing of it stays where it was. The test reads every
+// pixel round the old and the new mark that no control covers. Each must
+// be the mark's colour inside the new mark, and the window's elsewhere.
 TEST_F(Win32Window, TheKeyboardsMarkFollowsTheBoardToAScreenOfAnotherScale) {
   SetActiveWindow(window);
   SetFocus(board);
