@@ -1,7 +1,11 @@
-// What the front ends share below them: the screen's detail as the form
-// holds it, the scaled picture a fractional scale paints, a picture's
-// centre square laid on white, held keys and device positions, the Tab
-// order, which descriptions changed, and the open dialog's kinds.
+// What the front ends share below them:
+// - the screen's detail as the form holds it;
+// - the scaled picture a fractional scale paints;
+// - a picture's centre square laid on white;
+// - held keys and device positions;
+// - the Tab order;
+// - which descriptions changed;
+// - the open dialog's kinds.
 
 #include <gtest/gtest.h>
 

@@ -141,9 +141,9 @@ TEST_F(Win32Window, TheControlsAreThoseOfTheGamesManifest) {
 }
 
 // Dragged from screen to screen, the window follows each one's scale with
-// the frame the system suggests; the play stays as it was, and the
-// pictures keep their detail, so that back where it began the screen
-// shows what it showed before, pixel for pixel.
+// the frame the system suggests. The play stays as it was, and the
+// pictures keep their detail. So back where it began, the screen shows
+// what it showed before, pixel for pixel.
 TEST_F(Win32Layout, TheWindowFollowsEachScreensScaleAndThePlayStays) {
   // The model keeps the picture at the detail it had: raised, the game's
   // pictures are magnified, so the model's board magnified is the game's.
