@@ -34,10 +34,10 @@ namespace embedded {
 #if defined(PINTU_PUZZLE_FETCHED)
 namespace {
 
-// The puzzle's file at |detail| as the page has it: the file itself, or
-// the pixels the browser decoded from a compressed one, written as the
-// same file, so that the program reads every detail one way. Empty when
-// the page has neither.
+// The puzzle's file at |detail| as the page has it. That is the file
+// itself, or the pixels the browser decoded from a compressed one, written
+// out as the same kind of file, so the program reads every detail one way.
+// It is empty when the page has neither.
 std::vector<std::uint8_t> FetchedPuzzle(int detail) {
   std::vector<std::uint8_t> file(static_cast<std::size_t>(pintu_web_fetched_puzzle(detail, nullptr, 0)));
   if (!file.empty()) {
@@ -57,10 +57,10 @@ std::vector<std::uint8_t> FetchedPuzzle(int detail) {
 
 }  // namespace
 
-// A web page downloads only the puzzle's picture for its board's detail
-// before the program starts, or has one kept for another detail, and
-// hands it over when asked: the others are missing (empty), and the last
-// of the list is one that is there.
+// Before the program starts, a web page downloads only the puzzle's
+// picture for its board's detail, or it has one kept for another detail.
+// It hands that picture over when asked. The other details are missing
+// (empty), and the last one in the list is one that is there.
 std::vector<std::span<const std::uint8_t>> PuzzlePicture() {
   static const std::vector<std::vector<std::uint8_t>> files = [] {
     std::vector<std::vector<std::uint8_t>> found;

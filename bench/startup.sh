@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Start-up time (process start until the window is mapped) and peak resident
-# memory of the real program against a bare Qt window of the same size with
-# an image, a combo box and a button, in its own Xvfb, as medians of RUNS
-# runs each, taken in turn:
+# memory of the real program, against a bare Qt window of the same size
+# with an image, a combo box and a button. Each runs in its own Xvfb, and
+# the figures are medians of RUNS runs each, taken in turn:
 #   bench/startup.sh [BUILD_DIR] [RUNS]
-# Then the peak memory of the program started with a 4000 x 3000 JPEG
-# against started with none; then start-up and memory again, natively on
-# Wayland (a headless weston), against the same bare window there; then on
-# X11 at QT_SCALE_FACTOR=2, where the board and the bare window's image hold
-# twice the pixels. Targets: start-up and memory against the bare window at
-# most 1.05, on X11 and Wayland and at 2 x alike; memory with the photo at
-# most 1.1 of without.
+# It then measures, in order:
+# - the peak memory of the program started with a 4000 x 3000 JPEG, against
+#   started with none;
+# - start-up and memory again, natively on Wayland (a headless weston),
+#   against the same bare window there;
+# - the same on X11 at QT_SCALE_FACTOR=2, where the board and the bare
+#   window's image hold twice the pixels.
+# Targets: start-up and memory at most 1.05 of the bare window's, on X11,
+# on Wayland and at 2 x alike; memory with the photo at most 1.1 of
+# without.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-9}

@@ -1,10 +1,12 @@
-// Any bytes, as a colour profile, as a JPEG's first bytes holding one, or
-// as a PNG's first bytes giving its gamma and primaries, are read within
-// their length alone (the sanitizers see any read past them), and a
-// conversion that comes of them converts a pixel, premultiplied or
-// not, to the colour it maps it to: an opaque one exactly, one of the
-// input's last byte as its alpha with each colour within that alpha, and
-// the alpha kept.
+// Any bytes are read within their length alone, whether as a colour
+// profile, as a JPEG's first bytes holding one, or as a PNG's first bytes
+// giving its gamma and primaries. The sanitizers see any read past them.
+//
+// A conversion that comes of them converts a pixel, premultiplied or not,
+// to the colour it maps it to:
+// - an opaque pixel exactly;
+// - a pixel whose alpha is the input's last byte with each colour within
+//   that alpha, and the alpha kept.
 
 #include <array>
 #include <cstddef>

@@ -25,11 +25,12 @@ windows_tools=(
   python3                           # the installer's tables checked against the validation rules
   fonts-wqy-microhei                # a face with Chinese, which Wine gives the message font in a Chinese locale
 )
-# The web page: built with emscripten (which runs on node), GoogleTest
-# built from its source, the page tested in headless Chromium through
-# WebDriver, in WebKit's MiniBrowser through WebDriver on a screen of its
-# own (its mouse the X server's, moved by xdotool), and in Firefox through
-# puppeteer (from npm, pinned by a lock file).
+# The web page. It is built with emscripten, which runs on node, and with
+# GoogleTest built from its source. The page is tested in three browsers:
+# - headless Chromium, through WebDriver;
+# - WebKit's MiniBrowser, through WebDriver, on a screen of its own whose
+#   mouse is the X server's, moved by xdotool;
+# - Firefox, through puppeteer from npm, pinned by a lock file.
 web_tools=(
   cmake make emscripten nodejs googletest gettext
   webp python3                      # the puzzle's pictures compressed for the page

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs each from its committed seed corpus
-# (the picture files' seeds are small PNG, JPEG, GIF and BMP files that
-# fuzz/make_picture_seeds.sh made) for a fixed number of runs each, so that
-# every machine fuzzes as far, or for SECONDS seconds each; fails on any
-# finding, and says how far each went (runs, and the code edges covered).
+# UndefinedBehaviorSanitizer, and runs each from its committed seed corpus.
+# The picture files' seeds are small PNG, JPEG, GIF and BMP files that
+# fuzz/make_picture_seeds.sh made. Each target runs a fixed number of
+# times, so every machine fuzzes as far, or for SECONDS seconds if given.
+# It fails on any finding, and says how far each target went: its runs, and
+# the code edges covered.
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."

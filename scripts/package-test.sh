@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package as Debian does, from a copy of the tree under
-# build/package (so nothing is written beside the clone), checks it with
-# this release's lintian, runs its autopkgtest tests on this machine (which
-# install it: its version, manual page, menu entry and metadata, its first
-# screen in Xvfb and a picture of one's own), then purges it and checks that
-# nothing of it is left. Needs root or sudo.
+# build/package, so nothing is written beside the clone. Then it:
+# - checks the package with this release's lintian;
+# - runs its autopkgtest tests on this machine, which install it and check
+#   its version, manual page, menu entry and metadata, its first screen in
+#   Xvfb, and a picture of one's own;
+# - purges it and checks that nothing of it is left.
+# Needs root or sudo.
 #   scripts/package-test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,9 +6,10 @@
 #
 # In a sanitized build ctest names a folder of the test's own in
 # PINTU_SANITIZER_LOGS. Every sanitized process the test starts then
-# writes its reports there rather than to its output, which the test
-# often keeps in the scratch folder or never reads; on exit a report fails
-# the test and is shown, even from a process that was only ever killed.
+# writes its reports there rather than to its output, because the test
+# often keeps that output in the scratch folder or never reads it. On exit
+# a report fails the test and is shown, even from a process that was only
+# ever killed.
 scratch() {
   work=$(mktemp -d)
   scratch_pids=("$@")

@@ -364,8 +364,8 @@ void DrawScene(TBitmap& bitmap) {
   Tree(p, 28, 340, 1.6, 5);
   DrawMeadow(p);
   DrawForeground(p);
-  // A painter's grain over everything: a speck a pixel, over a weave in
-  // picture units.
+  // A painter's grain over everything: a speck for each pixel, over a
+  // weave in picture units.
   for (int y = 0; y < std::min(side, bitmap.DeviceHeight()); ++y) {
     std::uint8_t* row = bitmap.Scanline(y);
     for (int x = 0; x < side; ++x, row += 3) {

@@ -32,7 +32,8 @@ class TForm1 : public TForm {
   // until the next reset. The arrow keys act only then; presses keep the
   // game's older rules.
   bool BlankOnBoard = false;
-  // Reads the pictures the player hands the window; none, none are taken.
+  // Reads the picture files the player hands the window. Until it is set,
+  // the window ignores them.
   const PictureFiles* Pictures = nullptr;
 
   explicit TForm1(TComponent* Owner);
@@ -42,9 +43,10 @@ class TForm1 : public TForm {
   void ComboBox1Change(TObject* Sender);
   void Button1Click(TObject* Sender);
   void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  // A plain arrow key slides the piece beside the blank, on the arrow's
-  // side away from it, into the blank, as a press on that piece would; only
-  // while a blank is drawn on the board.
+  // A plain arrow key slides a piece into the blank, as a press on that
+  // piece would. The piece is the one beside the blank on the side the
+  // arrow points away from: Left moves the piece right of the blank. Keys
+  // play only while a blank is drawn on the board.
   void Image1KeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
   // Files handed to the window: the first becomes the puzzle's picture.
   void FormOpenFiles(TObject* Sender, const std::vector<std::string>& Files);

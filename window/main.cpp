@@ -1,7 +1,10 @@
-// The program's entry: finds the player's language, reads the command line (answering --help, --version
-// and mistakes before anything needs a display), connects to the display,
-// creates the window, hands it a picture named there before the window
-// shows, and runs the event loop.
+// The program's entry. In order, it:
+// - finds the player's language;
+// - reads the command line, answering --help, --version and mistakes
+//   before anything needs a display;
+// - connects to the display and creates the window;
+// - hands the window a picture named on the command line, before it shows;
+// - runs the event loop.
 
 #include <vector>
 

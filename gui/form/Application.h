@@ -12,8 +12,8 @@
 #include "gui/raster/Exception.h"
 
 // The application object: creates the forms, runs the event loop and shows
-// failures. Its screen detail is the back end's guess of the screen a new
-// window opens on, which the forms it creates start at.
+// failures. Its screen detail is the back end's guess at the detail of the
+// screen a new window opens on. The forms it creates start at that detail.
 class TApplication : public TComponent {
  public:
   // |sayOnTerminal| writes a line to the terminal as the platform's terminal

@@ -5,10 +5,10 @@
 #include "gui/form/Control.h"
 #include "gui/raster/Bitmap.h"
 
-// What owns forms: the application object. It knows the screen a new
-// window most likely opens on, and a form made by it starts at that
-// screen's detail, so that its pictures are read at it once, not read and
-// then changed.
+// What owns forms: the application object. It knows the detail of the
+// screen a new window most likely opens on. A form it makes starts at that
+// detail, so the form's pictures are read once at the right detail instead
+// of being read and then changed.
 class TComponent : public TObject {
  public:
   int ScreenDetail() const { return screenDetail_; }

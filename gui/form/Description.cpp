@@ -27,7 +27,8 @@ class Parser {
 
  private:
   const Token& Peek() const { return tokens_[pos_]; }
-  const Token& Take() {
+  // Returns the next token and moves past it; the end token stays put.
+  const Token& Consume() {
     const Token& t = tokens_[pos_];
     if (t.kind != TokenKind::End) ++pos_;
     return t;
@@ -39,11 +40,11 @@ class Parser {
   }
   const Token& Expect(TokenKind kind, const std::string& expected) {
     if (Peek().kind != kind) Fail(expected);
-    return Take();
+    return Consume();
   }
   void ExpectSymbol(char c, const std::string& expected) {
     if (!Peek().IsSymbol(c)) Fail(expected);
-    Take();
+    Consume();
   }
 
   DescriptionObject Object(int depth) {
@@ -52,14 +53,14 @@ class Parser {
     obj.column = Peek().column;
     if (!Peek().IsName("object")) Fail("'object'");
     if (depth > kMaxDepth) throw DescriptionError(obj.line, obj.column, "objects are nested too deeply");
-    Take();
+    Consume();
     obj.name = Expect(TokenKind::Name, "an object name after 'object'").text;
     ExpectSymbol(':', "':' after the object name");
     obj.className = Expect(TokenKind::Name, "a class name after ':'").text;
     for (;;) {
       const Token& t = Peek();
       if (t.IsName("end")) {
-        Take();
+        Consume();
         return obj;
       }
       if (t.IsName("object")) {
@@ -76,12 +77,12 @@ class Parser {
 
   DescriptionProperty Property() {
     DescriptionProperty prop;
-    const Token& first = Take();
+    const Token& first = Consume();
     prop.name = first.text;
     prop.line = first.line;
     prop.column = first.column;
     while (Peek().IsSymbol('.')) {
-      Take();
+      Consume();
       prop.name += '.' + Expect(TokenKind::Name, "a name after '.'").text;
     }
     ExpectSymbol('=', "'=' after the property name");
@@ -97,28 +98,28 @@ class Parser {
     switch (t.kind) {
       case TokenKind::String:
         v.kind = ValueKind::String;
-        v.text = Take().text;
+        v.text = Consume().text;
         return v;
       case TokenKind::Integer:
         v.kind = ValueKind::Integer;
-        v.integer = Take().integer;
+        v.integer = Consume().integer;
         return v;
       case TokenKind::Name:
         v.kind = ValueKind::Identifier;
-        v.text = Take().text;
+        v.text = Consume().text;
         return v;
       default: break;
     }
     if (t.IsSymbol('(')) {  // a list of strings, side by side
-      Take();
+      Consume();
       v.kind = ValueKind::List;
       while (!Peek().IsSymbol(')'))
         v.items.push_back(Item(TokenKind::String, ValueKind::String, "a string or ')' in a list"));
-      Take();
+      Consume();
       return v;
     }
     if (t.IsSymbol('[')) {  // a set of names, parted by commas
-      Take();
+      Consume();
       v.kind = ValueKind::Set;
       if (!Peek().IsSymbol(']')) {
         v.items.push_back(Item(TokenKind::Name, ValueKind::Identifier, "a name or ']' in a set"));
@@ -127,7 +128,7 @@ class Parser {
           v.items.push_back(Item(TokenKind::Name, ValueKind::Identifier, "a name after ',' in a set"));
         }
       }
-      Take();
+      Consume();
       return v;
     }
     Fail("a value after '='");

@@ -42,6 +42,6 @@ struct DescriptionObject {
   int line = 0, column = 0;
 };
 
-// Reads the text into a tree, token by token (gui/DescriptionTokens.h);
-// throws DescriptionError at the first token that is wrong.
+// Reads the text into a tree, token by token (gui/form/DescriptionTokens.h).
+// Throws DescriptionError at the first token that is wrong.
 DescriptionObject ParseDescription(std::string_view text);

@@ -29,7 +29,7 @@ class Tokenizer {
       const char c = Peek();
       if (IsNameStart(c)) {
         t.kind = DescriptionToken::Kind::Name;
-        while (!AtEnd() && IsNameChar(Peek())) t.text += Take();
+        while (!AtEnd() && IsNameChar(Peek())) t.text += Consume();
       } else if (IsDigit(c) || c == '-') {
         t.kind = DescriptionToken::Kind::Integer;
         t.integer = Integer(t);
@@ -38,7 +38,7 @@ class Tokenizer {
         t.text = String();
       } else if (std::string_view("=:.()[],").find(c) != std::string_view::npos) {
         t.kind = DescriptionToken::Kind::Symbol;
-        t.text = std::string(1, Take());
+        t.text = std::string(1, Consume());
       } else {
         Fail(line_, column_, "unexpected character");
       }
@@ -53,7 +53,8 @@ class Tokenizer {
 
   bool AtEnd() const { return pos_ >= text_.size(); }
   char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-  char Take() {
+  // Returns the next character and moves past it, counting lines and columns.
+  char Consume() {
     const char c = text_[pos_++];
     if (c == '\n') {
       ++line_;
@@ -67,9 +68,9 @@ class Tokenizer {
     while (!AtEnd()) {
       const char c = Peek();
       if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-        Take();
+        Consume();
       } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
-        while (!AtEnd() && Peek() != '\n') Take();
+        while (!AtEnd() && Peek() != '\n') Consume();
       } else {
         return;
       }
@@ -78,12 +79,12 @@ class Tokenizer {
 
   std::int64_t Integer(const DescriptionToken& t) {
     const bool negative = Peek() == '-';
-    if (negative) Take();
+    if (negative) Consume();
     if (!IsDigit(Peek())) Fail(line_, column_, "expected a digit after '-'");
     constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max() + std::int64_t{1};
     std::int64_t value = 0;
     while (IsDigit(Peek())) {
-      value = value * 10 + (Take() - '0');
+      value = value * 10 + (Consume() - '0');
       if (value > kLimit) Fail(t.line, t.column, "expected a number that fits in 32 bits");
     }
     if (!negative && value == kLimit) Fail(t.line, t.column, "expected a number that fits in 32 bits");
@@ -94,13 +95,13 @@ class Tokenizer {
   // A string in single quotes, '' standing for one quote; it ends on its line.
   std::string String() {
     std::string out;
-    Take();  // the opening quote
+    Consume();  // the opening quote
     for (;;) {
       if (AtEnd() || Peek() == '\n') Fail(line_, column_, "expected ' to close the string");
-      const char c = Take();
+      const char c = Consume();
       if (c == '\'') {
         if (Peek() != '\'') return out;
-        Take();
+        Consume();
       }
       out += c;
     }

@@ -25,7 +25,7 @@ using TFilesEvent = std::function<void(TObject* Sender, const std::vector<std::s
 enum class TFormCommand { Close, ChooseFiles };
 struct TFormShortCut {
   char Key;  // a letter, 'A' to 'Z', pressed with Ctrl
-  TFormCommand Command;
+  TFormCommand Action;  // what pressing the key does
 };
 struct TOpenDialogOptions {
   std::string Title;
@@ -43,19 +43,21 @@ class TForm : public TControl {
   explicit TForm(TComponent* Owner);
   ~TForm() override;
 
-  // The detail the window's pictures hold: device pixels to a logical one,
-  // at least the device pixel ratio of its screen rounded up where a whole
-  // multiple of the detail they held can reach it within what a bitmap
-  // holds (3 stays 3 on a screen of 4). Pictures read for the window are
-  // read at it.
+  // The detail the window's pictures hold, in device pixels to a logical
+  // one. Pictures read for the window are read at this detail.
   int ScreenDetail() const { return screenDetail_; }
-  // The window is now on a screen of |detail|. A screen of more detail
-  // raises every control's pictures to the smallest whole multiple of
-  // theirs that reaches it, which repeats each pixel exactly; a screen of
-  // less lowers nothing, as painting scales down by area. So no move to
-  // another screen and back changes what the board shows. Throws, with the
-  // form's detail as it was, when memory runs out; called again, it
-  // finishes the pictures not yet raised.
+  // Tells the form that its window is now on a screen of |detail|.
+  //
+  // On a screen of more detail, every control's pictures rise to the
+  // smallest whole multiple of their detail that reaches the screen's, so
+  // each pixel is repeated exactly. Where that multiple is more than a
+  // bitmap holds, the detail stays as it was: 3 stays 3 on a screen of 4.
+  // A screen of less detail lowers nothing, because painting scales down by
+  // area. So a move to another screen and back never changes what the
+  // board shows.
+  //
+  // When memory runs out, it throws and the form keeps its detail. A second
+  // call then raises the pictures that were not raised yet.
   void SetScreenDetail(int detail);
 
   std::string Caption;

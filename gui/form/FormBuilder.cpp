@@ -1,7 +1,9 @@
-// Turns a description tree into a form: first every object and property is
-// checked and compiled into a step that holds everything it will need,
-// its texts, pictures and events made already; then the steps run, moving
-// those in, and none can fail, for none allocates.
+// Turns a description tree into a form, in two passes.
+//
+// The first pass checks every object and property and compiles each into a
+// step. A step already holds everything it needs: its texts, pictures and
+// events are made in this pass. The second pass runs the steps, which only
+// move those things in. No step allocates, so none can fail halfway.
 
 #include "gui/form/FormBuilder.h"
 
@@ -101,12 +103,14 @@ struct Build {
   std::size_t itemCount = 0;
 };
 
-// The file of |files| to draw a picture from at |detail|: the one drawn for
-// it, or for the most detail there is below a finer screen's. A missing
-// file (empty: a web page holds only what it could download or keep) is
-// passed over while another is there: the nearest finer one first, scaled
-// down by area losing nothing the screen shows, else the finest coarser
-// one, scaled up. With none there, the wanted one is read, and refused.
+// The file of |files| to draw a picture from at |detail|. That is the file
+// drawn for |detail|, or, on a screen finer than any file, the finest one.
+//
+// A file may be missing (empty), because a web page holds only what it
+// could download or keep. A missing file is passed over while another is
+// there. The nearest finer file comes first, as scaling it down by area
+// loses nothing the screen shows; else the finest coarser one, scaled up.
+// When no file is there, the wanted one is read, and refused.
 std::size_t DrawnFor(const FormClass::BuiltInPicture& files, int detail) {
   const auto wanted = static_cast<std::size_t>(std::min(detail, static_cast<int>(files.size()))) - 1;
   for (std::size_t i = wanted; i < files.size(); ++i)
@@ -116,10 +120,11 @@ std::size_t DrawnFor(const FormClass::BuiltInPicture& files, int detail) {
   return wanted;
 }
 
-// The picture |p| names, at |detail|, for one setting alone: from the file
-// DrawnFor chooses, scaled where it is drawn for another detail. The first setting to name it gets the decoding itself,
-// each later one a copy, so that once the decodings are forgotten every
-// setting's picture is its own, to be taken without a copy.
+// The picture |p| names, at |detail|, for one setting alone. It comes from
+// the file DrawnFor chooses, scaled when that file is drawn for another
+// detail. The first setting to name a picture gets the decoding itself,
+// and each later one gets a copy. So once the decodings are forgotten,
+// every setting owns its picture and can hand it over without copying it.
 std::shared_ptr<TBitmap> Picture(const DescriptionProperty& p, Build& build, int detail) {
   ExpectKind(p, Kind::String);
   const std::string key = p.value.text + "@" + std::to_string(detail);
@@ -238,7 +243,9 @@ const std::vector<Setting>& Settings() {
       Event<&TForm::OnOpenFiles>("OnOpenFiles"),
       {"Icon", Accepts<TForm>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
-         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b, 1)]() mutable { f.Icon.Take(std::move(bitmap)); };
+         return [&f = dynamic_cast<TForm&>(o), bitmap = Picture(p, b, 1)]() mutable {
+           f.Icon.AdoptBitmap(std::move(bitmap));
+         };
        }},
       // Picture controls.
       {"AutoSize", Accepts<TImage>,
@@ -248,7 +255,7 @@ const std::vector<Setting>& Settings() {
       {"Picture", Accepts<TImage>,
        [](const DescriptionProperty& p, TObject& o, Build& b) -> Step {
          return [&c = dynamic_cast<TImage&>(o), bitmap = Picture(p, b, b.form.ScreenDetail())]() mutable {
-           c.Picture.Take(std::move(bitmap));
+           c.Picture.AdoptBitmap(std::move(bitmap));
          };
        }},
       Event<&TImage::OnMouseDown>("OnMouseDown"),

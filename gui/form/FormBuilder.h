@@ -39,9 +39,9 @@ struct FormClass {
       std::variant<BinderOf<TNotifyEvent>, BinderOf<TMouseEvent>, BinderOf<TKeyEvent>, BinderOf<TFilesEvent>>;
   std::map<std::string, Binder, std::less<>> handlers;
 
-  // A built-in picture: its BMP files, the first at the size a description
-  // gives it, each next one drawn at one more times that size, for screens
-  // of more detail.
+  // A built-in picture: its BMP files, for screens of more and more detail.
+  // The first is drawn at the size a description gives the picture, the
+  // second at twice that size, the third at three times, and so on.
   using BuiltInPicture = std::vector<std::span<const std::uint8_t>>;
   std::map<std::string, BuiltInPicture, std::less<>> pictures;
 };

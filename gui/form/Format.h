@@ -15,9 +15,11 @@ struct FormatArgument {
   std::string text;
 };
 
-// |pattern| with its placeholders filled as the C library's printf fills
-// them, so that a translator writes them as everywhere else: "%s" and "%d"
-// take the arguments in turn, "%2$s" names one, so that a translation may
-// put them in another order, and "%%" is a percent sign. A placeholder with
-// no argument comes out empty; anything else after a '%' stays as it is.
+// |pattern| with its placeholders filled in as the C library's printf fills
+// them, so a translator writes them as in every other program:
+// - "%s" and "%d" take the arguments in turn;
+// - "%2$s" names the second argument, so a translation can reorder them;
+// - "%%" is a percent sign.
+// A placeholder with no argument comes out empty. Anything else after a '%'
+// stays as it is.
 std::string Format(std::string_view pattern, std::initializer_list<FormatArgument> arguments);

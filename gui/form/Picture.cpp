@@ -7,18 +7,18 @@ TBitmap& TPicture::Bitmap() {
     auto bitmap = std::make_shared<TBitmap>();
     bitmap->SetDetail(detail_);  // empty: allocates nothing
     bitmap_ = std::move(bitmap);
-    Follow();
+    ForwardBitmapChanges();
   }
   return *bitmap_;
 }
 
-void TPicture::Take(std::shared_ptr<TBitmap> bitmap) {
+void TPicture::AdoptBitmap(std::shared_ptr<TBitmap> bitmap) {
   bitmap_ = std::move(bitmap);
-  Follow();
+  ForwardBitmapChanges();
   bitmap_->ChangedAll();
 }
 
-void TPicture::Follow() noexcept {
+void TPicture::ForwardBitmapChanges() noexcept {
   // A lambda of one pointer: held in place, no allocation.
   bitmap_->OnChange = [this](const TRect& area) {
     if (OnChange) OnChange(area);

@@ -27,13 +27,14 @@ class TPicture {
   // Makes |bitmap| (not null) the picture's own, whole, and tells of the
   // change. Allocates nothing itself: it cannot fail while the handlers it
   // tells (none while a form is being built) do not.
-  void Take(std::shared_ptr<TBitmap> bitmap);
+  void AdoptBitmap(std::shared_ptr<TBitmap> bitmap);
 
   // Told the changed area of the bitmap (half-open, bitmap pixels).
   std::function<void(const TRect&)> OnChange;
 
  private:
-  void Follow() noexcept;
+  // Passes on each change the bitmap tells of to OnChange.
+  void ForwardBitmapChanges() noexcept;
 
   std::shared_ptr<TBitmap> bitmap_;
   int detail_ = 1;

@@ -4,10 +4,13 @@
 #include <string>
 
 // Texts a player reads, in the player's language. A text is marked where it
-// is written: _("...") gives its translation there, N_("...") only marks it
-// (a table's entry, translated where it is used), and texts::Plural picks
-// the form that fits a number. po/ holds the catalogues; the program reads
-// compiled ones, through whichever catalogue its front end put in place.
+// is written:
+// - _("...") gives its translation right there;
+// - N_("...") only marks it, for a table's entry that is translated where
+//   it is used;
+// - texts::Plural picks the form that fits a number.
+// po/ holds the catalogues. The program reads compiled ones, through the
+// catalogue its front end put in place.
 namespace texts {
 
 // Where translations come from: the system's own message catalogues, or

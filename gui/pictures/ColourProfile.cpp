@@ -229,10 +229,11 @@ void ColoursToSrgb::Convert(std::uint8_t* rows, std::size_t pitch, int width, in
 
 bool MeansSrgbAsStored(const std::function<std::array<double, 3>(std::uint8_t)>& linear,
                        const std::function<std::array<std::uint8_t, 3>(std::array<std::uint8_t, 3>)>& toSrgb) {
-  // Every byte within half a step of where the curve takes it: sRGB's
-  // curve judged as sRGB writes the light back, gamma 2.2's in linear
-  // light, as a table of 16-bit entries cannot hold its darkest bytes any
-  // closer. A curve is either, never both, so mixed curves are neither.
+  // A curve passes when every byte lies within half a step of where the
+  // curve takes it. sRGB's curve is judged after sRGB writes the light
+  // back; gamma 2.2's is judged in linear light, because a table of 16-bit
+  // entries cannot hold its darkest bytes any closer. A curve is one or the
+  // other, never both, so mixed curves are neither.
   bool srgb = true, gamma22 = true;
   for (int i = 0; i < 256; ++i)
     for (const double v : linear(std::uint8_t(i))) {

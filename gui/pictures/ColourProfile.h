@@ -9,14 +9,18 @@
 
 #include "gui/pictures/DecodedPixels.h"
 
-// A picture's colour profile (a phone's Display P3, say) turned into what
-// brings its colours to the sRGB the board shows, for systems whose own
-// reader does not convert: a profile of RGB colorants and tone curves, read
-// from its bytes. Where the profile means sRGB as it is (sRGB's primaries,
-// with sRGB's curve or the plain gamma 2.2 many tools write for it), or is
-// of another kind (tables, CMYK, grey), or does not read, or cannot be
-// turned back (colorants or a curve that lose colours), there is nothing
-// to do, and the picture is shown as it is.
+// A conversion from a picture's colour profile (a phone's Display P3, say)
+// to the sRGB the board shows. It serves systems whose own picture reader
+// does not convert. It reads a profile of RGB colorants and tone curves
+// from its bytes.
+//
+// Some profiles give nothing to do, and the picture is shown as it is:
+// - one that means sRGB as it is: sRGB's primaries, with sRGB's curve or
+//   the plain gamma 2.2 that many tools write for it;
+// - one of another kind (tables, CMYK, grey);
+// - one that does not read;
+// - one that cannot be turned back, with colorants or a curve that lose
+//   colours.
 class ColoursToSrgb {
  public:
   // What |profile|, the bytes a picture file holds, takes to sRGB. Any
@@ -51,13 +55,15 @@ class ColoursToSrgb {
 };
 
 // Whether a profile means sRGB's colours as they are stored, so that a
-// picture of it is shown as it is: its three curves all sRGB's own, or all
-// the plain gamma 2.2 many tools write for sRGB, known by what they do
-// however they are written, on sRGB's primaries give or take their
-// rounding. Each reader asks it of its own reading of a profile, so that
-// all show such a picture alike. |linear| is what the profile's curves make
-// of a stored byte, each channel's linear light from 0 to 1; |toSrgb|
-// converts a colour by the profile's colorants, with sRGB's curve in and
-// out.
+// picture of it is shown as it is. That holds when it has sRGB's primaries,
+// give or take their rounding, and its three curves are all sRGB's own or
+// all the plain gamma 2.2 that many tools write for sRGB. Curves are judged
+// by what they do, however they are written. Each reader asks this of its
+// own reading of a profile, so that every reader shows such a picture
+// alike.
+//
+// |linear| gives each channel's linear light, from 0 to 1, for a stored
+// byte, by the profile's curves. |toSrgb| converts a colour by the
+// profile's colorants, with sRGB's curve in and out.
 bool MeansSrgbAsStored(const std::function<std::array<double, 3>(std::uint8_t)>& linear,
                        const std::function<std::array<std::uint8_t, 3>(std::array<std::uint8_t, 3>)>& toSrgb);

@@ -24,10 +24,10 @@ enum class JpegWalkEnd {
 
 // The segments of a JPEG file in their order, after its start marker. Each
 // marker may follow fill bytes. A scan's segment is followed by its coded
-// data, which the walk passes over only when asked for the next segment:
-// in it a 0xFF byte is followed by 0 or by a restart marker, so the next
-// other marker ends it. An end marker inside a segment (a thumbnail's, in
-// the camera's segment) is passed over with it.
+// data, which the walk passes over only when asked for the next segment.
+// In coded data a 0xFF byte is followed by 0 or by a restart marker, so the
+// next other marker ends it. An end marker inside a segment (a thumbnail's,
+// in the camera's segment) is passed over with the segment.
 class JpegSegments {
  public:
   static constexpr std::uint8_t kScan = 0xDA;
@@ -36,8 +36,8 @@ class JpegSegments {
 
   // The next segment, or nothing once the walk has ended.
   std::optional<JpegSegment> Next();
-  // Why the walk ended, once Next has given nothing (before, that it is
-  // not at an end yet, as if cut short).
+  // Why the walk ended, once Next has given nothing. Before that, it says
+  // the walk is not at an end yet, as if the file were cut short.
   JpegWalkEnd End() const { return end_.value_or(JpegWalkEnd::kCutShort); }
 
  private:

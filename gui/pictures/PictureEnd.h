@@ -4,19 +4,23 @@
 #include <cstdint>
 #include <span>
 
-// Whether a picture file runs to the end its own format writes: a PNG's end
-// chunk, a JPEG's end marker, a GIF's trailer, as many pixel bytes as an
-// uncompressed BMP's header promises, or as many bytes as a WebP's header
-// counts. A file whose end marker is missing counts as cut short, even when
-// every pixel is there: nothing else tells a file that stops just before
-// its end from one that stops anywhere sooner, and decoders that make up
-// a missing end show whatever did not arrive grey or blank. Every front
-// end refuses such a file alike (CutShortRefusal.h) before decoding it.
+// Whether a picture file runs to the end its own format writes:
+// - a PNG's end chunk;
+// - a JPEG's end marker;
+// - a GIF's trailer;
+// - as many pixel bytes as an uncompressed BMP's header promises;
+// - as many bytes as a WebP's header counts.
 //
-// The walk reads forward only: what a file's first bytes already decide
-// (it reaches its end there, or it is of no kind this knows) the whole
-// file decides alike, and only "cut short" may change with more of it,
-// once they are as many as every kind's header takes.
+// A file whose end marker is missing counts as cut short, even when every
+// pixel is there. Nothing else tells a file that stops just before its end
+// from one that stops anywhere sooner. Decoders that make up a missing end
+// show whatever did not arrive as grey or blank. So every front end refuses
+// such a file alike (CutShortRefusal.h) before decoding it.
+//
+// The walk reads forward only. Once a file's first bytes cover every
+// kind's header, what they decide the whole file decides too: that it
+// reaches its end there, or that it is of no kind this knows. Only "cut
+// short" may change as more of the file arrives.
 enum class PictureEnd {
   kWhole,     // the file reaches its end; bytes after it are its own affair
   kCutShort,  // the file stops before its end

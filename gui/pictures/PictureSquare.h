@@ -25,19 +25,19 @@ std::string SizeRefusal(std::int64_t width, std::int64_t height, std::int64_t de
 std::string MemoryRefusal(std::int64_t width, std::int64_t height, const PictureLimits& limits, int bytesPerPixel = 4);
 
 // The centre square of a picture |width| x |height|, in its stored pixels.
-// A photo stored turned or mirrored (|orientation|, 1 to 8 as EXIF numbers
-// it) is cut where the square of the upright photo lies: where the upright
-// cut rounds down, on stored columns or rows that run backwards it rounds
-// up.
+// A photo may be stored turned or mirrored (|orientation|, 1 to 8 as EXIF
+// numbers it). It is then cut where the square of the upright photo lies.
+// Where the upright cut rounds down, the cut rounds up on stored columns or
+// rows that run backwards.
 struct SquareCut {
   int left, top, side;
 };
 SquareCut CentreSquare(int width, int height, int orientation = 1);
 
 // Makes |out| the square of |side| x |side| device pixels at |rows|
-// (|pitch| bytes apart), at |detail| device pixels to a logical one:
-// whatever is clear laid on white, so that a transparent part never looks
-// like the black blank, and a photo stored at |orientation| turned upright.
+// (|pitch| bytes apart), at |detail| device pixels to a logical one.
+// Whatever is clear is laid on white, so a transparent part never looks
+// like the black blank. A photo stored at |orientation| is turned upright.
 // |side| must be a multiple of |detail|. |out| is left as it was if memory
 // runs out.
 void TakeSquare(const std::uint8_t* rows, std::size_t pitch, DecodedPixels kind, int side, int detail, int orientation,

@@ -33,7 +33,7 @@ bool IsFormWindow(const QWidget& widget) { return widget.isWindow() && widget.pr
 
 void AccessibleControls::Watch(const TControl& control, QWidget* widget) {
   if (!control.AccessibleName.empty()) widget->setAccessibleName(Text(control.AccessibleName));
-  described_.Follow(control, widget);
+  described_.Watch(control, widget);
 }
 
 void AccessibleControls::Describe() {

@@ -6,9 +6,9 @@
 #include "gui/services/DescriptionChanges.h"
 
 // Gives our widgets the roles that say what they are, where Qt's defaults
-// say otherwise: the top-level window is a window (a frame, to AT-SPI), not
+// say otherwise. The top-level window is a window (a frame, to AT-SPI), not
 // a client area, and a picture is a graphic (an image). |window| is the
-// form's top-level widget; installs the roles once for the process.
+// form's top-level widget. The roles are installed once for the process.
 void UseAccessibleRoles(QWidget& window);
 // Whether |widget| is a form's top-level window, as UseAccessibleRoles
 // marked it.

@@ -47,7 +47,7 @@ void UseColour(QPalette& palette, QPalette::ColorRole role, TColor color) {
 }
 
 // The window's own look: title, icon, colours, font, place and size.
-void Dress(QWidget& window, TForm& form) {
+void ApplyFormLook(QWidget& window, TForm& form) {
   window.setObjectName(Text(form.Name));
   window.setWindowTitle(Text(form.Caption));
   // The icon's sizes are decoded when the window system is handed them:
@@ -76,7 +76,7 @@ std::unique_ptr<QWidget> MakeFormWindow(TForm& form, const EventDelivery& applic
   auto accessible = std::make_shared<AccessibleControls>();
   const EventDelivery deliver = DeliverThen(applicationDelivery, [accessible] { accessible->Describe(); });
   UseAccessibleRoles(*window);
-  Dress(*window, form);
+  ApplyFormLook(*window, form);
   AddWindowBehaviours(*window, form, deliver);
   FollowScreenDetail(*window, form, deliver);
 

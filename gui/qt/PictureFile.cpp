@@ -82,9 +82,9 @@ qint64 MegabytesFor(QSize size, QImage::Format format) {
 }
 
 // The size Qt's JPEG reader decodes a picture stored at |stored| to, when
-// asked for |wanted|: the decoder scales by an eighth at a time, to the
-// smallest number of eighths that still covers |wanted|; Qt then scales
-// that smoothly the rest of the way.
+// asked for |wanted|. The decoder scales by eighths, to the smallest number
+// of eighths that still covers |wanted|. Qt then scales that smoothly the
+// rest of the way.
 QSize JpegDecodedSize(QSize stored, QSize wanted) {
   const double reduction = std::min(double(stored.width()) / wanted.width(), double(stored.height()) / wanted.height());
   const int eighths = std::clamp(int(std::ceil(8 / reduction)), 1, 8);
@@ -229,9 +229,9 @@ class QtPictureFiles : public PictureFiles {
     QImage image = reader.read();
     if (image.isNull()) Refuse(path, WhyNotRead(reader, stored, format));
 
-    // Cut and scaled first, so that the later steps work on the small
-    // square, and the cut is a view, so that no second copy of a large
-    // picture is made; each step may fail for want of memory.
+    // The picture is cut and scaled first, so the later steps work on the
+    // small square. The cut is a view, so no second copy of a large picture
+    // is made. Each step may fail for want of memory.
     const QImage square = Square(image, path);
     image = Checked(square.width() == side ? square.copy()
                                            : square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),

@@ -33,10 +33,10 @@ std::string CatalogueFolder() {
 }  // namespace
 
 void UsePlayersLanguage() {
-  // The C library's gettext would serve a catalogue only where the
-  // player's locale is installed, and would read LANGUAGE only then: the
-  // program reads the catalogue itself, so that the same environment
-  // speaks the same language on every machine.
+  // The C library's gettext serves a catalogue, and reads LANGUAGE, only
+  // where the player's locale is installed. So the program reads the
+  // catalogue itself, and the same environment speaks the same language on
+  // every machine.
   const std::string folder = CatalogueFolder();
   UseCompiledCatalogue(LanguagesFromEnvironment(std::getenv),
                        [&folder](const std::string& language) { return WholeFile(CataloguePath(folder, language)); });

@@ -91,9 +91,9 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     g_messages.held.Hold(type, context.category, context.file, context.line, context.function, message);
     return;
   }
-  // Everything else is Qt's to say as it always does, so that its logging
-  // rules and plugin debugging work as in any Qt program; a fatal error
-  // then ends the process as Qt ends it, with a core dump to debug.
+  // Qt says everything else as it always does, so its logging rules and
+  // plugin debugging work as in any Qt program. A fatal error then ends the
+  // process as Qt ends it, with a core dump to debug.
   const QtMessageHandler previous = g_messages.previous;
   lock.unlock();
   if (previous) previous(type, context, message);

@@ -24,10 +24,10 @@ class ScreenFollower : public QObject {
       case QEvent::Show:
       case QEvent::ScreenChangeInternal:  // another screen
         WatchScreen();
-        FollowSoon();
+        TellDetailSoon();
         break;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-      case QEvent::DevicePixelRatioChange: FollowSoon(); break;  // the same screen at another scale
+      case QEvent::DevicePixelRatioChange: TellDetailSoon(); break;  // the same screen at another scale
 #endif
       default: break;
     }
@@ -37,9 +37,9 @@ class ScreenFollower : public QObject {
  private:
   // After the window system has placed the window: the event comes before
   // the window's new ratio is known everywhere.
-  void FollowSoon() {
+  void TellDetailSoon() {
     QMetaObject::invokeMethod(
-        this, [this] { Follow(); }, Qt::QueuedConnection);
+        this, [this] { TellDetail(); }, Qt::QueuedConnection);
   }
 
   // Before Qt 6.6 no event tells a window that its screen's scale changed;
@@ -52,11 +52,11 @@ class ScreenFollower : public QObject {
     screenSignals_.clear();
     watched_ = screen;
     if (!screen) return;
-    screenSignals_.push_back(connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { FollowSoon(); }));
-    screenSignals_.push_back(connect(screen, &QScreen::physicalDotsPerInchChanged, this, [this] { FollowSoon(); }));
+    screenSignals_.push_back(connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { TellDetailSoon(); }));
+    screenSignals_.push_back(connect(screen, &QScreen::physicalDotsPerInchChanged, this, [this] { TellDetailSoon(); }));
   }
 
-  void Follow() {
+  void TellDetail() {
     // The form decides what the screen's detail changes, and changes
     // nothing when it need not; one that failed for want of memory is
     // tried again here.

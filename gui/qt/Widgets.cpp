@@ -1,5 +1,5 @@
-// One widget maker a control class, in a table looked up by the control's
-// class.
+// Makes the Qt widget that shows each control. A table holds one maker for
+// each control class and is looked up by the control's class.
 
 #include "gui/qt/Widgets.h"
 

@@ -22,7 +22,7 @@ class WindowBehaviours : public QObject {
     }
     for (const TFormShortCut& shortCut : form.ShortCuts) {
       auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (shortCut.Key - 'A'))), &window);
-      switch (shortCut.Command) {
+      switch (shortCut.Action) {
         case TFormCommand::Close: connect(key, &QShortcut::activated, &window, &QWidget::close); break;
         case TFormCommand::ChooseFiles:
           // A shortcut is no event of the form's: its work is delivered like
@@ -56,10 +56,10 @@ class WindowBehaviours : public QObject {
   }
 
  private:
-  // The names of the files on this machine among dropped data, by their
-  // bytes, from the addresses alone: the file system is not asked, as a
-  // name on a network mount that hangs would hang the game while a drag
-  // merely passes. A folder, a device or a missing file is refused, with
+  // The names, as bytes, of the files on this machine among dropped data,
+  // taken from the addresses alone. The file system is not asked: a name on
+  // a network mount that hangs would hang the game while a drag merely
+  // passes over it. A folder, a device or a missing file is refused, with
   // its reason, when it is opened.
   static std::vector<std::string> Files(const QMimeData* data) {
     std::vector<std::string> files;

@@ -8,8 +8,8 @@
 namespace {
 
 // The source pixels under one result pixel along an axis, with how much of
-// each it covers, in units of 1 / |to| of a source pixel: the weights of a
-// result pixel add up to |from|.
+// each it covers. Weights are in units of 1 / |to| of a source pixel, so
+// the weights of a result pixel add up to |from|.
 struct Span {
   int first = 0;
   std::vector<std::int64_t> weights;

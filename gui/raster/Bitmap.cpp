@@ -49,10 +49,9 @@ void TBitmap::Resize(int width, int height, int detail) {
   // at another, all are black.
   std::vector<std::uint8_t> pixels(pitch * static_cast<std::size_t>(height * detail), 0);
   if (detail == detail_) {
-    const std::size_t keep_bytes = static_cast<std::size_t>(std::min(width, width_) * detail) * 3;
-    const int keep_rows = std::min(height, height_) * detail;
-    for (int y = 0; y < keep_rows && keep_bytes > 0; ++y)
-      std::memcpy(pixels.data() + y * pitch, Scanline(y), keep_bytes);
+    const std::size_t keepBytes = static_cast<std::size_t>(std::min(width, width_) * detail) * 3;
+    const int keepRows = std::min(height, height_) * detail;
+    for (int y = 0; y < keepRows && keepBytes > 0; ++y) std::memcpy(pixels.data() + y * pitch, Scanline(y), keepBytes);
   }
   width_ = width;
   height_ = height;

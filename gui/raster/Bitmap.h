@@ -14,11 +14,12 @@ class TCanvas;
 // A 24-bit bitmap: rows of blue, green, red bytes, each row padded to four
 // bytes, top row first. New pixels, and those a larger size adds, are black.
 //
-// Its size is logical; it holds its pixels at a whole detail factor k, k x k
-// device pixels to a logical one, so that a high-DPI screen shows a picture's
-// own detail. Every drawing call takes logical coordinates and is carried out
-// on the k-times grid: a drawn logical pixel is a k x k block, and a block
-// copy moves the device pixels of its logical block. At k = 1 the two are one.
+// Its size is logical. It holds its pixels at a whole detail factor k, with
+// k x k device pixels to a logical one, so a high-DPI screen shows a
+// picture's own detail. Every drawing call takes logical coordinates and is
+// carried out on the k-times grid. A drawn logical pixel is a k x k block,
+// and a block copy moves the device pixels of its logical block. At k = 1,
+// logical and device pixels are the same.
 class TBitmap {
  public:
   // Device sides beyond this are refused, so a size can never overflow the
@@ -66,9 +67,9 @@ class TBitmap {
   // or detail changes.
   PixelRows Rows() { return {pixels_.data(), pitch_, DeviceWidth(), DeviceHeight(), detail_}; }
 
-  // Checked single-pixel access at logical coordinates: a read gives the
-  // block's top-left device pixel, a write fills the block; outside the
-  // bitmap a read gives clNone and a write does nothing.
+  // Checked single-pixel access at logical coordinates. A read gives the
+  // block's top-left device pixel, and a write fills the block. Outside the
+  // bitmap, a read gives clNone and a write does nothing.
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 

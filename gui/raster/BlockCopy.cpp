@@ -15,8 +15,8 @@
 
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
+#include "gui/raster/Int128.h"
 #include "gui/raster/PixelRows.h"
-#include "gui/raster/WideMath.h"
 
 namespace {
 
@@ -28,51 +28,50 @@ struct TRect64 {
 
 void CopyUnscaled(TBitmap& dst, const TBitmap& src, const TRect64& d, const TRect64& s, const PixelArea& area) {
   // Source coordinate = destination coordinate + offset.
-  const std::int64_t off_x = std::int64_t(s.Left) - d.Left, off_y = std::int64_t(s.Top) - d.Top;
+  const std::int64_t offX = std::int64_t(s.Left) - d.Left, offY = std::int64_t(s.Top) - d.Top;
   // Destination columns whose source column lies inside the source bitmap;
   // the rest of each row copies as black.
-  const int in_left = static_cast<int>(std::clamp<std::int64_t>(-off_x, area.left, area.right));
-  const int in_right = static_cast<int>(std::clamp<std::int64_t>(src.DeviceWidth() - off_x, in_left, area.right));
-  const std::size_t inside_bytes = static_cast<std::size_t>(in_right - in_left) * 3;
-  const std::size_t left_black = static_cast<std::size_t>(in_left - area.left) * 3;
-  const std::size_t right_black = static_cast<std::size_t>(area.right - in_right) * 3;
-  const std::size_t row_bytes = static_cast<std::size_t>(area.right - area.left) * 3;
+  const int inLeft = static_cast<int>(std::clamp<std::int64_t>(-offX, area.left, area.right));
+  const int inRight = static_cast<int>(std::clamp<std::int64_t>(src.DeviceWidth() - offX, inLeft, area.right));
+  const std::size_t insideBytes = static_cast<std::size_t>(inRight - inLeft) * 3;
+  const std::size_t leftBlack = static_cast<std::size_t>(inLeft - area.left) * 3;
+  const std::size_t rightBlack = static_cast<std::size_t>(area.right - inRight) * 3;
+  const std::size_t rowBytes = static_cast<std::size_t>(area.right - area.left) * 3;
   // Destination rows whose source row lies inside the source bitmap.
-  const int rows_from = static_cast<int>(std::clamp<std::int64_t>(-off_y, area.top, area.bottom));
-  const int rows_to = static_cast<int>(std::clamp<std::int64_t>(src.DeviceHeight() - off_y, rows_from, area.bottom));
+  const int rowsFrom = static_cast<int>(std::clamp<std::int64_t>(-offY, area.top, area.bottom));
+  const int rowsTo = static_cast<int>(std::clamp<std::int64_t>(src.DeviceHeight() - offY, rowsFrom, area.bottom));
 
   // Walk rows away from the direction of travel, so an overlapping copy
   // within one bitmap reads every source row before overwriting it. Rows
   // copied as black lie outside the source, so their order does not matter.
   // Each row's pointers come from its own scanline, so none ever leaves its
   // bitmap; the source pointer exists only when some columns are inside.
-  const bool bottom_up = &dst == &src && off_y < 0;
-  for (int i = 0; i < rows_to - rows_from; ++i) {
-    const int y = bottom_up ? rows_to - 1 - i : rows_from + i;
+  const bool bottomUp = &dst == &src && offY < 0;
+  for (int i = 0; i < rowsTo - rowsFrom; ++i) {
+    const int y = bottomUp ? rowsTo - 1 - i : rowsFrom + i;
     std::uint8_t* out = dst.Scanline(y) + area.left * 3;
     // memmove first: the black spans never cover columns it still has to read.
-    if (inside_bytes)
-      std::memmove(out + left_black, src.Scanline(int(y + off_y)) + (in_left + off_x) * 3, inside_bytes);
-    if (left_black) std::memset(out, 0, left_black);
-    if (right_black) std::memset(out + left_black + inside_bytes, 0, right_black);
+    if (insideBytes) std::memmove(out + leftBlack, src.Scanline(int(y + offY)) + (inLeft + offX) * 3, insideBytes);
+    if (leftBlack) std::memset(out, 0, leftBlack);
+    if (rightBlack) std::memset(out + leftBlack + insideBytes, 0, rightBlack);
   }
-  for (int y = area.top; y < rows_from; ++y) std::memset(dst.Scanline(y) + area.left * 3, 0, row_bytes);
-  for (int y = rows_to; y < area.bottom; ++y) std::memset(dst.Scanline(y) + area.left * 3, 0, row_bytes);
+  for (int y = area.top; y < rowsFrom; ++y) std::memset(dst.Scanline(y) + area.left * 3, 0, rowBytes);
+  for (int y = rowsTo; y < area.bottom; ++y) std::memset(dst.Scanline(y) + area.left * 3, 0, rowBytes);
 }
 
 // For one axis: the inclusive run of source indices (block-relative) that
-// land on destination index j of a block scaled from |src_len| to |dst_len|.
+// land on destination index j of a block scaled from |srcLen| to |dstLen|.
 // Enlarging, j takes source pixel ceil((2j+1)S / 2D) - 1; shrinking, source
 // pixel k lands on ceil((2k+1)D / 2S) - 1.
 struct Run {
-  Wide first, last;
+  Int128 first, last;
 };
-Run SourceRun(Wide j, Wide src_len, Wide dst_len) {
-  if (dst_len >= src_len) {
-    const Wide k = CeilDiv((2 * j + 1) * src_len, 2 * dst_len) - 1;
+Run SourceRun(Int128 j, Int128 srcLen, Int128 dstLen) {
+  if (dstLen >= srcLen) {
+    const Int128 k = CeilDiv((2 * j + 1) * srcLen, 2 * dstLen) - 1;
     return {k, k};
   }
-  return {FloorDiv(2 * j * src_len - dst_len, 2 * dst_len) + 1, FloorDiv(2 * (j + 1) * src_len - dst_len, 2 * dst_len)};
+  return {FloorDiv(2 * j * srcLen - dstLen, 2 * dstLen) + 1, FloorDiv(2 * (j + 1) * srcLen - dstLen, 2 * dstLen)};
 }
 
 // Per visible destination index: the absolute source run, or black when the
@@ -80,13 +79,13 @@ Run SourceRun(Wide j, Wide src_len, Wide dst_len) {
 struct AxisMap {
   std::vector<int> first, last;  // last < 0 marks black
 };
-AxisMap MapAxis(int dst_from, int dst_to, std::int64_t dst_origin, std::int64_t src_origin, Wide dst_len, Wide src_len,
-                int src_size) {
+AxisMap MapAxis(int dstFrom, int dstTo, std::int64_t dstOrigin, std::int64_t srcOrigin, Int128 dstLen, Int128 srcLen,
+                int srcSize) {
   AxisMap map;
-  for (int d = dst_from; d < dst_to; ++d) {
-    const Run r = SourceRun(d - dst_origin, src_len, dst_len);
-    const Wide a = src_origin + r.first, b = src_origin + r.last;
-    const bool inside = a >= 0 && b < src_size;
+  for (int d = dstFrom; d < dstTo; ++d) {
+    const Run r = SourceRun(d - dstOrigin, srcLen, dstLen);
+    const Int128 a = srcOrigin + r.first, b = srcOrigin + r.last;
+    const bool inside = a >= 0 && b < srcSize;
     map.first.push_back(inside ? int(a) : 0);
     map.last.push_back(inside ? int(b) : -1);
   }
@@ -98,11 +97,11 @@ void CopyScaled(TBitmap& dst, const TBitmap& src, const TRect64& d, const TRect6
     FillDeviceArea(dst.Rows(), area, clBlack);
     return;
   }
-  const AxisMap xs =
-      MapAxis(area.left, area.right, d.Left, s.Left, Wide(d.Right) - d.Left, Wide(s.Right) - s.Left, src.DeviceWidth());
-  const AxisMap ys =
-      MapAxis(area.top, area.bottom, d.Top, s.Top, Wide(d.Bottom) - d.Top, Wide(s.Bottom) - s.Top, src.DeviceHeight());
-  std::vector<std::uint8_t> column_and(static_cast<std::size_t>(src.DeviceWidth()) * 3);
+  const AxisMap xs = MapAxis(area.left, area.right, d.Left, s.Left, Int128(d.Right) - d.Left, Int128(s.Right) - s.Left,
+                             src.DeviceWidth());
+  const AxisMap ys = MapAxis(area.top, area.bottom, d.Top, s.Top, Int128(d.Bottom) - d.Top, Int128(s.Bottom) - s.Top,
+                             src.DeviceHeight());
+  std::vector<std::uint8_t> columnAnd(static_cast<std::size_t>(src.DeviceWidth()) * 3);
   for (int row = 0; row < area.bottom - area.top; ++row) {
     std::uint8_t* out = dst.Scanline(area.top + row) + area.left * 3;
     if (ys.last[row] < 0) {
@@ -110,17 +109,17 @@ void CopyScaled(TBitmap& dst, const TBitmap& src, const TRect64& d, const TRect6
       continue;
     }
     // AND the source rows that land on this row, then the columns.
-    std::memcpy(column_and.data(), src.Scanline(ys.first[row]), column_and.size());
+    std::memcpy(columnAnd.data(), src.Scanline(ys.first[row]), columnAnd.size());
     for (int sy = ys.first[row] + 1; sy <= ys.last[row]; ++sy) {
       const std::uint8_t* in = src.Scanline(sy);
-      for (std::size_t i = 0; i < column_and.size(); ++i) column_and[i] &= in[i];
+      for (std::size_t i = 0; i < columnAnd.size(); ++i) columnAnd[i] &= in[i];
     }
     for (int col = 0; col < area.right - area.left; ++col, out += 3) {
       std::uint8_t px[3] = {0, 0, 0};
       if (xs.last[col] >= 0) {
-        std::memcpy(px, &column_and[xs.first[col] * 3], 3);
+        std::memcpy(px, &columnAnd[xs.first[col] * 3], 3);
         for (int sx = xs.first[col] + 1; sx <= xs.last[col]; ++sx)
-          for (int c = 0; c < 3; ++c) px[c] &= column_and[sx * 3 + c];
+          for (int c = 0; c < 3; ++c) px[c] &= columnAnd[sx * 3 + c];
       }
       std::memcpy(out, px, 3);
     }

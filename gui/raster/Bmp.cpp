@@ -35,57 +35,56 @@ void ReadBmp(std::span<const std::uint8_t> data, TBitmap& bitmap, int detail) {
     Refuse("its headers need " + std::to_string(kHeadersSize) + " bytes, the file has " + std::to_string(data.size()));
   // The headers' fields in their order: the file is long enough for all.
   ByteReader header = ByteReader(data, ByteOrder::kLittleEndian).At(2);
-  const std::uint32_t file_size = *header.U32();
+  const std::uint32_t fileSize = *header.U32();
   header.Skip(4);  // two words the format reserves
-  const std::uint32_t pixel_offset = *header.U32();
-  const std::uint32_t info_size = *header.U32();
+  const std::uint32_t pixelOffset = *header.U32();
+  const std::uint32_t infoSize = *header.U32();
   const std::int32_t width = static_cast<std::int32_t>(*header.U32());
-  const std::int32_t height_field = static_cast<std::int32_t>(*header.U32());
+  const std::int32_t heightField = static_cast<std::int32_t>(*header.U32());
   const std::uint16_t planes = *header.U16();
   const std::uint16_t bits = *header.U16();
   const std::uint32_t compression = *header.U32();
-  const std::uint32_t image_size = *header.U32();
+  const std::uint32_t imageSize = *header.U32();
 
-  if (file_size != data.size())
-    Refuse("its header gives a file size of " + std::to_string(file_size) + " bytes, the file has " +
+  if (fileSize != data.size())
+    Refuse("its header gives a file size of " + std::to_string(fileSize) + " bytes, the file has " +
            std::to_string(data.size()));
-  if (info_size != kInfoHeaderSize) Refuse("its information header is " + std::to_string(info_size) + " bytes, not 40");
+  if (infoSize != kInfoHeaderSize) Refuse("its information header is " + std::to_string(infoSize) + " bytes, not 40");
   if (planes != 1) Refuse("it has " + std::to_string(planes) + " colour planes, not 1");
   if (bits != 24) Refuse("it has " + std::to_string(bits) + " bits per pixel, not 24");
   if (compression != 0) Refuse("it is compressed (method " + std::to_string(compression) + ")");
-  const std::int64_t height = height_field < 0 ? -std::int64_t(height_field) : height_field;
+  const std::int64_t height = heightField < 0 ? -std::int64_t(heightField) : heightField;
   if (width <= 0 || height == 0)
-    Refuse("its size " + std::to_string(width) + " x " + std::to_string(height_field) + " is empty");
+    Refuse("its size " + std::to_string(width) + " x " + std::to_string(heightField) + " is empty");
   if (width > TBitmap::kMaxSide || height > TBitmap::kMaxSide)
     Refuse("its size " + std::to_string(width) + " x " + std::to_string(height) + " is larger than " +
            std::to_string(TBitmap::kMaxSide) + " pixels a side");
-  const std::uint64_t row_bytes = (std::uint64_t(width) * 3 + 3) & ~std::uint64_t{3};
-  const std::uint64_t pixel_bytes = row_bytes * std::uint64_t(height);
-  if (image_size != 0 && image_size != pixel_bytes)
-    Refuse("its header gives " + std::to_string(image_size) + " bytes of pixels, its size needs " +
-           std::to_string(pixel_bytes));
-  if (pixel_offset < kHeadersSize || pixel_offset > data.size() || data.size() - pixel_offset < pixel_bytes)
-    Refuse("its pixels (" + std::to_string(pixel_bytes) + " bytes from offset " + std::to_string(pixel_offset) +
+  const std::uint64_t rowBytes = (std::uint64_t(width) * 3 + 3) & ~std::uint64_t{3};
+  const std::uint64_t pixelBytes = rowBytes * std::uint64_t(height);
+  if (imageSize != 0 && imageSize != pixelBytes)
+    Refuse("its header gives " + std::to_string(imageSize) + " bytes of pixels, its size needs " +
+           std::to_string(pixelBytes));
+  if (pixelOffset < kHeadersSize || pixelOffset > data.size() || data.size() - pixelOffset < pixelBytes)
+    Refuse("its pixels (" + std::to_string(pixelBytes) + " bytes from offset " + std::to_string(pixelOffset) +
            ") do not fit in the file's " + std::to_string(data.size()) + " bytes");
   if (width % detail != 0 || height % detail != 0)
     Refuse("its size " + std::to_string(width) + " x " + std::to_string(height) + " is not whole at detail " +
            std::to_string(detail));
 
   read.SetSize(width / detail, static_cast<int>(height) / detail);
-  const bool bottom_up = height_field > 0;
+  const bool bottomUp = heightField > 0;
   for (int y = 0; y < height; ++y) {
-    const int stored = bottom_up ? static_cast<int>(height) - 1 - y : y;
-    std::memcpy(read.Scanline(y), data.data() + pixel_offset + std::uint64_t(stored) * row_bytes,
-                std::size_t(width) * 3);
+    const int stored = bottomUp ? static_cast<int>(height) - 1 - y : y;
+    std::memcpy(read.Scanline(y), data.data() + pixelOffset + std::uint64_t(stored) * rowBytes, std::size_t(width) * 3);
   }
   bitmap.Assign(std::move(read));
 }
 
 std::vector<std::uint8_t> WriteBmp(const TBitmap& bitmap) {
   const int width = bitmap.DeviceWidth(), height = bitmap.DeviceHeight();
-  const std::size_t row_bytes = bitmap.Pitch();
-  const std::size_t pixel_bytes = row_bytes * height;
-  std::vector<std::uint8_t> out(kHeadersSize + pixel_bytes, 0);
+  const std::size_t rowBytes = bitmap.Pitch();
+  const std::size_t pixelBytes = rowBytes * height;
+  std::vector<std::uint8_t> out(kHeadersSize + pixelBytes, 0);
   std::uint8_t* h = out.data();
   h[0] = 'B';
   h[1] = 'M';
@@ -96,10 +95,10 @@ std::vector<std::uint8_t> WriteBmp(const TBitmap& bitmap) {
   Put32(h + 22, static_cast<std::uint32_t>(height));
   Put16(h + 26, 1);
   Put16(h + 28, 24);
-  Put32(h + 34, static_cast<std::uint32_t>(pixel_bytes));
+  Put32(h + 34, static_cast<std::uint32_t>(pixelBytes));
   Put32(h + 38, kPixelsPerMetre);
   Put32(h + 42, kPixelsPerMetre);
   for (int y = 0; y < height; ++y)
-    std::memcpy(h + kHeadersSize + (height - 1 - y) * row_bytes, bitmap.Scanline(y), row_bytes);
+    std::memcpy(h + kHeadersSize + (height - 1 - y) * rowBytes, bitmap.Scanline(y), rowBytes);
   return out;
 }

@@ -9,10 +9,10 @@
 enum class ByteOrder { kBigEndian, kLittleEndian };
 
 // A cursor over a file's bytes that reads numbers of one byte order and
-// never past the bytes' end. Files are a player's, so any count or offset
-// they hold may point anywhere: a read that would run past the end gives
-// nothing and leaves the cursor at the end, so that every read after it
-// gives nothing too and a caller may check a run of reads once.
+// never past the bytes' end. The files come from the player, so any count
+// or offset in them may point anywhere. A read that would run past the end
+// gives nothing and leaves the cursor at the end. Every later read then
+// gives nothing too, so a caller may check a whole run of reads once.
 class ByteReader {
  public:
   ByteReader(std::span<const std::uint8_t> bytes, ByteOrder order) : bytes_(bytes), order_(order) {}

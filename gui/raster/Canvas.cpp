@@ -12,8 +12,8 @@ TCanvas& TBitmap::Canvas() {
 void TBitmap::EndCanvas::operator()(TCanvas* canvas) const { delete canvas; }
 
 void TCanvas::MoveTo(int x, int y) {
-  pen_x_ = x;
-  pen_y_ = y;
+  penX_ = x;
+  penY_ = y;
 }
 
 TCanvas::PixelRef& TCanvas::PixelRef::operator=(TColor color) {

@@ -68,11 +68,11 @@ class TCanvas {
   PixelArray Pixels;
 
   TBitmap& Target() { return target_; }
-  std::int32_t PenX() const { return pen_x_; }
-  std::int32_t PenY() const { return pen_y_; }
+  std::int32_t PenX() const { return penX_; }
+  std::int32_t PenY() const { return penY_; }
 
  private:
   TBitmap& target_;
-  std::int32_t pen_x_ = 0;
-  std::int32_t pen_y_ = 0;
+  std::int32_t penX_ = 0;
+  std::int32_t penY_ = 0;
 };

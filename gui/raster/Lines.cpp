@@ -12,8 +12,8 @@
 
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
+#include "gui/raster/Int128.h"
 #include "gui/raster/PixelRows.h"
-#include "gui/raster/WideMath.h"
 
 namespace {
 
@@ -22,67 +22,67 @@ constexpr int kMaxPenWidth = 1024;
 
 struct Line {
   std::int64_t x0, y0, dx, dy;  // start and signed deltas
-  bool x_major;
-  std::int64_t major_len, minor_len;  // absolute deltas
-  int major_sign, minor_sign;
+  bool xMajor;
+  std::int64_t majorLen, minorLen;  // absolute deltas
+  int majorSign, minorSign;
 
   Line(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by) : x0(ax), y0(ay), dx(bx - ax), dy(by - ay) {
-    x_major = std::llabs(dx) >= std::llabs(dy);
-    major_len = x_major ? std::llabs(dx) : std::llabs(dy);
-    minor_len = x_major ? std::llabs(dy) : std::llabs(dx);
-    major_sign = (x_major ? dx : dy) < 0 ? -1 : 1;
-    minor_sign = (x_major ? dy : dx) < 0 ? -1 : 1;
+    xMajor = std::llabs(dx) >= std::llabs(dy);
+    majorLen = xMajor ? std::llabs(dx) : std::llabs(dy);
+    minorLen = xMajor ? std::llabs(dy) : std::llabs(dx);
+    majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
   }
-  std::int64_t MajorStart() const { return x_major ? x0 : y0; }
-  std::int64_t MinorStart() const { return x_major ? y0 : x0; }
+  std::int64_t MajorStart() const { return xMajor ? x0 : y0; }
+  std::int64_t MinorStart() const { return xMajor ? y0 : x0; }
   // Rounded minor offset (unsigned) of step i; a line of no length has one
   // point, step 0, with no offset.
-  Wide MinorOffset(Wide i) const { return major_len == 0 ? 0 : FloorDiv(2 * i * minor_len + major_len, 2 * major_len); }
+  Int128 MinorOffset(Int128 i) const { return majorLen == 0 ? 0 : FloorDiv(2 * i * minorLen + majorLen, 2 * majorLen); }
 };
 
 struct StepRange {
-  Wide first, last;  // inclusive
+  Int128 first, last;  // inclusive
   bool Empty() const { return first > last; }
 };
 
 // Steps whose coordinate start + sign * offset(i) lies in [lo, hi].
-StepRange MajorSteps(std::int64_t start, int sign, Wide lo, Wide hi) {
+StepRange MajorSteps(std::int64_t start, int sign, Int128 lo, Int128 hi) {
   if (sign > 0) return {lo - start, hi - start};
   return {start - hi, start - lo};
 }
 
 // Steps whose rounded minor coordinate lies in [lo, hi]; the minor
 // coordinate never runs backwards, so they form one interval.
-StepRange MinorSteps(const Line& l, Wide lo, Wide hi) {
-  const Wide start = l.MinorStart();
-  Wide q_lo, q_hi;  // bounds on the unsigned offset
-  if (l.minor_sign > 0) {
-    q_lo = lo - start;
-    q_hi = hi - start;
+StepRange MinorSteps(const Line& l, Int128 lo, Int128 hi) {
+  const Int128 start = l.MinorStart();
+  Int128 qLo, qHi;  // bounds on the unsigned offset
+  if (l.minorSign > 0) {
+    qLo = lo - start;
+    qHi = hi - start;
   } else {
-    q_lo = start - hi;
-    q_hi = start - lo;
+    qLo = start - hi;
+    qHi = start - lo;
   }
-  if (l.minor_len == 0) {
-    if (q_lo <= 0 && 0 <= q_hi) return {0, l.major_len};
+  if (l.minorLen == 0) {
+    if (qLo <= 0 && 0 <= qHi) return {0, l.majorLen};
     return {1, 0};
   }
-  const Wide two_m = 2 * Wide(l.minor_len), M = l.major_len;
+  const Int128 twiceMinor = 2 * Int128(l.minorLen), M = l.majorLen;
   // offset(i) >= Q  <=>  2 i m + M >= 2 Q M
-  const Wide first = CeilDiv(2 * q_lo * M - M, two_m);
-  const Wide last = CeilDiv(2 * (q_hi + 1) * M - M, two_m) - 1;
+  const Int128 first = CeilDiv(2 * qLo * M - M, twiceMinor);
+  const Int128 last = CeilDiv(2 * (qHi + 1) * M - M, twiceMinor) - 1;
   return {first, last};
 }
 
 StepRange Intersect(StepRange a, StepRange b) { return {std::max(a.first, b.first), std::min(a.last, b.last)}; }
 
-// Steps 0..last_step whose point lies within |margin| of the bitmap.
-StepRange VisibleSteps(const Line& l, const TBitmap& b, Wide last_step, int margin) {
-  const Wide major_size = l.x_major ? b.Width() : b.Height();
-  const Wide minor_size = l.x_major ? b.Height() : b.Width();
-  StepRange r{0, last_step};
-  r = Intersect(r, MajorSteps(l.MajorStart(), l.major_sign, -margin, major_size - 1 + margin));
-  r = Intersect(r, MinorSteps(l, -margin, minor_size - 1 + margin));
+// Steps 0..lastStep whose point lies within |margin| of the bitmap.
+StepRange VisibleSteps(const Line& l, const TBitmap& b, Int128 lastStep, int margin) {
+  const Int128 majorSize = l.xMajor ? b.Width() : b.Height();
+  const Int128 minorSize = l.xMajor ? b.Height() : b.Width();
+  StepRange r{0, lastStep};
+  r = Intersect(r, MajorSteps(l.MajorStart(), l.majorSign, -margin, majorSize - 1 + margin));
+  r = Intersect(r, MinorSteps(l, -margin, minorSize - 1 + margin));
   return r;
 }
 
@@ -109,87 +109,88 @@ class DirtyArea {
   bool empty_ = true;
 };
 
-// Plots |count| pixels from |p|: a major step between each two, and a minor
-// one too whenever the error passes two_M. Steps come only between pixels,
-// so |p| never leaves the bitmap.
+// Plots |count| pixels from |p|, with a major step between each two and a
+// minor one too whenever the error passes twiceMajor. Steps come only
+// between pixels, so |p| never leaves the bitmap.
 template <class Plot>
-void Walk(std::uint8_t* p, std::int64_t count, std::ptrdiff_t major_step, std::ptrdiff_t minor_step, std::int64_t error,
-          std::int64_t two_m, std::int64_t two_M, Plot plot) {
+void Walk(std::uint8_t* p, std::int64_t count, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, std::int64_t error,
+          std::int64_t twiceMinor, std::int64_t twiceMajor, Plot plot) {
   for (std::int64_t i = 0;;) {
     plot(p);
     if (++i == count) break;
-    p += major_step;
-    error += two_m;
-    if (error >= two_M) {
-      error -= two_M;
-      p += minor_step;
+    p += majorStep;
+    error += twiceMinor;
+    if (error >= twiceMajor) {
+      error -= twiceMajor;
+      p += minorStep;
     }
   }
 }
 
 // A one-pixel line, end point left out.
 void ThinLine(TBitmap& b, const Line& l, TColor rgb, DirtyArea& dirty) {
-  if (l.major_len == 0) return;
-  if (l.minor_len == 0) {  // a horizontal or vertical run is one rectangle
-    const std::int64_t first = l.major_sign > 0 ? l.MajorStart() : l.MajorStart() - l.major_len + 1;
-    const std::int64_t end = first + l.major_len;
+  if (l.majorLen == 0) return;
+  if (l.minorLen == 0) {  // a horizontal or vertical run is one rectangle
+    const std::int64_t first = l.majorSign > 0 ? l.MajorStart() : l.MajorStart() - l.majorLen + 1;
+    const std::int64_t end = first + l.majorLen;
     const PixelArea a =
-        l.x_major ? ClipArea(b.Rows(), first, l.y0, end, l.y0 + 1) : ClipArea(b.Rows(), l.x0, first, l.x0 + 1, end);
+        l.xMajor ? ClipArea(b.Rows(), first, l.y0, end, l.y0 + 1) : ClipArea(b.Rows(), l.x0, first, l.x0 + 1, end);
     FillArea(b.Rows(), a, rgb);
     dirty.Add(a);
     return;
   }
-  const StepRange steps = VisibleSteps(l, b, Wide(l.major_len) - 1, 0);
+  const StepRange steps = VisibleSteps(l, b, Int128(l.majorLen) - 1, 0);
   if (steps.Empty()) return;
 
   const std::int64_t first = static_cast<std::int64_t>(steps.first);
   const std::int64_t count = static_cast<std::int64_t>(steps.last - steps.first) + 1;
-  const std::int64_t two_M = 2 * l.major_len, two_m = 2 * l.minor_len;
-  const Wide numerator = 2 * Wide(first) * l.minor_len + l.major_len;
-  const std::int64_t minor = static_cast<std::int64_t>(numerator / two_M);
-  std::int64_t error = static_cast<std::int64_t>(numerator % two_M);
+  const std::int64_t twiceMajor = 2 * l.majorLen, twiceMinor = 2 * l.minorLen;
+  const Int128 numerator = 2 * Int128(first) * l.minorLen + l.majorLen;
+  const std::int64_t minor = static_cast<std::int64_t>(numerator / twiceMajor);
+  std::int64_t error = static_cast<std::int64_t>(numerator % twiceMajor);
 
-  const std::int64_t major0 = l.MajorStart() + l.major_sign * first;
-  const std::int64_t minor0 = l.MinorStart() + l.minor_sign * minor;
-  const int x = static_cast<int>(l.x_major ? major0 : minor0);
-  const int y = static_cast<int>(l.x_major ? minor0 : major0);
+  const std::int64_t major0 = l.MajorStart() + l.majorSign * first;
+  const std::int64_t minor0 = l.MinorStart() + l.minorSign * minor;
+  const int x = static_cast<int>(l.xMajor ? major0 : minor0);
+  const int y = static_cast<int>(l.xMajor ? minor0 : major0);
   // Steps between logical pixels, each a k x k block of device pixels.
   const int k = b.Detail();
   const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(b.Pitch());
   const std::ptrdiff_t across = 3 * k, down = pitch * k;
-  const std::ptrdiff_t major_step = (l.x_major ? across : down) * l.major_sign;
-  const std::ptrdiff_t minor_step = (l.x_major ? down : across) * l.minor_sign;
+  const std::ptrdiff_t majorStep = (l.xMajor ? across : down) * l.majorSign;
+  const std::ptrdiff_t minorStep = (l.xMajor ? down : across) * l.minorSign;
   std::uint8_t* p = b.Scanline(y * k) + x * across;
   if (k == 1) {
     const std::uint8_t blue = BlueOf(rgb), green = GreenOf(rgb), red = RedOf(rgb);
-    Walk(p, count, major_step, minor_step, error, two_m, two_M, [&](std::uint8_t* q) {
+    Walk(p, count, majorStep, minorStep, error, twiceMinor, twiceMajor, [&](std::uint8_t* q) {
       q[0] = blue;
       q[1] = green;
       q[2] = red;
     });
   } else {
-    Walk(p, count, major_step, minor_step, error, two_m, two_M, [&](std::uint8_t* q) {
+    Walk(p, count, majorStep, minorStep, error, twiceMinor, twiceMajor, [&](std::uint8_t* q) {
       for (int row = 0; row < k; ++row) FillPixels(q + row * pitch, std::size_t(k), rgb);
     });
   }
-  const std::int64_t major1 = major0 + l.major_sign * (count - 1);
-  const std::int64_t minor1 = l.MinorStart() + l.minor_sign * static_cast<std::int64_t>(l.MinorOffset(steps.last));
-  const std::int64_t xa = l.x_major ? major0 : minor0, xb = l.x_major ? major1 : minor1;
-  const std::int64_t ya = l.x_major ? minor0 : major0, yb = l.x_major ? minor1 : major1;
+  const std::int64_t major1 = major0 + l.majorSign * (count - 1);
+  const std::int64_t minor1 = l.MinorStart() + l.minorSign * static_cast<std::int64_t>(l.MinorOffset(steps.last));
+  const std::int64_t xa = l.xMajor ? major0 : minor0, xb = l.xMajor ? major1 : minor1;
+  const std::int64_t ya = l.xMajor ? minor0 : major0, yb = l.xMajor ? minor1 : major1;
   dirty.Add(ClipArea(b.Rows(), std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1, std::max(ya, yb) + 1));
 }
 
 // floor(sqrt(n)) for 0 <= n < 2^50: the floating root, then nudged to exact.
-Wide IntegerRoot(Wide n) {
-  Wide r = static_cast<Wide>(std::sqrt(static_cast<double>(n)));
+Int128 IntegerRoot(Int128 n) {
+  Int128 r = static_cast<Int128>(std::sqrt(static_cast<double>(n)));
   while (r * r > n) --r;
   while ((r + 1) * (r + 1) <= n) ++r;
   return r;
 }
 
-// The pen's footprint at (x, y): columns and rows x - w/2 .. x - w/2 + w - 1;
-// pens of width 3 and more are round, keeping the pixels whose centres lie
-// within w/2 of the footprint's centre.
+// Stamps the pen's footprint at (x, y). It covers columns x - w/2 to
+// x - w/2 + w - 1, and rows likewise around y. A pen of width 3 or more is
+// round: it keeps only the pixels whose centres lie within w/2 of the
+// footprint's centre.
 void Stamp(TBitmap& b, std::int64_t x, std::int64_t y, int w, TColor rgb, DirtyArea& dirty) {
   const std::int64_t left = x - w / 2, top = y - w / 2;
   if (w <= 2) {
@@ -199,16 +200,16 @@ void Stamp(TBitmap& b, std::int64_t x, std::int64_t y, int w, TColor rgb, DirtyA
     return;
   }
   // Doubled coordinates keep the centre on the integer grid.
-  const Wide cx2 = 2 * Wide(left) + w, cy2 = 2 * Wide(top) + w, r2 = Wide(w) * w;
+  const Int128 cx2 = 2 * Int128(left) + w, cy2 = 2 * Int128(top) + w, r2 = Int128(w) * w;
   const PixelArea box = ClipArea(b.Rows(), left, top, left + w, top + w);
   for (int py = box.top; py < box.bottom; ++py) {
-    const Wide ddy = 2 * Wide(py) + 1 - cy2;
-    const Wide room = r2 - ddy * ddy;
+    const Int128 ddy = 2 * Int128(py) + 1 - cy2;
+    const Int128 room = r2 - ddy * ddy;
     if (room < 0) continue;
     // Widest half-distance h with h*h <= room, so |2px+1-cx2| <= h. The
     // floating root is off by at most one either way for room below 2^22.
-    const Wide h = IntegerRoot(room);
-    const Wide from = CeilDiv(cx2 - h - 1, 2), to = FloorDiv(cx2 + h - 1, 2);
+    const Int128 h = IntegerRoot(room);
+    const Int128 from = CeilDiv(cx2 - h - 1, 2), to = FloorDiv(cx2 + h - 1, 2);
     const PixelArea a = ClipArea(b.Rows(), std::int64_t(from), py, std::int64_t(to) + 1, py + 1);
     FillArea(b.Rows(), a, rgb);
     dirty.Add(a);
@@ -217,7 +218,7 @@ void Stamp(TBitmap& b, std::int64_t x, std::int64_t y, int w, TColor rgb, DirtyA
 
 // A wide line: the footprint stamped on every point, both ends included.
 void WideLine(TBitmap& b, const Line& l, int w, TColor rgb, DirtyArea& dirty) {
-  if (w <= 2 && l.minor_len == 0) {  // footprints along an axis join into one rectangle
+  if (w <= 2 && l.minorLen == 0) {  // footprints along an axis join into one rectangle
     const std::int64_t x1 = l.x0 + l.dx, y1 = l.y0 + l.dy;
     const std::int64_t left = std::min(l.x0, x1) - w / 2, top = std::min(l.y0, y1) - w / 2;
     const PixelArea a = ClipArea(b.Rows(), left, top, std::max(l.x0, x1) - w / 2 + w, std::max(l.y0, y1) - w / 2 + w);
@@ -225,18 +226,18 @@ void WideLine(TBitmap& b, const Line& l, int w, TColor rgb, DirtyArea& dirty) {
     dirty.Add(a);
     return;
   }
-  const StepRange steps = VisibleSteps(l, b, l.major_len, w);
-  for (Wide i = steps.first; i <= steps.last; ++i) {
-    const std::int64_t major = l.MajorStart() + l.major_sign * std::int64_t(i);
-    const std::int64_t minor = l.MinorStart() + l.minor_sign * std::int64_t(l.MinorOffset(i));
-    Stamp(b, l.x_major ? major : minor, l.x_major ? minor : major, w, rgb, dirty);
+  const StepRange steps = VisibleSteps(l, b, l.majorLen, w);
+  for (Int128 i = steps.first; i <= steps.last; ++i) {
+    const std::int64_t major = l.MajorStart() + l.majorSign * std::int64_t(i);
+    const std::int64_t minor = l.MinorStart() + l.minorSign * std::int64_t(l.MinorOffset(i));
+    Stamp(b, l.xMajor ? major : minor, l.xMajor ? minor : major, w, rgb, dirty);
   }
 }
 
 }  // namespace
 
 void TCanvas::LineTo(int x, int y) {
-  const Line line(pen_x_, pen_y_, x, y);
+  const Line line(penX_, penY_, x, y);
   const TColor rgb = ColorToRGB(Pen.Color);
   const int width = std::clamp(Pen.Width, 1, kMaxPenWidth);
   DirtyArea dirty;
@@ -244,7 +245,7 @@ void TCanvas::LineTo(int x, int y) {
     ThinLine(target_, line, rgb, dirty);
   else
     WideLine(target_, line, width, rgb, dirty);
-  pen_x_ = x;
-  pen_y_ = y;
+  penX_ = x;
+  penY_ = y;
   dirty.Notify(target_);
 }

@@ -3,9 +3,11 @@
 #include <cstdint>
 
 // A rectangle of pixel coordinates. Right and Bottom mean two things in this
-// program, and each use says which: for a board cell they are the cell's last
-// pixel column and row (inclusive); for a block copy the block is
-// Right - Left pixels wide and Bottom - Top high, so they lie just past it.
+// program, and each use says which:
+// - for a board cell, they are the cell's last pixel column and row
+//   (inclusive);
+// - for a block copy, the block is Right - Left pixels wide and
+//   Bottom - Top high, so they lie just past it.
 struct TRect {
   std::int32_t Left = 0;
   std::int32_t Top = 0;

@@ -12,16 +12,16 @@
 template <class Shown>
 class DescriptionChanges {
  public:
-  // Follows |control|'s description from here on, if it has one.
-  void Follow(const TControl& control, Shown shown) {
-    if (control.AccessibleDescription) followed_.push_back({&control, shown, {}});
+  // Watches |control|'s description from here on, if it has one.
+  void Watch(const TControl& control, Shown shown) {
+    if (control.AccessibleDescription) watched_.push_back({&control, shown, {}});
   }
 
-  // Calls |tell(shown, description)| for each followed control whose
+  // Calls |tell(shown, description)| for each watched control whose
   // description differs from what it was last told, and for no other.
   template <class Teller>
   void Tell(Teller&& tell) {
-    for (Followed& f : followed_) {
+    for (Watched& f : watched_) {
       std::string now = f.control->AccessibleDescription();
       if (now == f.told) continue;
       tell(f.shown, now);
@@ -29,13 +29,13 @@ class DescriptionChanges {
     }
   }
 
-  void Clear() { followed_.clear(); }
+  void Clear() { watched_.clear(); }
 
  private:
-  struct Followed {
+  struct Watched {
     const TControl* control;
     Shown shown;
     std::string told;
   };
-  std::vector<Followed> followed_;
+  std::vector<Watched> watched_;
 };

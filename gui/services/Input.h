@@ -22,8 +22,8 @@ TShiftState ShiftStateOf(const HeldKeys& held);
 bool KeyIsTheGames(const HeldKeys& held);
 
 // The logical pixel that holds device pixel |device| of a control on a
-// screen of |dpi| dots an inch, 96 to a logical inch: every device pixel of
-// a logical one belongs to it, rounding down.
+// screen of |dpi| dots an inch, at 96 to a logical inch. It rounds down, so
+// every device pixel inside a logical one belongs to that one.
 int LogicalPixel(int device, int dpi);
 
 // The logical pixel that holds a position given in logical pixels, which

@@ -6,7 +6,7 @@
 #include "gui/form/Form.h"
 
 // One entry of an open dialog's list of kinds: its name, and the patterns
-// of the files it shows; none stands for every file.
+// of the files it shows. No patterns stand for every file.
 struct FileFilter {
   std::string name;
   std::vector<std::string> patterns;

@@ -14,11 +14,12 @@ class PictureFiles {
  public:
   virtual ~PictureFiles() = default;
 
-  // Reads the picture at |path| (the file name's bytes, as given), turned
-  // upright, cut to its centre square and scaled to |side| x |side|
-  // logical pixels, held at |detail| (the screen's), so that a high-DPI
-  // screen shows the picture's own pixels. Throws Exception, naming the
-  // file and the reason, and leaves |out| as it was.
+  // Reads the picture at |path| (the file name's bytes, as given) into
+  // |out|. The picture is turned upright, cut to its centre square and
+  // scaled to |side| x |side| logical pixels. It is held at |detail|, the
+  // screen's, so a high-DPI screen shows the picture's own pixels. On
+  // failure it throws Exception, naming the file and the reason, and leaves
+  // |out| as it was.
   virtual void Read(const std::string& path, int side, int detail, TBitmap& out) const = 0;
 
   // Name patterns of the files it reads ("*.png", "*.PNG", ...), for a file

@@ -4,9 +4,9 @@
 #include "gui/raster/Rect.h"
 
 // A picture control's bitmap as a screen of a scale other than its detail
-// shows it: scaled by area to the device pixels the control covers, so
-// that every frame line keeps its amount of white wherever it falls. Made
-// once, then redone only where the bitmap changed.
+// shows it. It is scaled by area to the device pixels the control covers,
+// so every frame line keeps its amount of white wherever it falls. It is
+// made once, then redone only where the bitmap changed.
 class ScaledPicture {
  public:
   // The bitmap's logical area |area| (half-open) changed.
@@ -14,7 +14,7 @@ class ScaledPicture {
 
   // |bitmap| scaled to |width| x |height| device pixels: a bitmap of detail
   // 1 whose pixels are those device pixels. Throws std::bad_alloc when
-  // memory runs out, and then does what it could not do at the next call.
+  // memory runs out, and then does the work it missed at the next call.
   const TBitmap& Of(const TBitmap& bitmap, int width, int height);
 
   // What a screen shows of |bitmap| where it covers |width| x |height|

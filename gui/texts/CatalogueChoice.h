@@ -14,7 +14,7 @@ std::string CataloguePath(const std::string& folder, const std::string& language
 const std::string& UseCompiledCatalogue(const std::string& language, std::string_view bytes);
 
 // The same for the first of |preferred| that one of ours serves
-// (ChooseLanguage), its bytes given by |bytesOf| for that language: a front
-// end that carries its catalogues says only where they are.
+// (ChooseLanguage). |bytesOf| gives a language's compiled catalogue, so a
+// front end that carries its catalogues says only where they are.
 const std::string& UseCompiledCatalogue(std::span<const std::string> preferred,
                                         const std::function<std::string(const std::string& language)>& bytesOf);

@@ -14,11 +14,13 @@ std::span<const char* const> CatalogueLanguages();
 
 // The catalogue for the first of |preferred| that one of ours, or English,
 // serves: "zh_TW", "zh_CN", or "" for English. Each preference may be a
-// locale's name ("zh_HK.UTF-8") or a language tag ("zh-Hant-HK"). Hong Kong
-// and Macau read the Traditional catalogue, Singapore the Simplified one;
-// the other Chinese languages read as Chinese of their region or script
-// ("nan_TW", "zh-cmn-Hans-CN"); a language we have no catalogue for gives
-// way to the next preference, and in the end to English.
+// locale's name ("zh_HK.UTF-8") or a language tag ("zh-Hant-HK").
+// - Hong Kong and Macau read the Traditional catalogue, and Singapore the
+//   Simplified one.
+// - The other Chinese languages read as Chinese of their region or script
+//   ("nan_TW", "zh-cmn-Hans-CN").
+// - A language we have no catalogue for gives way to the next preference,
+//   and in the end to English.
 std::string ChooseLanguage(std::span<const std::string> preferred);
 
 // The items of a list of preferences apart by |separator|, empty ones left

@@ -28,7 +28,8 @@ class ExpressionReader {
   void Skip() {
     while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n')) ++at_;
   }
-  bool Take(std::string_view token) {
+  // Moves past |token| if the rule goes on with it, after any spaces.
+  bool Accept(std::string_view token) {
     Skip();
     if (text_.substr(at_, token.size()) != token) return false;
     at_ += token.size();
@@ -44,17 +45,18 @@ class ExpressionReader {
   int Choice() {
     if (++depth_ > kMaxDepth) return -1;
     int condition = Level(0);
-    if (condition >= 0 && Take("?")) {
+    if (condition >= 0 && Accept("?")) {
       const int yes = Choice();
-      if (yes < 0 || !Take(":")) return -1;
+      if (yes < 0 || !Accept(":")) return -1;
       const int no = Choice();
       condition = no < 0 ? -1 : Add({Node::Kind::Choice, 0, 0, condition, yes, no});
     }
     --depth_;
     return condition;
   }
-  // C's binary operators, a level a row, the loosest first; within a row,
-  // a longer token before its start ("<=" before "<").
+  // C's binary operators, one row for each level of precedence, the
+  // loosest first. Within a row, a longer token comes before a token it
+  // starts with ("<=" before "<").
   struct Operator {
     std::string_view token;
     char op;
@@ -73,7 +75,7 @@ class ExpressionReader {
     int a = Level(level + 1);
     while (a >= 0) {
       const std::span<const Operator> row = kLevels[level];
-      const auto taken = std::find_if(row.begin(), row.end(), [&](const Operator& o) { return Take(o.token); });
+      const auto taken = std::find_if(row.begin(), row.end(), [&](const Operator& o) { return Accept(o.token); });
       if (taken == row.end()) break;
       a = Binary(taken->op, a, Level(level + 1));
     }
@@ -82,13 +84,13 @@ class ExpressionReader {
   int Unary() {
     if (++depth_ > kMaxDepth) return -1;
     int result = -1;
-    if (Take("!")) {
+    if (Accept("!")) {
       const int a = Unary();
       result = a < 0 ? -1 : Add({Node::Kind::Not, 0, 0, a});
-    } else if (Take("(")) {
+    } else if (Accept("(")) {
       result = Choice();
-      if (!Take(")")) result = -1;
-    } else if (Take("n")) {
+      if (!Accept(")")) result = -1;
+    } else if (Accept("n")) {
       result = Add({Node::Kind::N});
     } else if (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
       unsigned long value = 0;

@@ -7,13 +7,13 @@
 // the number the page gave them; texts are UTF-8.
 extern "C" {
 
-// The languages the player's browser prefers, best first, as language
-// tags separated by newlines: written at |out| (|size| bytes at most, the
-// terminating NUL among them); the length of all of them is returned.
+// Writes the languages the player's browser prefers at |out|, best first,
+// as language tags separated by newlines. It writes at most |size| bytes,
+// the terminating NUL among them, and returns the length of them all.
 int pintu_web_preferred_languages(char* out, int size);
-// The page's texts are in the language |tag| ("zh-TW"), so that screen
-// readers speak them and the browser picks fonts for it; |summary| says
-// what the game is, in that language, for search.
+// Tells the page its texts are in the language |tag| ("zh-TW"), so screen
+// readers speak them and the browser picks fonts for it. |summary| says
+// what the game is, in that language, for search engines.
 void pintu_web_use_language(const char* tag, const char* summary);
 
 // The device pixels to a CSS pixel where the form is shown, browser zoom

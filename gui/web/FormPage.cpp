@@ -68,7 +68,7 @@ void FormPage::AddControl(int id, TControl& control) {
     std::fprintf(stderr, "pintu: a %s has no element on the page\n", typeid(control).name());
     return;
   }
-  descriptions_.Follow(control, id);
+  descriptions_.Watch(control, id);
 }
 
 void FormPage::AfterEvent() {
@@ -114,7 +114,7 @@ bool FormPage::ShortCut(char letter) {
   const auto it = std::find_if(form_.ShortCuts.begin(), form_.ShortCuts.end(),
                                [letter](const TFormShortCut& s) { return s.Key == letter; });
   // A page cannot close its tab; closing is the browser's own key.
-  if (it == form_.ShortCuts.end() || it->Command != TFormCommand::ChooseFiles || !form_.OnOpenFiles) return false;
+  if (it == form_.ShortCuts.end() || it->Action != TFormCommand::ChooseFiles || !form_.OnOpenFiles) return false;
   pintu_web_choose_files();
   return true;
 }

@@ -8,9 +8,9 @@
 #include "gui/services/PictureFiles.h"
 
 // The browser's picture files. The page decodes a picture the player hands
-// it, upright and in sRGB, cuts its centre square and hands the pixels over
-// under the file's name, or says why it could not; the form is then handed
-// that name, and Read takes what was handed under it.
+// it, upright and in sRGB, and cuts its centre square. It then hands the
+// pixels over under the file's name, or says why it could not. The form is
+// handed that name next, and Read takes what was handed over under it.
 class HandedPictures : public PictureFiles {
  public:
   explicit HandedPictures(PictureLimits limits = {}) : limits_(limits) {}

@@ -51,7 +51,7 @@ void AccessibleControls::Watch(const TControl& control, HWND window, long role) 
   // says each change of it (a move), as it does not a description's.
   if (control.AccessibleDescription)
     services_->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSetting, Number(kPolite));
-  described_.Follow(control, window);
+  described_.Watch(control, window);
   if (annotated || control.AccessibleDescription) annotated_.push_back(window);
 }
 

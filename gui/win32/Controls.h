@@ -4,8 +4,8 @@
 #include "gui/form/Control.h"
 #include "gui/win32/Windows.h"
 
-// How each kind of control is shown: one entry a control class, looked up
-// by the control's class.
+// How each kind of control is shown. A table holds one entry for each
+// control class and is looked up by the control's class.
 struct ControlKind {
   // A window for the control inside |parent|, laid out at |dpi|.
   HWND (*make)(TControl& control, const EventDelivery& deliver, HWND parent, UINT dpi);

@@ -7,8 +7,10 @@
 inline int Scaled(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), 96); }
 
 // What Windows 10 version 1607 brought for screens of different scales is
-// looked up as the program runs: imported, it would stop an older Windows
-// from starting the program, in the loader's words rather than ours.
+// looked up as the program runs. Imported instead, it would stop an older
+// Windows from starting the program, in the loader's words rather than
+// ours.
+//
 // Whether this Windows has it; the calls below need it.
 bool HasScreenScales();
 UINT SystemDpi();

@@ -19,10 +19,10 @@ namespace {
 constexpr wchar_t kClassName[] = L"PintuForm";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// The outer size of the game's window at |dpi|. The form's size is the
-// outer one at 96 dots per inch: its client area is laid out at the
-// screen's scale, and the frame put round it again, whose parts do not all
-// grow with the scale.
+// The outer size of the game's window at |dpi|. The form gives its outer
+// size at 96 dots per inch. Its client area is laid out at the screen's
+// scale, and then the frame is put round it again, because not every part
+// of the frame grows with the scale.
 SIZE OuterSize(const TForm& form, UINT dpi) {
   RECT frame96{0, 0, 0, 0};
   FrameAt(frame96, kStyle, 96);
@@ -32,7 +32,9 @@ SIZE OuterSize(const TForm& form, UINT dpi) {
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-void Command(FormState& state, HWND from, WORD code) {
+// Hands a WM_COMMAND notice |code| from the control window |from| to the
+// control it shows, which decides what the notice means.
+void ForwardNotice(FormState& state, HWND from, WORD code) {
   for (auto& [window, control] : state.controls)
     if (window == from)
       if (const ControlKind* kind = KindOf(*control); kind && kind->notice)
@@ -55,9 +57,9 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       // Enter reaches a dialog as IDOK from no control: it presses the
       // focused button, as Space does.
       if (!l && LOWORD(w) == IDOK) {
-        if (HWND focused = FocusedControl(*state)) Command(*state, focused, BN_CLICKED);
+        if (HWND focused = FocusedControl(*state)) ForwardNotice(*state, focused, BN_CLICKED);
       } else if (l) {
-        Command(*state, reinterpret_cast<HWND>(l), HIWORD(w));
+        ForwardNotice(*state, reinterpret_cast<HWND>(l), HIWORD(w));
       }
       return 0;
     case WM_ACTIVATE:

@@ -4,12 +4,12 @@
 #include "gui/form/Form.h"
 #include "gui/win32/Windows.h"
 
-// The form's top-level window and a window for each of its controls, laid
-// out at the screen's scale: the caption, the outer size and place the form
-// gives (at 96 dots per inch), its system colours and font, and the Tab
-// order. The form's events go through |deliver|. What assistive technology
-// hears of the controls goes through |annotations|, or the system's own
-// service when null.
+// Makes the form's top-level window and a window for each of its controls,
+// laid out at the screen's scale. The window takes the form's caption, its
+// outer size and place (given at 96 dots per inch), its system colours and
+// font, and its Tab order. The form's events go through |deliver|. What
+// assistive technology hears of the controls goes through |annotations|,
+// or through the system's own service when that is null.
 HWND MakeFormWindow(TForm& form, const EventDelivery& deliver, IAccPropServices* annotations = nullptr);
 
 // The game's window on this thread, owner of its error boxes; null when

@@ -13,12 +13,12 @@ struct LogicalScreen {
 };
 
 // The logical screen of the GIF that |decoder| reads, whose canvas its
-// first frame may cover only in part; none for any other picture, whose
-// frame is the whole of it, or a GIF that says nothing of it.
+// first frame may cover only in part. It is empty for any other picture,
+// whose frame is the whole of it, and for a GIF that gives no screen.
 std::optional<LogicalScreen> GifScreen(IWICBitmapDecoder& decoder, IWICBitmapFrameDecode& frame);
 
-// |frame| drawn into |out| at its place on a clear |canvas|, premultiplied,
-// as other readers show such a GIF; what lies past the canvas is left out.
-// A failure where the system cannot.
+// Draws |frame| into |out| at its place on a clear |canvas|, premultiplied,
+// as other readers show such a GIF. What lies past the canvas is left out.
+// Returns a failing HRESULT where the system cannot draw it.
 HRESULT DrawOnCanvas(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame, const LogicalScreen& canvas,
                      Com<IWICBitmap>& out);

@@ -102,9 +102,10 @@ std::string CutShortRefusalOf(HANDLE file, const PictureLimits& limits) {
   return why;
 }
 
-// How a photo was stored, as its EXIF orientation (1 to 8) says: through
-// the system's metadata reader, else, where that says nothing (some
-// systems' JPEG reader has none), from the file's own first bytes.
+// How a photo was stored, as its EXIF orientation (1 to 8) says. It is
+// read through the system's metadata reader. Where that says nothing, as
+// some systems' JPEG reader has none, it is read from the file's own first
+// bytes.
 int StoredOrientation(IWICBitmapFrameDecode& frame, std::span<const std::uint8_t> head) {
   Com<IWICMetadataQueryReader> query;
   if (FAILED(frame.GetMetadataQueryReader(&query))) return JpegOrientation(head);
@@ -119,10 +120,11 @@ int StoredOrientation(IWICBitmapFrameDecode& frame, std::span<const std::uint8_t
   return JpegOrientation(head);
 }
 
-// The colour profile |frame| holds, as its bytes: from the system's
-// reader, else, where that gives no profile (some systems' JPEG reader has
-// no colour contexts, others give only EXIF's colour space number), from a
-// JPEG's own first bytes. A picture with neither is shown as it is.
+// The colour profile |frame| holds, as its bytes. It comes from the
+// system's reader where that gives one. Some systems' JPEG reader has no
+// colour contexts, and others give only EXIF's colour space number, so a
+// JPEG's own first bytes are read next. A picture with neither is shown as
+// it is.
 std::vector<std::uint8_t> StoredProfile(IWICImagingFactory& factory, IWICBitmapFrameDecode& frame,
                                         std::span<const std::uint8_t> head) {
   // Past this a profile is of tables, which are shown as they are anyway.
@@ -233,11 +235,11 @@ class Win32PictureFiles : public PictureFiles {
     // Refused only now, so that a picture too large to open says so first.
     if (!cutShort.empty()) Refuse(path, cutShort);
 
-    // The centre square of the upright picture, cut from the stored one,
-    // made premultiplied, so that what is clear lies on white and the
-    // colour it hides cannot bleed into its neighbours as it is scaled;
-    // then scaled with the high-quality scaler, and turned upright last,
-    // as a square.
+    // The centre square of the upright picture is cut from the stored one
+    // and made premultiplied. So what is clear lies on white, and the
+    // colour it hides cannot bleed into its neighbours as it is scaled. The
+    // square is then scaled with the high-quality scaler, and turned
+    // upright last.
     const int orientation = StoredOrientation(*frame.p, head);
     const SquareCut cut = CentreSquare(static_cast<int>(width), static_cast<int>(height), orientation);
     const UINT square = static_cast<UINT>(cut.side);

@@ -58,13 +58,14 @@ std::span<const PlatformOption> PlatformOptions() { return {}; }
 
 namespace {
 
-bool Usable(HANDLE handle) {
+// Whether |handle| is one to write to: set, and a console, file or pipe.
+bool IsOpenHandle(HANDLE handle) {
   return handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
 // Writes |text| to |handle|: as the console's own characters when it is
 // one, as UTF-8 bytes to a file or pipe.
-bool Say(HANDLE handle, const std::string& text) {
+bool WriteToHandle(HANDLE handle, const std::string& text) {
   const std::wstring wide = Wide(text);
   DWORD mode = 0, written = 0;
   if (GetConsoleMode(handle, &mode))
@@ -85,11 +86,11 @@ int AnswerOnPlatform(const CommandLine& command) {
   // the console it was started from; started from the desktop there is
   // none, and a box says it.
   HANDLE out = GetStdHandle(mistake ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-  if (Usable(out) && Say(out, text)) return AnswerStatus(command);
+  if (IsOpenHandle(out) && WriteToHandle(out, text)) return AnswerStatus(command);
   if (AttachConsole(ATTACH_PARENT_PROCESS)) {
     HANDLE console =
         CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    const bool said = Usable(console) && Say(console, text);
+    const bool said = IsOpenHandle(console) && WriteToHandle(console, text);
     if (console != INVALID_HANDLE_VALUE) CloseHandle(console);
     if (said) return AnswerStatus(command);
   }

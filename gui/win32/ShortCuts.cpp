@@ -10,7 +10,7 @@ bool FormShortCut(HWND window, const MSG& message) {
   if (!state) return false;
   for (const TFormShortCut& shortCut : state->form.ShortCuts) {
     if (message.wParam != static_cast<WPARAM>(shortCut.Key)) continue;
-    switch (shortCut.Command) {
+    switch (shortCut.Action) {
       case TFormCommand::Close: PostMessageW(window, WM_CLOSE, 0, 0); break;
       case TFormCommand::ChooseFiles: {
         TForm& form = state->form;

@@ -1,8 +1,8 @@
-// The colour arithmetic against values published for it, so that a wrong
-// constant cannot hide behind profiles written with the same arithmetic
-// that reads them: the Bradford adaptation from D65 to D50, and sRGB's
-// colorants at D50, both as tabulated to seven decimals for the whites
-// D65 (0.95047, 1, 1.08883) and D50 (0.96422, 1, 0.82521).
+// The colour arithmetic against values published for it. Tests that write
+// profiles with the same arithmetic that reads them cannot catch a wrong
+// constant; these can. They check the Bradford adaptation from D65 to D50,
+// and sRGB's colorants at D50. Both are tabulated to seven decimals for the
+// whites D65 (0.95047, 1, 1.08883) and D50 (0.96422, 1, 0.82521).
 
 #include <gtest/gtest.h>
 

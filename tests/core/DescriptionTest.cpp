@@ -165,7 +165,7 @@ TEST(Description, AutoSizeDoesNotDependOnTheOrderOfSettings) {
 }
 
 // A web page holds only the files it could download or keep, so any of a
-// built-in picture's details may be missing (an empty file): a screen of
+// built-in picture's details may be missing (an empty file). A screen of
 // any detail then gets the picture from the best file there is, scaled by
 // area, rather than a refusal.
 TEST(Description, APictureWithMissingDetailsComesFromTheBestFileThere) {

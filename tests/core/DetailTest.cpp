@@ -1,7 +1,7 @@
-// Bitmaps of more detail: every drawing call, given logical coordinates, is
-// carried out on the k-times grid, so that what it draws is what it draws at
-// k = 1 with each pixel a k x k block; a block copy moves the device pixels
-// of its block, the source's own detail included.
+// Bitmaps of more detail. Every drawing call, given logical coordinates, is
+// carried out on the k-times grid, so it draws what it draws at k = 1 with
+// each pixel a k x k block. A block copy moves the device pixels of its
+// block, at the source's own detail.
 
 #include <gtest/gtest.h>
 
@@ -219,10 +219,10 @@ TEST(Detail, TheGameAtMoreDetailIsTheGameMagnified) {
 }
 
 // A window moved to a screen of another scale and back finds the board
-// exactly as it left it: the pictures' detail is only ever raised, by a
-// whole factor, never lowered (painting scales down by area), so no round
-// trip magnifies the board into blocks or blurs its lines. Play goes on
-// at whatever detail the pictures then hold.
+// exactly as it left it. The pictures' detail is only ever raised, by a
+// whole factor, and never lowered, because painting scales down by area.
+// So no round trip magnifies the board into blocks or blurs its lines.
+// Play goes on at whatever detail the pictures then hold.
 TEST(Detail, AScreenRoundTripLeavesTheBoardAsItWas) {
   const struct {
     int line, from, via, held;  // screen details, and the detail held after

@@ -6,7 +6,7 @@
 
 #include "gui/raster/Bitmap.h"
 #include "gui/raster/Canvas.h"
-#include "gui/raster/WideMath.h"
+#include "gui/raster/Int128.h"
 #include "tests/support/Pixels.h"
 
 namespace {
@@ -25,21 +25,21 @@ struct Point {
 // visited, so lines from far away stay cheap.
 void ModelLine(TBitmap& b, Point from, Point to, int w) {
   const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
-  const bool x_major = std::llabs(dx) >= std::llabs(dy);
-  const std::int64_t major = x_major ? std::llabs(dx) : std::llabs(dy);
-  const std::int64_t minor = x_major ? std::llabs(dy) : std::llabs(dx);
-  const std::int64_t major_sign = (x_major ? dx : dy) < 0 ? -1 : 1, minor_sign = (x_major ? dy : dx) < 0 ? -1 : 1;
-  const std::int64_t major0 = x_major ? from.x : from.y, minor0 = x_major ? from.y : from.x;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const std::int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const std::int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+  const std::int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1, minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const std::int64_t major0 = xMajor ? from.x : from.y, minor0 = xMajor ? from.y : from.x;
   const std::int64_t last = w == 1 ? major - 1 : major;
   // Only steps whose major coordinate lies near the bitmap can paint.
-  const std::int64_t near = x_major ? b.Width() : b.Height();
+  const std::int64_t near = xMajor ? b.Width() : b.Height();
   for (std::int64_t along = -w; along < near + w; ++along) {
-    const std::int64_t i = (along - major0) * major_sign;
+    const std::int64_t i = (along - major0) * majorSign;
     if (i < 0 || i > last) continue;
     const std::int64_t offset =
-        major == 0 ? 0 : static_cast<std::int64_t>((2 * Wide(i) * minor + major) / (2 * Wide(major)));
-    const std::int64_t m = minor0 + minor_sign * offset;
-    const std::int64_t x = x_major ? along : m, y = x_major ? m : along;
+        major == 0 ? 0 : static_cast<std::int64_t>((2 * Int128(i) * minor + major) / (2 * Int128(major)));
+    const std::int64_t m = minor0 + minorSign * offset;
+    const std::int64_t x = xMajor ? along : m, y = xMajor ? m : along;
     const std::int64_t left = x - w / 2, top = y - w / 2;
     for (std::int64_t py = top; py < top + w; ++py)
       for (std::int64_t px = left; px < left + w; ++px) {

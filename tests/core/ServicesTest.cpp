@@ -1,8 +1,12 @@
-// What the front ends share below them: the screen's detail as the form
-// holds it, the scaled picture a fractional scale paints, a picture's
-// centre square laid on white, held keys and device positions, the
-// font's height, the Tab order, which descriptions changed, and the open
-// dialog's kinds.
+// What the front ends share below them:
+// - the screen's detail as the form holds it;
+// - the scaled picture a fractional scale paints;
+// - a picture's centre square laid on white;
+// - held keys and device positions;
+// - the font's height;
+// - the Tab order;
+// - which descriptions changed;
+// - the open dialog's kinds.
 
 #include <gtest/gtest.h>
 
@@ -319,8 +323,8 @@ TEST(DescriptionChanges, EachChangeIsToldOnce) {
   std::string now = "3 x 3";
   described.AccessibleDescription = [&] { return now; };
   DescriptionChanges<int> changes;
-  changes.Follow(described, 7);
-  changes.Follow(silent, 8);  // no description: never told
+  changes.Watch(described, 7);
+  changes.Watch(silent, 8);  // no description: never told
   std::vector<std::pair<int, std::string>> told;
   const auto tell = [&](int shown, const std::string& text) { told.emplace_back(shown, text); };
   changes.Tell(tell);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Every device pixel of a cell belongs to that cell, at any scale. The real
-# program on a screen of RATIO device pixels to a logical one
-# (QT_SCALE_FACTOR), in its own Xvfb, is pressed with real X input on the
-# first and the last device pixel of every cell of a row and of a column
-# of an 8 x 8 board, whose cells' edges fall inside device pixels at 1.5,
-# and on the board's last device row and column; the board is checked
-# against the model, as that screen shows it, after each pass.
+# program runs in its own Xvfb, on a screen of RATIO device pixels to a
+# logical one (QT_SCALE_FACTOR). It is pressed with real X input:
+# - on the first and the last device pixel of every cell of a row and of a
+#   column of an 8 x 8 board, whose cells' edges fall inside device pixels
+#   at 1.5;
+# - on the board's last device row and column.
+# After each pass the board is checked against the model, as that screen
+# shows it.
 #   device_presses.sh PINTU MODEL_RENDER RATIO
 set -euo pipefail
 pintu=$1

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The game natively on Wayland, on a headless weston of its own: the window
-# is 765 x 700, titled 拼圖, with the menu entry's id as its app id, and
-# keeps running; then every widget and keyboard test on the same compositor
-# (Start, presses and arrow keys in-process, pixels read from the window's
-# backing store). Weston's headless back end takes no injected input.
+# The game natively on Wayland, on a headless weston of its own. The window
+# must be 765 x 700, titled 拼圖, with the menu entry's id as its app id,
+# and keep running. Then every widget and keyboard test runs on the same
+# compositor: Start, presses and arrow keys go in-process, and pixels are
+# read from the window's backing store, because weston's headless back end
+# takes no injected input.
 #   wayland.sh PINTU WIDGET_TESTS
 set -euo pipefail
 pintu=$1

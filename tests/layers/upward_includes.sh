@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Each layer compiles with its own include folder and those of the layers
-# it links: a header of its own or of a layer it links is found; a header
-# of a layer above it, or beside it, is not, and such an include fails to
-# build.
+# it links. A header of its own, or of a layer it links, is found. A header
+# of a layer above it, or beside it, is not found, so such an include fails
+# to build.
 #   upward_includes.sh CXX LAYERS_FOLDER
 set -euo pipefail
 cxx=$1

@@ -220,13 +220,16 @@ TEST_F(Window, CtrlQClosesTheWindow) {
 }
 
 // What the game hands Qt's accessibility for a screen reader of the board,
-// and how often: each notice is counted as Qt takes it, with the
+// and how often. Each notice is counted as Qt takes it, with the
 // description it then reads, and passed on to Qt's own bridge to the bus,
-// as in the program. Qt takes notices only while its accessibility is on,
-// as on a display with the accessibility bus (tests/end_to_end/accessibility_bus.sh),
-// not on the offscreen platform, whose accessibility a program cannot turn
-// on. So this proves the notices the game gives, one a change; that the
-// bus carries them to a reader, tests/end_to_end/screen_reader.py checks from outside.
+// as in the program.
+//
+// Qt takes notices only while its accessibility is on. It is on with a
+// display that has the accessibility bus (tests/end_to_end/accessibility_bus.sh), but
+// not on the offscreen platform, where a program cannot turn it on. So
+// this proves the notices the game gives, one for each change.
+// tests/end_to_end/screen_reader.py checks from outside that the bus carries them to
+// a reader.
 class Announcements {
  public:
   Announcements() {

@@ -1,9 +1,9 @@
-// The window's texts in the language the environment asks for, Qt's own
-// beside them. ctest runs these once a language (LANG or LANGUAGE), with
-// PINTU_EXPECTED_LANGUAGE naming the catalogue that must answer, and
-// PINTU_EXPECTED_LOCALE_INSTALLED, where the run makes sure of it, whether
-// the C library has the player's locale: the language must not depend on
-// it.
+// The window's texts in the language the environment asks for, with Qt's
+// own beside them. ctest runs these once for each language, set by LANG or
+// LANGUAGE. PINTU_EXPECTED_LANGUAGE names the catalogue that must answer.
+// Where the run makes sure of it, PINTU_EXPECTED_LOCALE_INSTALLED says
+// whether the C library has the player's locale, as the language must not
+// depend on it.
 
 #include <gtest/gtest.h>
 

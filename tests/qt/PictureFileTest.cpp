@@ -148,10 +148,10 @@ TEST_F(Pictures, ALargeTurnedPhotoIsDecodedAtReducedSize) {
   EXPECT_GT(BlueOf(read.Pixel(180, 350)), 200);
 }
 
-// A photo of more pixels than may be decoded opens where the reader
-// decodes it at a reduced size: the limits hold for what is decoded, and
+// A photo of more pixels than may be decoded still opens where the reader
+// decodes it at a reduced size. The limits hold for what is decoded, and
 // for what the decoder holds on the way. 3000 x 2000 is decoded at a
-// quarter, 750 x 500; a progressive file is held whole on the way, 18 MB
+// quarter, 750 x 500. A progressive file is held whole on the way, as 18 MB
 // of coefficients.
 TEST_F(Pictures, ALargePhotoIsHeldToWhatDecodingItTakes) {
   const QImage photo = RedThenBlue(3000, 2000, 1000);
@@ -296,8 +296,8 @@ TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
   QImage deep(1500, 1500, QImage::Format_RGBX64);
   deep.fill(QColor(200, 100, 50));
   ASSERT_TRUE(deep.save(Path("deep.png")));
-  // One bit a pixel: 6000 x 6000 takes 4.5 MB, under the limit; cut short,
-  // it is damaged, not too large.
+  // At one bit per pixel, 6000 x 6000 takes 4.5 MB, under the limit. So
+  // when it is cut short, it is damaged, not too large.
   QImage mono(6000, 6000, QImage::Format_Mono);
   mono.fill(1);
   ASSERT_TRUE(mono.save(Path("mono.png")));
@@ -346,10 +346,10 @@ TEST_F(Pictures, FilesThatCannotBeUsedAreRefusedAndChangeNothing) {
 }
 
 // A file that stops before its picture does is refused with the same
-// words on every system, wherever it stops, and its end marker missing is
+// words on every system, wherever it stops. A missing end marker counts as
 // stopping short too: Qt's JPEG reader used to make up the end and show
-// the missing rows grey. Bytes after a whole file's end (cameras write
-// them) change nothing, nor does the check touch a kind it does not know.
+// the missing rows grey. Bytes after a whole file's end, which cameras
+// write, change nothing. Nor does the check touch a kind it does not know.
 TEST_F(Pictures, AFileThatEndsBeforeItsPictureIsRefusedAndBytesAfterItsEndAreNot) {
   ASSERT_TRUE(Tagged(400, 300).save(Path("whole.jpg"), "jpeg", 90));
   ASSERT_TRUE(Tagged(120, 90).save(Path("whole.png")));

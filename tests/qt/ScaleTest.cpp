@@ -122,10 +122,10 @@ TEST_F(Scale, AtAFractionalScaleEveryFrameLineCarriesTheSameWhite) {
   }
 }
 
-// Painting at a fractional scale makes the scaled picture it shows; when
-// memory runs out for that, the picture is still painted (by Qt's own
-// scaling), nothing is thrown into Qt's event loop, and once memory is
-// there again the picture is as the model says.
+// Painting at a fractional scale makes the scaled picture it shows. When
+// memory runs out for that, the picture is still painted, by Qt's own
+// scaling, and nothing is thrown into Qt's event loop. Once memory is there
+// again, the picture is as the model says.
 TEST_F(Scale, PaintingWithoutMemoryThrowsNothingIntoQtsLoop) {
   if (Whole(Ratio())) GTEST_SKIP() << "a whole scale, " << Ratio();
   QTest::mouseClick(start, Qt::LeftButton);

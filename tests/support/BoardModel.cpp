@@ -14,37 +14,37 @@ void BoardModel::PickSize(int itemIndex) {
   if (itemIndex >= 0 && itemIndex < 7) grid_ = sizes[itemIndex];
   for (int c = 0; c < 10; ++c)
     for (int r = 0; r < 10; ++r) shown_[c][r] = Shown{false, c, r, kNoTile};
-  blank_shown_ = false;
+  blankShown_ = false;
   DrawAll();
 }
 
 void BoardModel::Start() {
-  blank_col_ = blank_row_ = grid_ - 1;
+  blankCol_ = blankRow_ = grid_ - 1;
   tile_ = CellSize();
-  blank_shown_ = true;
-  shown_[blank_col_][blank_row_] = Shown{true, 0, 0, tile_};
-  DrawCell(blank_col_, blank_row_);
+  blankShown_ = true;
+  shown_[blankCol_][blankRow_] = Shown{true, 0, 0, tile_};
+  DrawCell(blankCol_, blankRow_);
 }
 
 void BoardModel::Press(int x, int y) {
   if (x < 0 || y < 0 || x >= side_ || y >= side_) return;
   const int c = x / CellSize(), r = y / CellSize();
-  if (blank_col_ >= grid_ || blank_row_ >= grid_) return;  // blank left behind by a larger grid
-  if (std::abs(c - blank_col_) + std::abs(r - blank_row_) != 1) return;
+  if (blankCol_ >= grid_ || blankRow_ >= grid_) return;  // blank left behind by a larger grid
+  if (std::abs(c - blankCol_) + std::abs(r - blankRow_) != 1) return;
   if (tile_ == kNoTile) tile_ = kFreshTile;
-  shown_[blank_col_][blank_row_] = shown_[c][r];
+  shown_[blankCol_][blankRow_] = shown_[c][r];
   shown_[c][r] = Shown{true, 0, 0, tile_};
-  DrawCell(blank_col_, blank_row_);
+  DrawCell(blankCol_, blankRow_);
   DrawCell(c, r);
-  blank_col_ = c;
-  blank_row_ = r;
-  blank_shown_ = true;
+  blankCol_ = c;
+  blankRow_ = r;
+  blankShown_ = true;
 }
 
 void BoardModel::Arrow(char direction) {
-  if (!blank_shown_) return;  // keys wait for a blank on the board
-  const int c = blank_col_ + (direction == 'L') - (direction == 'R');
-  const int r = blank_row_ + (direction == 'U') - (direction == 'D');
+  if (!blankShown_) return;  // keys wait for a blank on the board
+  const int c = blankCol_ + (direction == 'L') - (direction == 'R');
+  const int r = blankRow_ + (direction == 'U') - (direction == 'D');
   if (c < 0 || r < 0 || c >= grid_ || r >= grid_) return;
   Press(c * CellSize() + CellSize() / 2, r * CellSize() + CellSize() / 2);
 }

@@ -28,8 +28,8 @@ class BoardModel {
   void Render(TBitmap& board) const { board.Assign(board_); }
   void RenderTile(TBitmap& tile) const;  // the blank-tile picture; 0 x 0 when it has none
 
-  int BlankCol() const { return blank_col_; }
-  int BlankRow() const { return blank_row_; }
+  int BlankCol() const { return blankCol_; }
+  int BlankRow() const { return blankRow_; }
 
  private:
   static constexpr int kNoTile = -1, kFreshTile = 0;  // tile sizes with a meaning
@@ -48,9 +48,9 @@ class BoardModel {
   const TBitmap* picture_;
   int side_;
   int grid_ = 3;
-  int blank_col_ = 0, blank_row_ = 0;
+  int blankCol_ = 0, blankRow_ = 0;
   int tile_ = kNoTile;
-  bool blank_shown_ = false;  // Start or a move drew it; no size or picture since
+  bool blankShown_ = false;  // Start or a move drew it; no size or picture since
   std::array<std::array<Shown, 10>, 10> shown_{};
   TBitmap board_;
 };

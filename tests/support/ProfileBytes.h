@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-// Colour profiles for tests, written from the colorimetry (the primaries'
-// and the white's chromaticities, and a tone curve), and what a colour of
-// such a profile is in sRGB, worked out slowly another way: straight
-// through XYZ at the profile's own white, adapted from it to sRGB's white
-// directly, with no table and no stop at the profile connection's D50.
+// Colour profiles for tests, written from the colorimetry: the primaries'
+// and the white's chromaticities, and a tone curve. Beside them, what a
+// colour of such a profile is in sRGB, worked out slowly another way. That
+// way goes straight through XYZ at the profile's own white and adapts it
+// to sRGB's white directly, with no table and no stop at the profile
+// connection's D50.
 
 struct Chromaticity {
   double x, y;

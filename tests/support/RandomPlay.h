@@ -6,10 +6,12 @@
 #include "window/Source.h"
 
 // Random actions given alike to the window's handlers and to the model:
-// size picks (two of them naming no entry), Starts, pictures opened, keys
-// (arrows, plain or with a modifier, and others), and presses with any
-// button and modifiers, mostly next to the blank so that play goes
-// somewhere, otherwise anywhere on and around the board.
+// - size picks, two of them naming no entry;
+// - Starts;
+// - pictures opened;
+// - keys: arrows, plain or with a modifier, and others;
+// - presses with any button and modifiers, mostly next to the blank so
+//   that play goes somewhere, otherwise anywhere on and around the board.
 class RandomPlay {
  public:
   struct Mix {  // chances, per thousand actions

@@ -6,17 +6,17 @@
 namespace {
 
 // Allocations of at least this many bytes fail; 0 for none.
-std::size_t g_refuse_from = 0;
+std::size_t g_refuseFrom = 0;
 // Allocations left before the one that fails; 0 for none. Set and read on
 // the test's thread; other threads' allocations may count too, which only
 // moves which one fails.
 long g_countdown = 0;
 bool g_refused = false;
 
-bool g_refused_large = false;
+bool g_refusedLarge = false;
 
 bool Refuse(std::size_t size) {
-  if (g_refuse_from != 0 && size >= g_refuse_from) return g_refused_large = true;
+  if (g_refuseFrom != 0 && size >= g_refuseFrom) return g_refusedLarge = true;
   if (g_countdown > 0 && --g_countdown == 0) return g_refused = true;
   return false;
 }
@@ -42,11 +42,11 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 RefuseLargeAllocations::RefuseLargeAllocations(std::size_t bytes) {
-  g_refused_large = false;
-  g_refuse_from = bytes;
+  g_refusedLarge = false;
+  g_refuseFrom = bytes;
 }
-bool RefuseLargeAllocations::Refused() const { return g_refused_large; }
-RefuseLargeAllocations::~RefuseLargeAllocations() { g_refuse_from = 0; }
+bool RefuseLargeAllocations::Refused() const { return g_refusedLarge; }
+RefuseLargeAllocations::~RefuseLargeAllocations() { g_refuseFrom = 0; }
 
 RefuseAllocationNumber::RefuseAllocationNumber(long n) {
   g_refused = false;

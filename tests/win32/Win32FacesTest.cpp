@@ -1,9 +1,9 @@
-// The face the controls' text is drawn in, chosen as Windows would answer:
-// its check for a font's glyphs sees only the font's own, without the
-// fonts Windows links in for other scripts, so on an English Windows
-// neither the form's face nor the message font "writes" Chinese, and a
-// Chinese player's Han characters would take the forms of whatever font
-// is linked in first (Japanese ones, often).
+// The face the controls' text is drawn in, chosen as Windows would answer.
+// Windows' check for a font's glyphs sees only the font's own glyphs, not
+// those of the fonts it links in for other scripts. So on an English
+// Windows neither the form's face nor the message font "writes" Chinese.
+// A Chinese player's Han characters would then take the forms of whatever
+// font is linked in first, often a Japanese one.
 
 #include <gtest/gtest.h>
 

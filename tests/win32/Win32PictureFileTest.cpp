@@ -241,9 +241,9 @@ TEST_F(Win32Pictures, AGifsFirstFrameLiesWhereItSaysOnItsCanvas) {
 }
 
 // The colour a clear pixel hides must not bleed into the edges of what is
-// opaque beside it: scaled premultiplied, every pixel is the blue laid on
+// opaque beside it. Scaled premultiplied, every pixel is the blue laid on
 // white in some measure, with as much red as green; hidden red would show
-// as more. Across every edge, whatever the scale.
+// as more red. This holds across every edge, whatever the scale.
 TEST_F(Win32Pictures, TheColourAClearPixelHidesDoesNotBleedIntoTheEdges) {
   // A clear ring around an opaque blue square, hiding red.
   Write(L"ring.png", 40, 40, [](int x, int y) {

@@ -230,10 +230,11 @@ class Win32Window : public ::testing::Test {
     SendMessageW(list, WM_KEYDOWN, key, 1);
     SendMessageW(list, WM_KEYUP, key, 0xC0000001);
   }
-  // What the system does when the window is dragged to a screen of |dpi|:
-  // it asks the window what size it would have there, and where it does
-  // not answer scales the outer rectangle linearly; then it suggests that
-  // size, the top-left corner kept. Returns the suggestion.
+  // Does what the system does when the window is dragged to a screen of
+  // |dpi|. It asks the window what size it would have there, and scales the
+  // outer rectangle linearly where the window does not answer. Then it
+  // suggests that size, keeping the top-left corner. Returns the
+  // suggestion.
   RECT MoveToScreenOf(UINT dpi) {
     RECT outer;
     GetWindowRect(window, &outer);

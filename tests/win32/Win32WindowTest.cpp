@@ -143,9 +143,9 @@ TEST_F(Win32Window, TheControlsAreThoseOfTheGamesManifest) {
 }
 
 // Dragged from screen to screen, the window follows each one's scale with
-// the frame the system suggests; the play stays as it was, and the
-// pictures keep their detail, so that back where it began the screen
-// shows what it showed before, pixel for pixel.
+// the frame the system suggests. The play stays as it was, and the
+// pictures keep their detail. So back where it began, the screen shows
+// what it showed before, pixel for pixel.
 TEST_F(Win32Layout, TheWindowFollowsEachScreensScaleAndThePlayStays) {
   // The model keeps the picture at the detail it had: raised, the game's
   // pictures are magnified, so the model's board magnified is the game's.
@@ -242,9 +242,9 @@ std::vector<COLORREF> ClientOnScreen(HWND window, int& width, int& height) {
 }
 
 // Moved to a screen of another scale, the board's mark is whole where the
-// board is now, and nothing of it stays where it was: every pixel of the
-// window round the old and the new mark that no control covers is the
-// mark's colour inside the new mark and the window's elsewhere.
+// board is now, and nothing of it stays where it was. The test reads every
+// pixel round the old and the new mark that no control covers. Each must
+// be the mark's colour inside the new mark, and the window's elsewhere.
 TEST_F(Win32Window, TheKeyboardsMarkFollowsTheBoardToAScreenOfAnotherScale) {
   SetActiveWindow(window);
   SetFocus(board);
@@ -472,11 +472,12 @@ TEST_F(Win32Window, PressesKeysAndSizePicksShowWhatTheModelSays) {
   EXPECT_TRUE(errors.empty());
 }
 
-// The blank-tile control, every device pixel of it, read from the screen
-// and held against the model: the model's tile at the control's top-left
-// corner as this screen shows a bitmap (its own device pixels, or scaled
-// by area to the device pixels it covers), cut to the control, and the
-// form's face wherever the tile does not reach.
+// Every device pixel of the blank-tile control, read from the screen and
+// held against the model. The model puts its tile at the control's
+// top-left corner, as this screen shows a bitmap: at its own device
+// pixels, or scaled by area to the device pixels it covers. The tile is
+// cut to the control, and the form's face shows wherever it does not
+// reach.
 class Win32TileArea : public Win32Window {
  protected:
   void ExpectTileAreaLikeModel() {
@@ -688,8 +689,8 @@ TEST_F(Win32Window, AssistiveTechnologyHearsWhatEachControlIs) {
   EXPECT_EQ(said(start).name, L"") << "Start keeps the system's name, its caption";
   EXPECT_EQ(said(start).role, 0) << "Start keeps the system's role, a button";
 
-  // One notice a change of the board's description, none for events that
-  // change nothing.
+  // Each change of the board's description sends one notice. Events that
+  // change nothing send none.
   g_descriptionChanges.clear();
   HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
                                        DescriptionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows release as Windows Installer and a player's unzip read it,
-# without Wine: the installer's tables read back with msiinfo and checked
-# against the rules Windows Installer's validation applies; its package
-# code new whenever any byte of the package is; the zip's file modes
-# fixed, whatever the builder's umask.
+# without Wine:
+# - the installer's tables, read back with msiinfo, meet the rules that
+#   Windows Installer's validation applies;
+# - its package code is new whenever any byte of the package is;
+# - the zip's file modes are fixed, whatever the builder's umask.
 #   windows_package.sh PINTU.exe SOURCE_DIR VERSION
 set -Eeuo pipefail
 trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The Windows release under Wine, in a fresh prefix of its own: the
-# installer refuses Windows older than 10 version 1607; it installs
-# silently, with its Start menu entry for every account (kept under HKLM)
-# and its entry among the installed apps, and its program shows the
-# game's window; a newer version replaces an older one, and a rebuilt
-# package of one version the other, one entry kept; an older version is
-# refused over a newer one; uninstalling leaves nothing of ours (files,
-# Start menu, HKLM, HKCU); the zip holds what it should, and its program
-# starts.
+# The Windows release under Wine, in a fresh prefix of its own:
+# - the installer refuses Windows older than 10 version 1607;
+# - it installs silently, with its Start menu entry for every account (kept
+#   under HKLM) and its entry among the installed apps;
+# - the installed program shows the game's window;
+# - a newer version replaces an older one, and a rebuilt package of one
+#   version replaces the other, keeping one entry;
+# - an older version is refused over a newer one;
+# - uninstalling leaves nothing of ours (files, Start menu, HKLM, HKCU);
+# - the zip holds what it should, and its program starts.
 #   wine_installer.sh PINTU.exe PINTU.msi PINTU.zip PACKAGE.sh VERSION
 set -Eeuo pipefail
 trap 'echo "$0: line $LINENO: \"$BASH_COMMAND\" failed (status $?)" >&2' ERR

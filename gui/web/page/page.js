@@ -5,11 +5,12 @@
 // screen's device pixels, and decodes the pictures a player hands the
 // page. It knows nothing of the game; C++ calls it through Browser.js.
 
-// Until the board is painted the page says that the game is coming, in
-// the form's place and face; a download that fails says so, with a way to
-// try again. Its few texts are marked N_() here and put in the page, in
-// every language the game speaks, from its catalogues, by the build: the
-// program, which holds the catalogues, may be what did not come.
+// Until the board is painted, the page says that the game is coming, in
+// the form's place and face. A download that fails says so, with a way to
+// try again. The page's few texts are marked N_() here. The build puts
+// them in the page in every language the game speaks, from its
+// catalogues, because the program that holds the catalogues may be what
+// did not come.
 const N_ = (text) => text;
 const pageTexts = JSON.parse(document.getElementById('page-texts').textContent);
 const waiting = document.getElementById('waiting');
@@ -196,9 +197,9 @@ function detailRule() {
 }
 
 // The name of the cache that keeps the game's files for the copy of the
-// game at |address|: its folder's own, so that two copies on one site, and
-// anything else there, keep their files apart. The service worker names
-// it by the same rule.
+// game at |address|. It is named after the copy's folder, so two copies on
+// one site, and anything else there, keep their files apart. The service
+// worker names it by the same rule.
 function keptFilesName(address) {
   return `pintu ${new URL('./', address).pathname}`;
 }
@@ -364,10 +365,10 @@ const pintuPage = (() => {
     document.querySelector('meta[name=description]').content = summary;
   }
 
-  // The program chooses the language when it is here; until then the page
-  // is in the one it chose last time, for the same languages of the
-  // browser's, so that a screen reader and the browser's fonts follow it
-  // from the start.
+  // The program chooses the language once it is here. Until then the page
+  // is in the language the program chose last time for the same browser
+  // languages. So a screen reader and the browser's fonts follow it from
+  // the start.
   function useLanguageChosenBefore() {
     try {
       const chosen = JSON.parse(localStorage.getItem(languageKey));
@@ -421,11 +422,13 @@ const pintuPage = (() => {
   }
 
   // The first place at or after |at| CSS pixels that is a whole device
-  // pixel, or, for |cssToo|, a whole CSS pixel that is a whole device pixel
-  // too where one lies within eight (the ratios of zooms and screens are
-  // eighths and tenths), else the first whole CSS pixel. A browser that
-  // scales a page laid out at another ratio (its emulation of a screen in
-  // tests) snaps to CSS pixels before it scales.
+  // pixel. With |cssToo|, it is a whole CSS pixel that is also a whole
+  // device pixel, where one lies within eight; the ratios of zooms and
+  // screens are eighths and tenths. Failing that, it is the first whole CSS
+  // pixel.
+  //
+  // A browser that scales a page laid out at another ratio (its emulation
+  // of a screen in tests) snaps to CSS pixels before it scales.
   function wholePixel(at, ratio, cssToo) {
     if (!cssToo) return wholeUp(at * ratio) / ratio;
     const first = wholeUp(at);
@@ -459,8 +462,8 @@ const pintuPage = (() => {
 
   // A screen narrower than the form or lower than its controls has the
   // phone's layout (page.css), which gives each canvas a size in CSS
-  // pixels: the canvas takes the whole device pixels inside it, and starts
-  // on a whole one. Elsewhere the form stands as described, on whole
+  // pixels. The canvas takes the whole device pixels inside that size, and
+  // starts on a whole one. Elsewhere the form stands as described, on whole
   // device pixels too.
   function layOut() {
     const root = document.documentElement;

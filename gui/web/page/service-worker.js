@@ -1,13 +1,16 @@
 'use strict';
-// Keeps the game's own files, so that it plays with no network: its page,
-// the manifest and the page's icon, the program of the kept page's build
-// and the puzzle's pictures, in WebP or as the gzipped file (the page keeps
-// the program and the picture it downloaded itself, page.js). The larger
-// icons are not among them: the page never shows them, they would add a
-// twentieth to a first visit, and the browser keeps a copy of the
-// manifest's own when it installs the game. Nothing else is answered or
+// Keeps the game's own files, so that it plays with no network:
+// - its page, the manifest and the page's icon;
+// - the program of the kept page's build;
+// - the puzzle's pictures, in WebP or as the gzipped file.
+// The page itself keeps the program and the picture it downloaded
+// (page.js).
+//
+// The larger icons are not kept. The page never shows them, they would add
+// a twentieth to a first visit, and the browser keeps its own copy of the
+// manifest's icons when it installs the game. Nothing else is answered or
 // kept: another page in the same folder, or another site's app beside the
-// game, is the browser's.
+// game, is left to the browser.
 
 // The cache of this copy of the game alone, named by its folder as the
 // page names it (page.js): two copies on one site keep their files apart,

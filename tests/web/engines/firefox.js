@@ -1,8 +1,8 @@
 // Firefox for the engine tests, driven by WebDriver BiDi through
-// puppeteer-core, one command a line: the test writes a JSON object on
-// standard input and reads one back on standard output, so that the test,
-// its model and its comparisons stay in Python with the other browser
-// tests. The commands:
+// puppeteer-core. It takes one command per line: the test writes a JSON
+// object on standard input and reads one back on standard output. So the
+// test, its model and its comparisons stay in Python with the other
+// browser tests. The commands:
 //   {"op": "open", "url": U}               loads the page
 //   {"op": "run", "script": S}             the value of the function body S
 //   {"op": "press", "x": X, "y": Y, "button": "left"|"middle"|"right"}
