@@ -195,7 +195,14 @@ wine reg add 'HKCU\Control Panel\Colors' /v ButtonFace /t REG_SZ /d '32 34 37' /
 stop_wine
 actions=()
 start_wine
-face=$(face_on_screen)
+# The window is mapped before it has painted, and a busy machine may show
+# it unpainted (black) for a moment: the face is read until it is the
+# theme's, for as long as a board check waits for its pixels.
+for _ in $(seq 30); do
+  face=$(face_on_screen)
+  [ "$face" = "#202225" ] && break
+  sleep 0.1
+done
 expect "the form's face is the dark theme's (the screen shows $face)" [ "$face" = "#202225" ]
 checks "start-up in a dark theme"
 for item in 0 6; do
