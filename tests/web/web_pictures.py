@@ -13,8 +13,11 @@ import sys
 import numpy
 from PIL import Image
 
+sys.dont_write_bytecode = True  # no cache of the harness in the source tree
+from web_harness import check  # noqa: E402
+import web_harness  # noqa: E402
+
 folder, assets = sys.argv[1:3]
-failures = 0
 
 # The bounds the finer pictures keep, measured at the quality the build
 # asks for (cwebp -q 90 -sharp_yuv) and at 50:
@@ -32,13 +35,6 @@ CHANNEL_PSNR = 34.0
 NEARLY_ALL = 99  # per cent of the channel values
 NEARLY_ALL_WITHIN = 18
 LARGEST = 160
-
-
-def check(what, ok, got=""):
-    global failures
-    print(("ok - " if ok else "not ok - ") + what + ("" if ok else f" (got {got!r})"), flush=True)
-    failures += 0 if ok else 1
-    return ok
 
 
 def rgb(path):
@@ -69,4 +65,4 @@ for detail, exact in [(1, "puzzle.bmp"), (2, "puzzle-2.bmp"), (3, "puzzle-3.bmp"
           nearly <= NEARLY_ALL_WITHIN, nearly)
     largest = int(abs(error).max())
     check(f"detail {detail}: no channel off by more than {LARGEST}", largest <= LARGEST, largest)
-sys.exit(1 if failures else 0)
+sys.exit(1 if web_harness.failures else 0)
