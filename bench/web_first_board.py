@@ -4,7 +4,7 @@ mobile network, really throttled rather than simulated: headless Chromium
 with the DevTools protocol's network conditions (150 ms round trip,
 1.6 Mbit/s down, 750 kbit/s up) and a CPU 4 times slower, as Lighthouse's
 mobile defaults simulate them. The page is served as a host serves it
-(gzip, tests/web_host.py) from 127.0.0.1, to a fresh profile each round;
+(gzip, tests/web/web_host.py) from 127.0.0.1, to a fresh profile each round;
 the figure is the page's own mark of its first painted board
 (pintu-board-painted), the median of ROUNDS rounds, on two phones: 390 x
 844 at ratio 3 and 360 x 740 at 2.625.
