@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Each layer compiles with its own include folder and those of the layers
-# it links. A header of its own, or of a layer it links, is found. A header
+# Each layer compiles with the include folders the build gives it: its own
+# and those of every library it links. The table below says what each layer
+# is meant to see; each probe is compiled with the build's real folders.
+# A header of its own, or of a layer it is meant to link, is found. A header
 # of a layer above it, or beside it, is not found, so such an include fails
-# to build.
-#   upward_includes.sh CXX LAYERS_FOLDER
+# to build; a link the build gains that the table does not allow shows as a
+# header found. The front end is a layer too: it sees the services and all
+# below them, and no header of the game.
+#   upward_includes.sh CXX INCLUDES_FOLDER
+# INCLUDES_FOLDER holds a file per layer library, named after it, with that
+# library's include folders one a line, as the build writes them.
 set -euo pipefail
 cxx=$1
-folder=$(realpath "$2")
+includes=$(realpath "$2")
 # Away from the sources, where a quoted include would find them anyway.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
-# Each layer: its library, one of its headers, and the libraries it sees
-# (itself and those it links).
+# Each layer: its library, one of its headers, and the libraries it is meant
+# to see (itself and those it links).
 layers=(
   "pintu_raster gui/raster/Bitmap.h pintu_raster"
   "pintu_rules board/Rules.h pintu_rules pintu_raster"
@@ -21,13 +27,28 @@ layers=(
   "pintu_pictures gui/pictures/PictureSquare.h pintu_pictures pintu_form pintu_raster"
   "pintu_services gui/services/PictureFiles.h pintu_services pintu_pictures pintu_texts pintu_form pintu_raster"
   "pintu_game window/Source.h pintu_game pintu_rules pintu_services pintu_pictures pintu_texts pintu_form pintu_raster"
+  "pintu_qt gui/qt/FrameFit.h pintu_qt pintu_services pintu_pictures pintu_texts pintu_form pintu_raster"
 )
+# A build without a front end (no Qt found, or the Qt program turned off)
+# has no row for it to check.
+front_ends=(pintu_qt)
 failed=0
 total=0
 for layer in "${layers[@]}"; do
   read -r -a row <<<"$layer"
+  if [ ! -f "$includes/${row[0]}" ]; then
+    if [[ " ${front_ends[*]} " == *" ${row[0]} "* ]]; then
+      echo "${row[0]} is not in this build: its row is not checked"
+      continue
+    fi
+    echo "FAILED: the build wrote no include folders for ${row[0]}"
+    failed=$((failed + 1))
+    continue
+  fi
   seen=()
-  for library in "${row[@]:2}"; do seen+=(-I "$folder/$library"); done
+  while IFS= read -r include; do
+    [ -z "$include" ] || seen+=(-I "$include")
+  done <"$includes/${row[0]}"
   for other in "${layers[@]}"; do
     read -r -a target <<<"$other"
     header=${target[1]}
