@@ -53,19 +53,27 @@ check() {  # what was just done
   fi
 }
 
-# The blank-tile control, every pixel of it, when the caller sets face_at
-# to a client place "x y" (logical) that no control covers: the model's
-# tile at the control's top-left corner, cut to the control, and the
-# window's face, as shown at face_at, wherever the tile does not reach (all
-# of it before there is a tile).
-check_tile_control() {  # what was just done
-  local face_x face_y control=$((105 * scale))
+# The window's face as the screen shows it at face_at, a client place
+# "x y" (logical) that no control covers: #RRGGBB.
+face_on_screen() {
+  local face_x face_y
   read -r face_x face_y <<<"$face_at"
-  import -window root -crop "1x1+$((origin_x + face_x * scale))+$((origin_y + face_y * scale))" +repage "$work/face.png"
+  import -window root -crop "1x1+$((origin_x + face_x * scale))+$((origin_y + face_y * scale))" +repage \
+    -depth 8 -format '#%[hex:p{0,0}]' info:
+}
+
+# The blank-tile control, every pixel of it, when the caller sets face_at:
+# the model's tile at the control's top-left corner, cut to the control,
+# and the window's face, as shown at face_at, wherever the tile does not
+# reach (all of it before there is a tile), so that a smaller tile must not
+# leave a larger one's pixels behind.
+check_tile_control() {  # what was just done
+  local control=$((105 * scale)) face
+  face=$(face_on_screen)
   if [ -f "$work/tile.bmp" ]; then
-    convert "$work/face.png" -scale "${control}x$control!" "$work/tile.bmp" -composite "$work/control.bmp"
+    convert -size "${control}x$control" "xc:$face" "$work/tile.bmp" -composite "$work/control.bmp"
   else
-    convert "$work/face.png" -scale "${control}x$control!" "$work/control.bmp"
+    convert -size "${control}x$control" "xc:$face" "$work/control.bmp"
   fi
   expect_shown "$work/control.bmp" 408 136 105 105 "blank-tile control" "$1" tile
 }
