@@ -87,7 +87,7 @@ else
 fi
 
 source "$here/../support/board_checks.sh"
-face_at="600 300"  # the window's face, right of the controls: every check compares the whole blank-tile control
+face_at="600 300"  # the window's face, right of the controls
 
 # Sizes are picked as a player does: the list opened with the mouse, the
 # keys to the item, then Return. item is the list's current item.

@@ -1,9 +1,10 @@
 # Sourced by the end-to-end tests: checks of the board on the screen against
 # the model, and real input, in a window whose client area's top-left corner
 # is at (origin_x, origin_y). The caller sets work, model_render, scale (the
-# screen's device pixels to a logical one) and shots (where failures go),
-# and adds each action to the model's list, actions; model_render is the
-# model's command, an array (the program, after what runs it).
+# screen's device pixels to a logical one), shots (where failures go) and
+# face_at (a client place "x y", logical, that no control covers), and adds
+# each action to the model's list, actions; model_render is the model's
+# command, an array (the program, after what runs it).
 source "$(dirname "${BASH_SOURCE[0]}")/expect.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/expected_texts.sh"
 actions=()
@@ -43,18 +44,10 @@ check() {  # what was just done
   rm -f "$work/tile.bmp"
   "${model_render[@]}" "$work/board.bmp" "$work/tile.bmp" detail "$scale" "${actions[@]}"
   expect_shown "$work/board.bmp" 24 24 360 360 board "$1" board
-  if [ -n "${face_at:-}" ]; then
-    check_tile_control "$1"
-  elif [ -f "$work/tile.bmp" ]; then
-    local side
-    side=$(($(identify -format '%w' "$work/tile.bmp") / scale))
-    [ "$side" -gt 105 ] && side=105
-    expect_shown "$work/tile.bmp" 408 136 "$side" "$side" "blank tile" "$1"
-  fi
+  check_tile_control "$1"
 }
 
-# The window's face as the screen shows it at face_at, a client place
-# "x y" (logical) that no control covers: #RRGGBB.
+# The window's face as the screen shows it at face_at: #RRGGBB.
 face_on_screen() {
   local face_x face_y
   read -r face_x face_y <<<"$face_at"
@@ -62,11 +55,11 @@ face_on_screen() {
     -depth 8 -format '#%[hex:p{0,0}]' info:
 }
 
-# The blank-tile control, every pixel of it, when the caller sets face_at:
-# the model's tile at the control's top-left corner, cut to the control,
-# and the window's face, as shown at face_at, wherever the tile does not
-# reach (all of it before there is a tile), so that a smaller tile must not
-# leave a larger one's pixels behind.
+# The blank-tile control, every pixel of it: the model's tile at the
+# control's top-left corner, cut to the control, and the window's face, as
+# shown at face_at, wherever the tile does not reach (all of it before there
+# is a tile), so that a smaller tile must not leave a larger one's pixels
+# behind.
 check_tile_control() {  # what was just done
   local control=$((105 * scale)) face
   face=$(face_on_screen)

@@ -25,7 +25,7 @@ source "$here/wine.sh"
 make_wine_prefix "$work/wine" "$dpi"
 
 source "$here/../support/board_checks.sh"
-face_at="600 300"  # the form's face, right of the controls: every check compares the whole blank-tile control
+face_at="600 300"  # the form's face, right of the controls
 
 # Starts the program with ARGS and finds its window. Without a window
 # manager, Wine's X window is the client area.
