@@ -13,7 +13,7 @@ import io
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 from PIL import Image  # noqa: E402
 from selenium.webdriver.support.ui import Select  # noqa: E402

@@ -87,7 +87,7 @@ else
 fi
 
 source "$here/../support/board_checks.sh"
-face_at="600 300"  # the window's face, right of the controls: every check compares the whole blank-tile control
+face_at="600 300"  # the window's face, right of the controls
 
 # Sizes are picked as a player does: the list opened with the mouse, the
 # keys to the item, then Return. item is the list's current item.
@@ -175,9 +175,8 @@ XDG_CONFIG_HOME=$work/dark XDG_CONFIG_DIRS=$work/dark KDEHOME=$work/dark XDG_CUR
 actions=()
 item=0
 check "start-up in a dark theme"
-expect "in a dark theme the window's face is the theme's" \
-  [ "$(convert "$work/face.png" -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:)" \
-    = "32,34,37" ]
+face=$(face_on_screen)
+expect "in a dark theme the window's face is the theme's (the screen shows $face)" [ "$face" = "#202225" ]
 start_game
 pick_size 6
 start_game

@@ -8,9 +8,11 @@ set -uo pipefail
 pintu=$1
 failed=0
 source "$(dirname "$0")/../support/expected_texts.sh"
-traditional=$(expected_text zh_TW.usage)
-simplified=$(expected_text zh_CN.usage)
-two_pictures=$(expected_text zh_TW.two_pictures)
+# This test carries on past a failed check, to report them all; a missing
+# expected text, though, stops it where it is looked up.
+traditional=$(expected_text zh_TW.usage) || exit 1
+simplified=$(expected_text zh_CN.usage) || exit 1
+two_pictures=$(expected_text zh_TW.two_pictures) || exit 1
 english='Usage: pintu [options] [picture]'
 check() {  # ENVIRONMENT... -- EXPECTED: the help's first line
   local environment=()
@@ -45,7 +47,7 @@ check -- "$english"
 mistake=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" a.png b.png 2>&1 >/dev/null | head -n 1)
 [ "$mistake" = "$two_pictures" ] || { echo "FAIL: the mistake: '$mistake'"; failed=1; }
 # The rest of the help lines up its columns, wide characters counted twice.
-picture_row=$(expected_text zh_TW.picture_row)
+picture_row=$(expected_text zh_TW.picture_row) || exit 1
 row=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_TW.UTF-8 "$pintu" --help | grep -F "${picture_row%%]*}] ")
 [ "$row" = "$picture_row" ] || { echo "FAIL: the argument's row: '$row'"; failed=1; }
 # Under a locale of another character set than UTF-8 (Debian's zh_TW is

@@ -1,9 +1,10 @@
 # Sourced by the end-to-end tests: checks of the board on the screen against
 # the model, and real input, in a window whose client area's top-left corner
 # is at (origin_x, origin_y). The caller sets work, model_render, scale (the
-# screen's device pixels to a logical one) and shots (where failures go),
-# and adds each action to the model's list, actions; model_render is the
-# model's command, an array (the program, after what runs it).
+# screen's device pixels to a logical one), shots (where failures go) and
+# face_at (a client place "x y", logical, that no control covers), and adds
+# each action to the model's list, actions; model_render is the model's
+# command, an array (the program, after what runs it).
 source "$(dirname "${BASH_SOURCE[0]}")/expect.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/expected_texts.sh"
 actions=()
@@ -43,29 +44,29 @@ check() {  # what was just done
   rm -f "$work/tile.bmp"
   "${model_render[@]}" "$work/board.bmp" "$work/tile.bmp" detail "$scale" "${actions[@]}"
   expect_shown "$work/board.bmp" 24 24 360 360 board "$1" board
-  if [ -n "${face_at:-}" ]; then
-    check_tile_control "$1"
-  elif [ -f "$work/tile.bmp" ]; then
-    local side
-    side=$(($(identify -format '%w' "$work/tile.bmp") / scale))
-    [ "$side" -gt 105 ] && side=105
-    expect_shown "$work/tile.bmp" 408 136 "$side" "$side" "blank tile" "$1"
-  fi
+  check_tile_control "$1"
 }
 
-# The blank-tile control, every pixel of it, when the caller sets face_at
-# to a client place "x y" (logical) that no control covers: the model's
-# tile at the control's top-left corner, cut to the control, and the
-# window's face, as shown at face_at, wherever the tile does not reach (all
-# of it before there is a tile).
-check_tile_control() {  # what was just done
-  local face_x face_y control=$((105 * scale))
+# The window's face as the screen shows it at face_at: #RRGGBB.
+face_on_screen() {
+  local face_x face_y
   read -r face_x face_y <<<"$face_at"
-  import -window root -crop "1x1+$((origin_x + face_x * scale))+$((origin_y + face_y * scale))" +repage "$work/face.png"
+  import -window root -crop "1x1+$((origin_x + face_x * scale))+$((origin_y + face_y * scale))" +repage \
+    -depth 8 -format '#%[hex:p{0,0}]' info:
+}
+
+# The blank-tile control, every pixel of it: the model's tile at the
+# control's top-left corner, cut to the control, and the window's face, as
+# shown at face_at, wherever the tile does not reach (all of it before there
+# is a tile), so that a smaller tile must not leave a larger one's pixels
+# behind.
+check_tile_control() {  # what was just done
+  local control=$((105 * scale)) face
+  face=$(face_on_screen)
   if [ -f "$work/tile.bmp" ]; then
-    convert "$work/face.png" -scale "${control}x$control!" "$work/tile.bmp" -composite "$work/control.bmp"
+    convert -size "${control}x$control" "xc:$face" "$work/tile.bmp" -composite "$work/control.bmp"
   else
-    convert "$work/face.png" -scale "${control}x$control!" "$work/control.bmp"
+    convert -size "${control}x$control" "xc:$face" "$work/control.bmp"
   fi
   expect_shown "$work/control.bmp" 408 136 105 105 "blank-tile control" "$1" tile
 }

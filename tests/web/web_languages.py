@@ -52,7 +52,7 @@ def in_chinese(language, lang):
         "description": said("before_start"),
         "blank": said("blank_tile"),
         "size": said("grid_size"),
-        "open": said("open_dialog") + "…",
+        "open": said("open_button"),
         "title": expected_text("caption"),
         "refusal": said("not_a_picture").replace("%s", BAD_NAME),
         "cut": said("cut_short").replace("%s", CUT_NAME),

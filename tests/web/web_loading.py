@@ -25,6 +25,8 @@ from PIL import Image
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
 import web_host  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from expected_texts import expected_text  # noqa: E402
 
 folder, node, model_render = sys.argv[1:4]
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -32,11 +34,12 @@ model = h.Model(node, model_render, served=folder)
 SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "icons"] + sorted(
     name for name in os.listdir(folder) if name.startswith("puzzle-"))
 
-WAITING = {"en": "The game is on its way…", "zh-TW": "遊戲載入中…", "zh-CN": "游戏加载中…"}
+WAITING = {"en": "The game is on its way…", "zh-TW": expected_text("zh_TW.loading"),
+           "zh-CN": expected_text("zh_CN.loading")}
 FAILED = {
     "en": ("The game could not be downloaded. Check the connection, then try again.", "Try again"),
-    "zh-TW": ("無法下載遊戲。請檢查網路連線，然後再試一次。", "再試一次"),
-    "zh-CN": ("无法下载游戏。请检查网络连接，然后重试。", "重试"),
+    "zh-TW": (expected_text("zh_TW.download_failed"), expected_text("zh_TW.try_again")),
+    "zh-CN": (expected_text("zh_CN.download_failed"), expected_text("zh_CN.try_again")),
 }
 
 

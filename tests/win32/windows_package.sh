@@ -125,16 +125,19 @@ expect "the zip's files have fixed modes ($modes)" \
 mkdir "$work/unpacked"
 unzip -q "$zip" -d "$work/unpacked"
 bom=$'\xef\xbb\xbf'
+english_title="$(expected_text product) VERSION, a sliding picture puzzle for Windows 10 and 11"
+traditional_title=$(expected_text zh_TW.zip_readme_title)
+simplified_title=$(expected_text zh_CN.zip_readme_title)
 while IFS='|' read -r file title; do
   text=$work/unpacked/$file
   first=$( { head -n1 "$text" 2>/dev/null || true; } | tr -d '\r')
   expect "$file opens with its title, in its language (it says: ${first#"$bom"})" \
     [ "$first" = "$bom${title/VERSION/$version}" ]
   expect "$file ends its lines as Windows does" eval '[ -s "$text" ] && ! grep -qv $'"'"'\r$'"'"' "$text"'
-done <<'ROWS'
-README.txt|拼圖 (Pintu) VERSION, a sliding picture puzzle for Windows 10 and 11
-README.zh_TW.txt|拼圖 (Pintu) VERSION：Windows 10 與 11 的滑動拼圖遊戲
-README.zh_CN.txt|拼图 (Pintu) VERSION：适用于 Windows 10 和 11 的滑块拼图游戏
+done <<ROWS
+README.txt|$english_title
+README.zh_TW.txt|$traditional_title
+README.zh_CN.txt|$simplified_title
 ROWS
 
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures checks failed"; exit 1; }

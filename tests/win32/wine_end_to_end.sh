@@ -25,6 +25,7 @@ source "$here/wine.sh"
 make_wine_prefix "$work/wine" "$dpi"
 
 source "$here/../support/board_checks.sh"
+face_at="600 300"  # the form's face, right of the controls
 
 # Starts the program with ARGS and finds its window. Without a window
 # manager, Wine's X window is the client area.
@@ -64,36 +65,6 @@ sys.exit(1)
 PY
 }
 
-# The form's face as the screen shows it, at a spot of the client area
-# where no control is: #RRGGBB.
-face_on_screen() {
-  import -window root -crop "1x1+$((origin_x + 600 * scale))+$((origin_y + 300 * scale))" +repage \
-    -depth 8 -format '#%[hex:p{0,0}]' info:
-}
-
-# Every pixel of the blank-tile control (105 x 105 at (408, 136)) against
-# the model: its tile at the control's top-left corner, cut to the
-# control, and the form's face wherever the tile does not reach, so that
-# a smaller tile must not leave a larger one's pixels behind.
-check_tile_area() {  # what was just done
-  local side=$((105 * scale)) want=$work/tile-area.png
-  local face
-  face=$(face_on_screen)
-  if [ -f "$work/tile.bmp" ]; then
-    convert -size "${side}x$side" "xc:$face" "$work/tile.bmp" -composite -crop "${side}x$side+0+0" +repage "$want"
-  else
-    convert -size "${side}x$side" "xc:$face" "$want"
-  fi
-  step=$((step + 1))
-  expect_shown "$want" 408 136 105 105 "the whole blank-tile control" "$1" tile-area
-}
-
-# The board and the whole blank-tile control, after what was just done.
-checks() {
-  check "$1"
-  check_tile_area "$1"
-}
-
 # Picks list entry ITEM as a player does: the list opened with the mouse,
 # the entry found from the top with the keyboard, and taken with Return.
 pick_size() {  # item
@@ -118,24 +89,24 @@ if [ "$dpi" = 96 ]; then
   placed() { [ "$x" = 316 ] && [ "$width" = 757 ] && [ $((y + height)) = 868 ] && [ "$y" -gt 172 ]; }
   expect "the window is 765 x 700 at (312, 172) (X has $width x $height at ($x, $y))" placed
 fi
-checks "start-up"
+check "start-up"
 
 # Pick "8 x 8": open the list with the mouse, then four entries down and Return.
 click 100 410
 expect "the list opens" [ -n "$(wine_popup "$window")" ]
 xdotool key Down Down Down Down Return
 actions+=(size 4)
-checks "picking 8 x 8"
+check "picking 8 x 8"
 
-play_start_presses_and_keys checks
+play_start_presses_and_keys check
 
 # A 120 x 120 tile, shown cut to 105, then one of 36 x 36.
 pick_size 0
 start_game
-checks "3 x 3 and Start"
+check "3 x 3 and Start"
 pick_size 6
 start_game
-checks "10 x 10 and Start"
+check "10 x 10 and Start"
 stop_wine
 
 # A move before any Start makes a fresh black tile of the control's
@@ -143,11 +114,11 @@ stop_wine
 actions=()
 start_wine
 press 180 60
-checks "a move before any Start"
+check "a move before any Start"
 for item in 1 3 4; do
   pick_size "$item"
   start_game
-  checks "size entry $item and Start"
+  check "size entry $item and Start"
 done
 
 # Random play with real input: sizes, Starts, presses and arrow keys;
@@ -175,7 +146,7 @@ for turn in $(seq 24); do
     xdotool key "$key"
     actions+=(key "${key:0:1}")
   fi
-  checks "random play, turn $turn"
+  check "random play, turn $turn"
 done
 stop_wine
 
@@ -204,11 +175,11 @@ for _ in $(seq 30); do
   sleep 0.1
 done
 expect "the form's face is the dark theme's (the screen shows $face)" [ "$face" = "#202225" ]
-checks "start-up in a dark theme"
+check "start-up in a dark theme"
 for item in 0 6; do
   pick_size "$item"
   start_game
-  checks "size entry $item and Start in a dark theme"
+  check "size entry $item and Start in a dark theme"
 done
 stop_wine
 

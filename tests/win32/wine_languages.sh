@@ -26,9 +26,14 @@ program=$(wine winepath -w "$pintu" 2>/dev/null | tr -d '\r')
 
 # The locale Wine starts in, the catalogue it should choose, and what
 # --help then says first and where its options begin, as a reader expects
-# them.
-traditional="$(expected_text zh_TW.usage)|$(expected_text zh_TW.options)"
-simplified="$(expected_text zh_CN.usage)|$(expected_text zh_CN.options)"
+# them. Each text is looked up alone, so that a missing one stops the test
+# (an assignment fails only as its last command substitution does).
+traditional_usage=$(expected_text zh_TW.usage)
+traditional_options=$(expected_text zh_TW.options)
+simplified_usage=$(expected_text zh_CN.usage)
+simplified_options=$(expected_text zh_CN.options)
+traditional="$traditional_usage|$traditional_options"
+simplified="$simplified_usage|$simplified_options"
 rows=(
   "en_US.UTF-8||Usage: pintu [options] [picture]|Options:"
   "zh_TW.UTF-8|zh_TW|$traditional"
