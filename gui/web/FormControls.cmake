@@ -1,21 +1,35 @@
-# The form as the window's description gives it, for the page to show
-# before the program arrives. CONTROLS is JSON: whether the form takes
-# files, and each control's name, kind, place and size, whether it is shown
-# and takes the keyboard, and a list's items or a button's caption. WIDTH
-# and HEIGHT are the form's size, and BOARD_SIDE is the board's (Image1's)
-# width, which the page needs to choose the puzzle's picture for the pixels
-# the board will cover.
-#   form_controls(DESCRIPTION CONTROLS WIDTH HEIGHT BOARD_SIDE)
+# The form as the window's description gives it, and the names its source
+# gives the controls for assistive technology, for the page to show before
+# the program arrives. CONTROLS is JSON: whether the form takes files, and
+# each control's name, kind, place and size, whether it is shown and takes
+# the keyboard, a list's items or a button's caption, and the label the
+# source gives it, in English. LABELS lists those labels, for the page to
+# carry their translations. WIDTH and HEIGHT are the form's size, and
+# BOARD_SIDE is the board's (Image1's) width, which the page needs to
+# choose the puzzle's picture for the pixels the board will cover.
+#   form_controls(DESCRIPTION SOURCE CONTROLS WIDTH HEIGHT BOARD_SIDE LABELS)
 # It reads only the description's simple shape: "object NAME: TKIND" at the
-# form's indent, one property a line below it, and a list's items one a line.
-# A list or a caption it cannot read this way fails the build, naming the
+# form's indent, one property a line below it, and a list's items one a line;
+# and the source's "NAME->AccessibleName = _("...");", one a line. A list, a
+# caption or a name it cannot read this way fails the build, naming the
 # line, and so does a description without the form's size or the board.
 # A script run alone has the oldest policies, under which a quoted word in
 # an if() is read as the name of a variable where one has that name: the
 # function keeps the newer rule, and its includer's policies stay as they were.
 cmake_policy(PUSH)
 cmake_policy(SET CMP0054 NEW)
-function(form_controls description out out_width out_height out_board_side)
+function(form_controls description source out out_width out_height out_board_side out_labels)
+  file(STRINGS "${source}" named REGEX "AccessibleName =" ENCODING UTF-8)
+  set(labels "")
+  foreach(line IN LISTS named)
+    # A quote, a backslash, a '<' or a ';' would need escaping in the
+    # page, or in CMake's lists.
+    if(NOT line MATCHES "^ *([A-Za-z0-9_]+)->AccessibleName = _\\(\"([^\"\\\\<;]+)\"\\);$")
+      message(FATAL_ERROR "${source}: expected NAME->AccessibleName = _(\"...\"); not \"${line}\"")
+    endif()
+    set(label_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+    list(APPEND labels "${CMAKE_MATCH_2}")
+  endforeach()
   file(STRINGS "${description}" lines ENCODING UTF-8)
   set(controls "")
   set(control "")
@@ -47,6 +61,9 @@ function(form_controls description out out_width out_height out_board_side)
       string(TOLOWER "form_${CMAKE_MATCH_1}" name)
       set(${name} "${CMAKE_MATCH_2}")
     elseif(line STREQUAL "  end" AND control)
+      if(DEFINED label_${control_name})
+        string(APPEND control ", \"label\": \"${label_${control_name}}\"")
+      endif()
       if(controls)
         string(APPEND controls ", ")
       endif()
@@ -89,5 +106,6 @@ function(form_controls description out out_width out_height out_board_side)
   set(${out_width} "${form_width}" PARENT_SCOPE)
   set(${out_height} "${form_height}" PARENT_SCOPE)
   set(${out_board_side} "${board}" PARENT_SCOPE)
+  set(${out_labels} "${labels}" PARENT_SCOPE)
 endfunction()
 cmake_policy(POP)
