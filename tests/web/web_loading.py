@@ -182,7 +182,8 @@ try:
     # was: it opens the file itself, so that one must be cancelled too.
     for kind in ("dragover", "drop"):
         kept = driver.execute_script(
-            "const e = new DragEvent(arguments[0], {bubbles: true, cancelable: true, dataTransfer: new DataTransfer()});"
+            "const e = new DragEvent(arguments[0],"
+            "  {bubbles: true, cancelable: true, dataTransfer: new DataTransfer()});"
             "document.getElementById('Image1').dispatchEvent(e); return e.defaultPrevented", kind)
         h.check(f"the program on its way: a picture dropped is not opened in the game's place ({kind} cancelled)",
                 kept, kept)
