@@ -77,10 +77,6 @@ EMSCRIPTEN_KEEPALIVE const char* pintu_web_chosen_language(const char* tags) {
   return chosen.c_str();
 }
 
-// The detail the program gives a screen of |ratio|, for the page's tests
-// to hold the page's own copy of the rule to.
-EMSCRIPTEN_KEEPALIVE int pintu_web_detail_for_ratio(double ratio) { return DetailForRatio(ratio); }
-
 EMSCRIPTEN_KEEPALIVE void pintu_web_device_size(int id, int width, int height, double ratio) {
   if (FormPage* page = FormPage::Current()) page->UseDeviceSize(id, width, height, ratio);
 }

@@ -1,22 +1,26 @@
 # Writes the page, OUTPUT, from its template, PAGE, with its style and
 # scripts in it: page.css, page.js and the program's glue, PROGRAM, made
 # with the program, WASM, whose digest names the build in the program's
-# address. The form's size and the board's side (FORM_WIDTH, FORM_HEIGHT,
-# BOARD_SIDE) go in too, and the texts page.js marks N_('...'), in each
-# language of PO/LINGUAS, for the page to show before the program is here,
-# the module of the screen's detail rule, DETAIL_RULE, in hexadecimal, and
-# the form's controls as the window's description, WINDOW, lists them.
-#   cmake -DPAGE=... -DPROGRAM=... -DWASM=... -DOUTPUT=... -DFORM_WIDTH=... -DFORM_HEIGHT=...
-#         -DBOARD_SIDE=... -DPO=... -DDETAIL_RULE=... -DWINDOW=... -P InlinePage.cmake
+# address. The texts page.js marks N_('...') go in too, in each language
+# of PO/LINGUAS, for the page to show before the program is here, the
+# module of the screen's detail rule, DETAIL_RULE, in hexadecimal, and the
+# form's size, the board's side and the form's controls as the window's
+# description, WINDOW, gives them, labelled as its source, WINDOW_SOURCE,
+# names them.
+#   cmake -DPAGE=... -DPROGRAM=... -DWASM=... -DOUTPUT=... -DPO=... -DDETAIL_RULE=... -DWINDOW=...
+#         -DWINDOW_SOURCE=... -P InlinePage.cmake
 get_filename_component(folder "${PAGE}" DIRECTORY)
 file(READ "${folder}/page.css" PAGE_CSS)
 file(READ "${folder}/page.js" PAGE_JS)
 file(READ "${PROGRAM}" PROGRAM_JS)
 file(SHA256 "${WASM}" PROGRAM_HASH)
 file(READ "${DETAIL_RULE}" DETAIL_RULE_HEX HEX)
+include("${CMAKE_CURRENT_LIST_DIR}/FormControls.cmake")
+form_controls("${WINDOW}" "${WINDOW_SOURCE}" FORM_CONTROLS FORM_WIDTH FORM_HEIGHT BOARD_SIDE FORM_LABELS)
 # An element's text ends at the first end tag of its kind the parser meets,
 # wherever it is, and a script's may hide in a comment: none may hold one.
-foreach(part PAGE_CSS:</style PAGE_JS:</script PAGE_JS:<!-- PROGRAM_JS:</script PROGRAM_JS:<!--)
+foreach(part PAGE_CSS:</style PAGE_JS:</script PAGE_JS:<!-- PROGRAM_JS:</script PROGRAM_JS:<!-- FORM_CONTROLS:</script
+             FORM_CONTROLS:<!--)
   string(REPLACE ":" ";" part "${part}")
   list(GET part 0 name)
   list(GET part 1 tag)
@@ -27,19 +31,22 @@ foreach(part PAGE_CSS:</style PAGE_JS:</script PAGE_JS:<!-- PROGRAM_JS:</script 
   endif()
 endforeach()
 
-# The page's own texts, as JSON: {"zh_TW": {"English": "translation"}}.
+# The page's own texts, as JSON: {"zh_TW": {"English": "translation"}}:
+# those page.js marks, and the labels of the form's controls.
 # A catalogue is written with --no-wrap, so that each message is one line.
 string(REGEX MATCHALL "N_\\('[^']+'\\)" marked "${PAGE_JS}")
+list(TRANSFORM marked REPLACE "^N_\\('(.*)'\\)$" "\\1")
+list(APPEND marked ${FORM_LABELS})
+list(REMOVE_DUPLICATES marked)
 file(STRINGS "${PO}/LINGUAS" languages REGEX "^[^#]")
 string(REGEX MATCHALL "[^ \t;]+" languages "${languages}")
 set(PAGE_TEXTS "")
 foreach(language ${languages})
   file(READ "${PO}/${language}.po" catalogue)
   set(texts "")
-  foreach(mark ${marked})
-    string(REGEX REPLACE "^N_\\('(.*)'\\)$" "\\1" text "${mark}")
+  foreach(text ${marked})
     if(text MATCHES "[\"\\\\<;]")
-      message(FATAL_ERROR "page.js: N_('${text}') holds a character the page's texts may not")
+      message(FATAL_ERROR "The page's text '${text}' holds a character the page's texts may not")
     endif()
     string(FIND "${catalogue}" "\nmsgid \"${text}\"\nmsgstr \"" at)
     if(at EQUAL -1)
@@ -64,9 +71,6 @@ foreach(language ${languages})
   string(APPEND PAGE_TEXTS "\"${language}\": {${texts}}")
 endforeach()
 set(PAGE_TEXTS "{${PAGE_TEXTS}}")
-
-include("${CMAKE_CURRENT_LIST_DIR}/FormControls.cmake")
-form_controls("${WINDOW}" FORM_CONTROLS)
 
 # The SHA-256 digest of |text| in base64, as a Content-Security-Policy
 # names an inline part by it.

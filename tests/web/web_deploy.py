@@ -127,18 +127,31 @@ def settled(driver, build):
     return h.check(f"the service worker keeps build {build}'s page and program", False, kept(driver))
 
 
-def visit(driver, host, what, want=None):
-    """A visit, which must run a pair, of build |want| if named; a visit
-    that says the game did not come is tried again, once."""
+def visit(driver, host, what, want=None, after_deploy=False):
+    """A visit, which must run a pair, of build |want| if named. A visit
+    |after_deploy|, during or just after a new build goes up, may say that
+    the game did not come, and is then tried again, once; any other visit
+    must run at once."""
     driver.get(host.url)
     got = running(driver)
-    if got and got[1] is None:
+    if after_deploy and got and got[1] is None:
         h.console_problems(driver)  # the failure is meant
         driver.find_element("id", "try-again").click()
         got = running(driver)
     ok = got is not None and got[0] == got[1] and (want is None or got[0] == want)
     h.check(f"{what}: the page and its program are of one build" + (f", {want}" if want else ""), ok, got)
     return got
+
+
+def until_served(host, address, what):
+    """Waits until the host has served |address|, as a request behind the
+    page's back makes it."""
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        if any(path == address for path, _ in host.files):
+            return True
+        time.sleep(0.05)
+    return h.check(what, False, [path for path, _ in host.files])
 
 
 def fresh():
@@ -155,7 +168,7 @@ try:
     driver.execute_async_script("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
     settled(driver, "A")
     deploy(BUILDS["B"][0], served)
-    visit(driver, host, "the visit after the new build is up")
+    visit(driver, host, "the visit after the new build is up", after_deploy=True)
     settled(driver, "B")
     visit(driver, host, "the next visit", "B")
 finally:
@@ -191,10 +204,14 @@ try:
     driver.execute_async_script("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
     settled(driver, "A")
     deploy(BUILDS["B"][0], served, ["index.html"])
-    visit(driver, host, "the visit with the new page up and the old program")
-    time.sleep(1)  # the service worker's look at the host behind the visit
+    visit(driver, host, "the visit with the new page up and the old program", after_deploy=True)
+    # Behind the visit the service worker looks at the host: it finds the
+    # new page and asks for the program that page names, which the host
+    # still gives as the old one. The rest of the build goes up after.
+    until_served(host, f"/pintu.wasm?build={BUILDS['B'][1]}",
+           "the service worker asks for the new page's program behind the visit")
     deploy(BUILDS["B"][0], served)
-    visit(driver, host, "the visit after the whole new build is up")
+    visit(driver, host, "the visit after the whole new build is up", after_deploy=True)
     settled(driver, "B")
     visit(driver, host, "the next visit", "B")
 finally:

@@ -181,11 +181,15 @@ try:
     h.check("the program on its way: the sign is where the board will be", sign == board, (sign, board))
     early = controls(driver)
     # A picture dropped now would have the browser open it in the game's
-    # place.
-    kept = driver.execute_script(
-        "const drop = new DragEvent('drop', {bubbles: true, cancelable: true, dataTransfer: new DataTransfer()});"
-        "document.getElementById('Image1').dispatchEvent(drop); return drop.defaultPrevented")
-    h.check("the program on its way: a picture dropped is not opened in the game's place", kept, kept)
+    # place. A browser drops nothing on a page that left the dragover as it
+    # was: it opens the file itself, so that one must be cancelled too.
+    for kind in ("dragover", "drop"):
+        kept = driver.execute_script(
+            "const e = new DragEvent(arguments[0],"
+            "  {bubbles: true, cancelable: true, dataTransfer: new DataTransfer()});"
+            "document.getElementById('Image1').dispatchEvent(e); return e.defaultPrevented", kind)
+        h.check(f"the program on its way: a picture dropped is not opened in the game's place ({kind} cancelled)",
+                kept, kept)
     host.release()
     now = wait_for(driver, lambda s: s["ready"])
     h.check("the program arrived: the sign is gone and the game is ready", now["ready"] and not now["shown"], now)

@@ -9,15 +9,19 @@ server stopped.
     web_page.py BUILD_WEB NODE MODEL_RENDER_JS
 """
 import io
+import math
 import os
+import re
 import sys
 import time
+from fractions import Fraction
 
 import numpy
 from PIL import Image
 
 sys.dont_write_bytecode = True  # no cache of the harness in the source tree
 import web_harness as h  # noqa: E402
+import web_host  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from expected_texts import expected_text  # noqa: E402
 
@@ -119,19 +123,35 @@ try:
         "s.textContent = 'window.injected = true';"
         "document.body.append(s); setTimeout(() => done(!window.injected), 100);"))
     driver.get_log("browser")
-    # Before the program is here the page chooses the puzzle's picture by the
-    # detail rule it carries, built alone from the program's source: it must
-    # be the program's, at the ratios of zooms and screens as a browser
-    # reports them, in single precision, a rounding step past a whole one,
-    # and past the finest detail.
-    untied = driver.execute_script(
-        "const untied = []; const rule = detailRule();"
-        "const ratios = [0.75, 0.9, 1, 1.0000001, 1.1, 1.25, 1.5, 1.75, 2, 2.2, 2.5, 3, 3.3, 4, 5];"
-        "for (const ratio of ratios.flatMap((r) => [r, Math.fround(r)]))"
-        "  if (rule.pintu_detail_for_ratio(ratio) !== Module._pintu_web_detail_for_ratio(ratio))"
-        "    untied.push(ratio);"
-        "return untied;")
-    h.check("the page's detail rule is the program's", not untied, untied)
+    # Before the program is here the page chooses the puzzle's picture for
+    # the board's detail. What it asks the host for, at the ratios of zooms
+    # and phones, is held to a model of the test's own: the board covers its
+    # side of 360 CSS pixels, or the screen's narrower side where that is
+    # less, at the ratio, rounded up to whole device pixels; the detail is
+    # those over 360, rounded up, and at most 3, the finest picture there is.
+    for name, case_ratio, width, height, mobile in [
+            ("at 100 %", "1", 800, 760, False),
+            ("at 125 %", "1.25", 800, 760, False),
+            ("at 150 %", "1.5", 800, 760, False),
+            ("at 200 %, exactly twice the board", "2", 800, 760, False),
+            ("on a phone of ratio 2.625", "2.625", 412, 915, True),
+            ("at 300 %", "3", 800, 760, False),
+            ("at 350 %, past the finest picture", "3.5", 800, 760, False),
+            # The board is shrunk to a screen narrower than it.
+            ("on a phone of ratio 3 narrower than the board", "3", 240, 520, True)]:
+        shown = min(360, width, height)
+        device = math.ceil(Fraction(case_ratio) * shown)
+        want = min(math.ceil(Fraction(device, 360)), 3)
+        host = web_host.Host(folder)
+        asked_for = h.chromium(float(case_ratio), width, height, mobile)
+        try:
+            ready = h.open_page(asked_for, host.url)
+            got = sorted({path for path, _ in host.files if re.fullmatch(r"/puzzle-\d\.webp", path)})
+            h.check(f"{name}: the page asks for the puzzle at detail {want} alone",
+                    ready and got == [f"/puzzle-{want}.webp"], (ready, got))
+        finally:
+            asked_for.quit()
+            host.stop()
     # main leaves with the runtime alive, and nothing it threw shows.
     h.check("no dialog at the start", refusal_shown() is None, refusal_shown())
     manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})

@@ -834,10 +834,6 @@ const pintuPage = (() => {
     if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0))) e.preventDefault();
   });
 
-  // The names the program gives the form's pictures and list, among the
-  // page's own texts (the page's tests hold the two together).
-  const earlyLabels = {Image1: N_('Puzzle board'), Image3: N_('Blank tile'), ComboBox1: N_('Grid size')};
-
   // The form's controls as its description places them, shown before the
   // program is here (the build puts the description in the page): in the
   // layout they will have, in the player's language, with the sign where
@@ -855,8 +851,9 @@ const pintuPage = (() => {
       const element = document.createElement(tag);
       element.id = control.name;
       place(element, control.left, control.top, control.width, control.height, control.visible);
-      const label = earlyLabels[control.name];
-      if (label) element.setAttribute('aria-label', pageText(label));
+      // The name the program gives the control, which the build takes
+      // from the program's source and puts among the page's own texts.
+      if (control.label) element.setAttribute('aria-label', pageText(control.label));
       if (tag === 'canvas') {
         element.width = element.height = 0;
         element.setAttribute('role', 'img');
