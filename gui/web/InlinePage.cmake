@@ -1,7 +1,7 @@
 # Writes the page, OUTPUT, from its template, PAGE, with its style and
-# scripts in it: page.css, page.js and the program's glue, PROGRAM, made
-# with the program, WASM, whose digest names the build in the program's
-# address. The form's size and the board's side (FORM_WIDTH, FORM_HEIGHT,
+# scripts in it: page.css, page.js with build-digest.js, and the program's
+# glue, PROGRAM, made with the program, WASM, whose digest names the build
+# in the program's address. The form's size and the board's side (FORM_WIDTH, FORM_HEIGHT,
 # BOARD_SIDE) go in too, and the texts page.js marks N_('...'), in each
 # language of PO/LINGUAS, for the page to show before the program is here,
 # the module of the screen's detail rule, DETAIL_RULE, in hexadecimal, and
@@ -11,6 +11,11 @@
 get_filename_component(folder "${PAGE}" DIRECTORY)
 file(READ "${folder}/page.css" PAGE_CSS)
 file(READ "${folder}/page.js" PAGE_JS)
+# The check of a program's build, which the service worker imports too:
+# after page.js, whose 'use strict' must open the script.
+file(READ "${folder}/build-digest.js" build_digest)
+string(REGEX REPLACE "^'use strict';\n" "" build_digest "${build_digest}")
+string(APPEND PAGE_JS "\n${build_digest}")
 file(READ "${PROGRAM}" PROGRAM_JS)
 file(SHA256 "${WASM}" PROGRAM_HASH)
 file(READ "${DETAIL_RULE}" DETAIL_RULE_HEX HEX)

@@ -32,7 +32,7 @@ import web_host  # noqa: E402
 
 folder = sys.argv[1]
 SECTION = "pintu-deploy-test"
-SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "icons"] + sorted(
+SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "build-digest.js", "icons"] + sorted(
     name for name in os.listdir(folder) if name.startswith("puzzle-"))
 
 

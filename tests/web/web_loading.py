@@ -29,7 +29,7 @@ import web_host  # noqa: E402
 folder, node, model_render = sys.argv[1:4]
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 model = h.Model(node, model_render, served=folder)
-SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "icons"] + sorted(
+SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "build-digest.js", "icons"] + sorted(
     name for name in os.listdir(folder) if name.startswith("puzzle-"))
 
 WAITING = {"en": "The game is on its way…", "zh-TW": "遊戲載入中…", "zh-CN": "游戏加载中…"}
@@ -318,7 +318,11 @@ try:
             asked = [path for path, _ in host.files if path.startswith("/puzzle-")]
             h.check(f"{name}: the page asks for {picture}", asked == [f"/{picture}"], asked)
         driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": quirk})
+        # The service worker the page registers behind the board may still
+        # be on its way: it is no fault of the next case's page.
+        driver.get("about:blank")
         host.stop()
+        driver.get_log("browser")
 finally:
     driver.quit()
 sys.exit(1 if h.failures else 0)

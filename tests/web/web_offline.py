@@ -133,7 +133,8 @@ finally:
 site = h.scratch("pintu-web-copies-")
 for copy in ("one", "two"):
     os.mkdir(os.path.join(site, copy))
-    for name in ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "icons"] + sorted(
+    for name in ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "build-digest.js",
+                 "icons"] + sorted(
             name for name in os.listdir(folder) if name.startswith("puzzle-")):
         source = os.path.join(folder, name)
         (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(site, copy, name))

@@ -301,12 +301,7 @@ function compiledProgram() {
 // brings the new page. A page served without a secure connection has no
 // digests, and keeps nothing either: it takes the program on its name.
 async function checkedBuild(first) {
-  const ofItsBuild = async (response) => {
-    if (!crypto.subtle) return true;
-    const digest = await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer());
-    const hex = Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
-    return hex === new URL(programUrl).searchParams.get('build');
-  };
+  const ofItsBuild = async (response) => !crypto.subtle || isOfItsBuild(response, programUrl);
   const response = await first;
   if (await ofItsBuild(response)) return response;
   const again = await fetched(programUrl, {cache: 'reload'});

@@ -3,6 +3,7 @@
 // - its page, the manifest and the page's icon;
 // - the program of the kept page's build;
 // - the puzzle's pictures, in WebP or as the gzipped file.
+// The browser keeps the script it imports with the worker itself.
 // The page itself keeps the program and the picture it downloaded
 // (page.js).
 //
@@ -11,6 +12,8 @@
 // manifest's icons when it installs the game. Nothing else is answered or
 // kept: another page in the same folder, or another site's app beside the
 // game, is left to the browser.
+
+importScripts('build-digest.js');
 
 // The cache of this copy of the game alone, named by its folder as the
 // page names it (page.js): two copies on one site keep their files apart,
@@ -65,9 +68,7 @@ async function keepProgram(cache, address) {
   for (const mode of ['default', 'reload']) {
     const response = await fetch(address, {cache: mode});
     if (!response.ok) throw new Error(`${address}: ${response.status}`);
-    const digest = await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer());
-    const hex = Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
-    if (hex !== new URL(address).searchParams.get('build')) continue;
+    if (!(await isOfItsBuild(response, address))) continue;
     await cache.put(address, response.clone());
     return response;
   }
