@@ -126,13 +126,13 @@ try:
 finally:
     driver.quit()
     hung.close()
-# Two copies of the game on one site, in two folders, after an earlier
-# build that kept every copy's files in one shared cache: each copy's new
-# worker drops its own files from it, and the other's stay until that
-# copy's worker drops them with the cache.
+# Two copies of the game on one site, one in a folder inside the other's,
+# after an earlier build that kept every copy's files in one shared cache:
+# each copy's new worker drops its own files from it, and the other's stay
+# until that copy's worker drops them with the cache.
 site = h.scratch("pintu-web-copies-")
-for copy in ("one", "two"):
-    os.mkdir(os.path.join(site, copy))
+for copy in ("", "two/"):
+    os.makedirs(os.path.join(site, copy), exist_ok=True)
     for name in ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "build-digest.js",
                  "icons"] + sorted(
             name for name in os.listdir(folder) if name.startswith("puzzle-")):
@@ -151,14 +151,14 @@ def shared_files():
 
 
 try:
-    driver.get(server.url + "one/manifest.webmanifest")
+    driver.get(server.url + "manifest.webmanifest")
     driver.execute_async_script(
         "const done = arguments[0];"
-        "caches.open('pintu').then((c) => Promise.all(['one', 'two'].map((copy) =>"
-        "  c.put(`/${copy}/manifest.webmanifest`, new Response('{}'))))).then(() => done(true));")
+        "caches.open('pintu').then((c) => Promise.all(['/', '/two/'].map((copy) =>"
+        "  c.put(`${copy}manifest.webmanifest`, new Response('{}'))))).then(() => done(true));")
     driver.get_log("browser")  # its missing favicon is the site's
-    for copy, left in [("one", ["/two/manifest.webmanifest"]), ("two", None)]:
-        h.check(f"two copies: copy {copy} is ready", h.open_page(driver, f"{server.url}{copy}/"))
+    for copy, left in [("/", ["/two/manifest.webmanifest"]), ("/two/", None)]:
+        h.check(f"two copies: the copy at {copy} is ready", h.open_page(driver, server.url + copy[1:]))
         driver.execute_async_script(
             "const done = arguments[0]; navigator.serviceWorker.ready.then(function wait(r) {"
             "  if (r.active.state === 'activated') return done(true);"
@@ -168,7 +168,7 @@ try:
             if files == left:
                 break
             time.sleep(0.05)
-        h.check(f"two copies: copy {copy}'s worker drops its own files from the shared cache, no more",
+        h.check(f"two copies: the worker of the copy at {copy} drops its own files from the shared cache, no more",
                 files == left, files)
 finally:
     driver.quit()

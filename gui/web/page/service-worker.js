@@ -88,9 +88,10 @@ async function dropEarlierFiles() {
   const cache = await caches.open(cacheName);
   await Promise.all((await cache.keys()).filter((r) => !kind(new URL(r.url))).map((r) => cache.delete(r)));
   if (!(await caches.has(sharedCacheName))) return;
+  // A copy in a folder inside this one is another copy: only the files of
+  // this one's own names are its.
   const shared = await caches.open(sharedCacheName);
-  const inScope = (request) => new URL(request.url).href.startsWith(scope.href);
-  await Promise.all((await shared.keys()).filter(inScope).map((r) => shared.delete(r)));
+  await Promise.all((await shared.keys()).filter((r) => kind(new URL(r.url))).map((r) => shared.delete(r)));
   if (!(await shared.keys()).length) await caches.delete(sharedCacheName);
 }
 
