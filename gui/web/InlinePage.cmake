@@ -1,6 +1,6 @@
 # Writes the page, OUTPUT, from its template, PAGE, with its style and
-# scripts in it: page.css, page.js and the program's glue, PROGRAM, made
-# with the program, WASM, whose digest names the build in the program's
+# scripts in it: page.css, page.js with build-digest.js, and the
+# program's glue, PROGRAM, made with the program, WASM, whose digest names the build in the program's
 # address. The texts page.js marks N_('...') go in too, in each language
 # of PO/LINGUAS, for the page to show before the program is here, the
 # module of the screen's detail rule, DETAIL_RULE, in hexadecimal, and the
@@ -12,6 +12,11 @@
 get_filename_component(folder "${PAGE}" DIRECTORY)
 file(READ "${folder}/page.css" PAGE_CSS)
 file(READ "${folder}/page.js" PAGE_JS)
+# The check of a program's build, which the service worker imports too:
+# after page.js, whose 'use strict' must open the script.
+file(READ "${folder}/build-digest.js" build_digest)
+string(REGEX REPLACE "^'use strict';\n" "" build_digest "${build_digest}")
+string(APPEND PAGE_JS "\n${build_digest}")
 file(READ "${PROGRAM}" PROGRAM_JS)
 file(SHA256 "${WASM}" PROGRAM_HASH)
 file(READ "${DETAIL_RULE}" DETAIL_RULE_HEX HEX)

@@ -13,6 +13,9 @@ reads) and the page naming each by its digest, as the build names it:
 - the new page up before its program, while the service worker brings the
   kept page up to date: what it keeps for the new page must be the new
   program, not the old one the host still gives under the new name.
+- the same on a host that lets the browser keep the program for an hour:
+  the old program, kept under the new name, must not stand in the way
+  once the new one is up.
 
     web_deploy.py BUILD_WEB
 """
@@ -29,7 +32,7 @@ import web_host  # noqa: E402
 
 folder = sys.argv[1]
 SECTION = "pintu-deploy-test"
-SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "icons"] + sorted(
+SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "build-digest.js", "icons"] + sorted(
     name for name in os.listdir(folder) if name.startswith("puzzle-"))
 
 
@@ -196,25 +199,30 @@ finally:
     host.stop()
 
 # The new page up before its program, while the kept page is brought up
-# to date; then the new program too.
-host, served = fresh()
-driver = h.chromium(1)
-try:
-    visit(driver, host, "the first visit", "A")
-    driver.execute_async_script("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
-    settled(driver, "A")
-    deploy(BUILDS["B"][0], served, ["index.html"])
-    visit(driver, host, "the visit with the new page up and the old program", after_deploy=True)
-    # Behind the visit the service worker looks at the host: it finds the
-    # new page and asks for the program that page names, which the host
-    # still gives as the old one. The rest of the build goes up after.
-    until_served(host, f"/pintu.wasm?build={BUILDS['B'][1]}",
-           "the service worker asks for the new page's program behind the visit")
-    deploy(BUILDS["B"][0], served)
-    visit(driver, host, "the visit after the whole new build is up", after_deploy=True)
-    settled(driver, "B")
-    visit(driver, host, "the next visit", "B")
-finally:
-    driver.quit()
-    host.stop()
+# to date; then the new program too. A host may let the browser keep the
+# program a while, as its address names its build: then the old program
+# is kept under the new name too.
+for kept_for in (0, 3600):
+    where = f" (the program kept for {kept_for} s)" if kept_for else ""
+    host, served = fresh()
+    host.kept_for = {"pintu.wasm": kept_for}
+    driver = h.chromium(1)
+    try:
+        visit(driver, host, "the first visit" + where, "A")
+        driver.execute_async_script("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        settled(driver, "A")
+        deploy(BUILDS["B"][0], served, ["index.html"])
+        visit(driver, host, "the visit with the new page up and the old program" + where, after_deploy=True)
+        # Behind the visit the service worker looks at the host: it finds the
+        # new page and asks for the program that page names, which the host
+        # still gives as the old one. The rest of the build goes up after.
+        until_served(host, f"/pintu.wasm?build={BUILDS['B'][1]}",
+                     "the service worker asks for the new page's program behind the visit" + where)
+        deploy(BUILDS["B"][0], served)
+        visit(driver, host, "the visit after the whole new build is up" + where, after_deploy=True)
+        settled(driver, "B")
+        visit(driver, host, "the next visit" + where, "B")
+    finally:
+        driver.quit()
+        host.stop()
 sys.exit(1 if h.failures else 0)

@@ -27,6 +27,7 @@ class Host:
         self.sent = 0  # bytes of files on the wire, after compression
         self.files = []  # each file sent: its address and those bytes
         self.held = set()  # names of files that wait until released
+        self.kept_for = {}  # names of files the browser may keep, and for how many seconds
         self.released = threading.Event()
         self.released.set()
         counting = threading.Lock()
@@ -41,8 +42,10 @@ class Host:
                 pass
 
             def end_headers(self):
-                # The page is built anew with every change: no copy is kept.
-                self.send_header("Cache-Control", "no-cache")
+                # The page is built anew with every change: no copy is kept,
+                # unless the test has a host that says otherwise.
+                seconds = host.kept_for.get(os.path.basename(self.path.split("?")[0]))
+                self.send_header("Cache-Control", f"max-age={seconds}" if seconds else "no-cache")
                 super().end_headers()
 
             def do_GET(self):

@@ -31,7 +31,7 @@ from expected_texts import expected_text  # noqa: E402
 folder, node, model_render = sys.argv[1:4]
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 model = h.Model(node, model_render, served=folder)
-SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "icons"] + sorted(
+SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "build-digest.js", "icons"] + sorted(
     name for name in os.listdir(folder) if name.startswith("puzzle-"))
 
 WAITING = {"en": "The game is on its way…", "zh-TW": expected_text("zh_TW.loading"),
@@ -88,6 +88,29 @@ CASES = [
     ("the WebP picture cut short", cut_short("puzzle-1.webp"), "en", False, ()),
     ("the WebP picture spoilt", spoilt("puzzle-1.webp"), "zh-TW", False, ()),
 ]
+
+# A script run before the page's own, for a browser that lacks or refuses
+# something; the language; whether the page fails; and the picture it
+# must ask for, where that matters.
+QUIRKS = [
+    # A policy or a browser that refuses to compile WebAssembly at once:
+    # without the detail rule, the page asks for the finest picture, which
+    # the program scales down.
+    ("WebAssembly compiled at once refused",
+     "WebAssembly.Module = function () { throw new WebAssembly.CompileError('refused'); };", "en", False,
+     "puzzle-3.webp"),
+    ("no WebAssembly", "delete window.WebAssembly;", "zh-TW", True, None),
+    # A browser older than Object.hasOwn, in a language the page looks up,
+    # while the page's script runs (the test's driver needs it after).
+    ("no Object.hasOwn",
+     "const hasOwn = Object.hasOwn; delete Object.hasOwn;"
+     "document.addEventListener('DOMContentLoaded', () => Object.hasOwn = hasOwn);", "fr", False, None),
+    # A browser that records no paint, and draws no frame until later: the
+    # picture waits a second at most.
+    ("no paint recorded, no frame drawn",
+     "delete window.PerformanceObserver; window.requestAnimationFrame = () => 0;", "en", False, None),
+]
+QUIRK_WARNINGS = {"WebAssembly compiled at once refused": ("finest picture",)}
 
 
 def state(driver):
@@ -190,6 +213,15 @@ try:
             "document.getElementById('Image1').dispatchEvent(e); return e.defaultPrevented", kind)
         h.check(f"the program on its way: a picture dropped is not opened in the game's place ({kind} cancelled)",
                 kept, kept)
+    # Nor would Ctrl+O open the browser's own file dialog, whose picture
+    # would take the game's place.
+    driver.execute_script("window.addEventListener('keydown', (e) => window.shortCutPrevented = e.defaultPrevented)")
+    for kind in ("rawKeyDown", "keyUp"):
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "key": "o", "code": "KeyO",
+                                                          "windowsVirtualKeyCode": 79, "modifiers": 2})
+    prevented, problems = driver.execute_script("return window.shortCutPrevented"), h.console_problems(driver)
+    h.check("the program on its way: Ctrl+O does nothing, quietly", prevented is True and not problems,
+            (prevented, problems))
     host.release()
     now = wait_for(driver, lambda s: s["ready"])
     h.check("the program arrived: the sign is gone and the game is ready", now["ready"] and not now["shown"], now)
@@ -225,6 +257,9 @@ try:
             phone.get(host.url)
             now = wait_for(phone, lambda s: s["shown"])
             sign = h.box(phone, "waiting-text")
+            lang = phone.execute_script("return document.documentElement.lang")
+            h.check(f"the program on its way, on a first visit in {language}: the page says it is in {language}",
+                    lang == language, lang)
             h.check(f"the program on its way, on a {width} x {height} phone: the sign is in view, in {language}",
                     now["text"] == WAITING[language] and sign["width"] > 0 and 0 <= sign["left"]
                     and sign["left"] + sign["width"] <= width, (now, sign))
@@ -270,6 +305,31 @@ try:
             h.check(f"{name}: nothing on the browser's console went wrong but the missing files", not problems,
                     problems)
         host.stop()
+
+    # A browser that lacks or refuses what the page would use still plays,
+    # or says that the game did not come: it never waits for good.
+    for name, script, language, fails, picture in QUIRKS:
+        driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": user_agent, "acceptLanguage": language})
+        quirk = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})["identifier"]
+        host = web_host.Host(site())
+        driver.get(host.url)
+        now = wait_for(driver, lambda s: s["ready"] or s["again"] is not None)
+        if fails:
+            h.check(f"{name}: the page says the game did not come", now["again"] == FAILED[language][1], now)
+            h.console_problems(driver)  # the failure is meant
+        else:
+            h.check(f"{name}: the game is ready", now["ready"] and not now["shown"], now)
+            problems = h.console_problems(driver, expected=QUIRK_WARNINGS.get(name, ()))
+            h.check(f"{name}: nothing on the browser's console went wrong", not problems, problems)
+        if picture:
+            asked = [path for path, _ in host.files if path.startswith("/puzzle-")]
+            h.check(f"{name}: the page asks for {picture}", asked == [f"/{picture}"], asked)
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": quirk})
+        # The service worker the page registers behind the board may still
+        # be on its way: it is no fault of the next case's page.
+        driver.get("about:blank")
+        host.stop()
+        driver.get_log("browser")
 finally:
     driver.quit()
 sys.exit(1 if h.failures else 0)

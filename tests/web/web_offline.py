@@ -5,13 +5,18 @@ server gone, the same browser's profile opens the page at other ratios (a
 zoom, another screen), and the board is the kept picture scaled by area
 to them, with no error. The service worker keeps to the game's own cache
 and files, and a network that never answers holds the kept page back no
-more than none at all.
+more than none at all. Two copies of the game on one site: each drops
+only its own files from the cache every copy of an earlier build shared,
+and the last one drops the cache.
 
     web_offline.py BUILD_WEB NODE MODEL_RENDER_JS
 """
 import math
+import os
+import shutil
 import socket
 import sys
+import time
 
 from selenium.common.exceptions import TimeoutException, WebDriverException
 
@@ -121,4 +126,51 @@ try:
 finally:
     driver.quit()
     hung.close()
+# Two copies of the game on one site, one in a folder inside the other's,
+# after an earlier build that kept every copy's files in one shared cache:
+# each copy's new worker drops its own files from it, and the other's stay
+# until that copy's worker drops them with the cache.
+site = h.scratch("pintu-web-copies-")
+for copy in ("", "two/"):
+    os.makedirs(os.path.join(site, copy), exist_ok=True)
+    for name in ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "build-digest.js",
+                 "icons"] + sorted(
+            name for name in os.listdir(folder) if name.startswith("puzzle-")):
+        source = os.path.join(folder, name)
+        (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(site, copy, name))
+server = h.Server(site)
+driver = h.chromium(1)
+
+
+def shared_files():
+    """The files in the shared cache, or None where there is none."""
+    return driver.execute_async_script(
+        "const done = arguments[0];"
+        "caches.has('pintu').then((has) => has ? caches.open('pintu').then((c) => c.keys())"
+        "  .then((rs) => done(rs.map((r) => new URL(r.url).pathname).sort())) : done(null));")
+
+
+try:
+    driver.get(server.url + "manifest.webmanifest")
+    driver.execute_async_script(
+        "const done = arguments[0];"
+        "caches.open('pintu').then((c) => Promise.all(['/', '/two/'].map((copy) =>"
+        "  c.put(`${copy}manifest.webmanifest`, new Response('{}'))))).then(() => done(true));")
+    driver.get_log("browser")  # its missing favicon is the site's
+    for copy, left in [("/", ["/two/manifest.webmanifest"]), ("/two/", None)]:
+        h.check(f"two copies: the copy at {copy} is ready", h.open_page(driver, server.url + copy[1:]))
+        driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(function wait(r) {"
+            "  if (r.active.state === 'activated') return done(true);"
+            "  r.active.addEventListener('statechange', () => wait(r)); });")
+        for _ in range(100):
+            files = shared_files()
+            if files == left:
+                break
+            time.sleep(0.05)
+        h.check(f"two copies: the worker of the copy at {copy} drops its own files from the shared cache, no more",
+                files == left, files)
+finally:
+    driver.quit()
+    server.stop()
 sys.exit(1 if h.failures else 0)

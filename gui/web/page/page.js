@@ -54,17 +54,23 @@ function chosenLanguage(tags, ours) {
     for (const name of languageCandidates(tag)) {
       if (name === 'en') return '';
       if (ours.includes(name)) return name;
-      if (Object.hasOwn(readsAs, name) && ours.includes(readsAs[name])) return readsAs[name];
+      if (Object.prototype.hasOwnProperty.call(readsAs, name) && ours.includes(readsAs[name])) return readsAs[name];
     }
   }
   return '';
 }
 
-// The catalogue of the page's texts for the browser's languages, null for
-// English. The program chooses again, by the same rule, once it is here.
-function pageCatalogue() {
+// The catalogue of the page's texts for the browser's languages: its name,
+// '' for English. The program chooses again, by the same rule, once it is
+// here.
+function pageLanguage() {
   const tags = navigator.languages?.length ? navigator.languages : [navigator.language || ''];
-  return pageTexts[chosenLanguage(tags, Object.keys(pageTexts))] ?? null;
+  return chosenLanguage(tags, Object.keys(pageTexts));
+}
+
+// That catalogue's texts, null for English.
+function pageCatalogue() {
+  return pageTexts[pageLanguage()] ?? null;
 }
 
 function pageText(text) {
@@ -76,6 +82,9 @@ function pageText(text) {
 function showWaiting() {
   const form = document.getElementById('form');
   Object.assign(form.style, {width: `${form.dataset.width}px`, height: `${form.dataset.height}px`});
+  // The page says which language its texts are in, as the program will:
+  // "zh_TW" is the tag "zh-TW".
+  document.documentElement.lang = pageLanguage().replace('_', '-') || 'en';
   document.getElementById('waiting-text').textContent = pageText(N_('The game is on its way…'));
   document.getElementById('try-again').textContent = pageText(N_('Try again'));
 }
@@ -109,7 +118,10 @@ showWaiting();
 // itself, after this file, and must never meet another build's program
 // from a cache.
 const programUrl = document.getElementById('program').href;
-const programResponse = fetched(programUrl);
+const firstProgramResponse = fetched(programUrl);
+// The answer of this build (checkedBuild): the first, or the one asked
+// for again when the first is another build's.
+const programResponse = checkedBuild(firstProgramResponse);
 // The picture is asked for once the form is on the screen, as the
 // browser records its first paint of text. The program fills the
 // connection until then, so that the two end no later, and the form's
@@ -117,6 +129,8 @@ const programResponse = fetched(programUrl);
 // paint asks after the form's second frame; a page opened behind another
 // tab draws no frame until it is shown, and asks at once.
 const formShown = new Promise((resolve) => {
+  // However the browser records it, the picture waits a second at most.
+  setTimeout(resolve, 1000);
   if (document.visibilityState === 'hidden') return resolve();
   if (!window.PerformanceObserver?.supportedEntryTypes?.includes('paint'))
     return requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve)));
@@ -125,11 +139,10 @@ const formShown = new Promise((resolve) => {
     observer.disconnect();
     resolve();
   }).observe({type: 'paint', buffered: true});
-  // However the browser records it, the picture waits a second at most.
-  setTimeout(resolve, 1000);
 });
-const program =
-    Promise.all([compileProgram(programResponse), checkedBuild(programResponse)]).then(([module]) => module);
+const program = compiledProgram();
+// Whatever instantiates it, a program that cannot come is told.
+program.catch(showFailure);
 const cacheName = keptFilesName(location.href);
 const puzzleDetails = [1, 2, 3];
 const boardDetail = Math.min(Math.max(...puzzleDetails), detailRule().pintu_detail_for_ratio(boardRatio()));
@@ -193,7 +206,16 @@ async function decodedPixels(response) {
 function detailRule() {
   const hex = document.getElementById('detail-rule').textContent;
   const bytes = Uint8Array.from(hex.match(/../g), (pair) => parseInt(pair, 16));
-  return new WebAssembly.Instance(new WebAssembly.Module(bytes)).exports;
+  try {
+    return new WebAssembly.Instance(new WebAssembly.Module(bytes)).exports;
+  } catch (error) {
+    // A browser without WebAssembly, or one that compiles none at once (an
+    // older one, or a policy that refuses it), still shows the form: the
+    // page asks for the finest picture, which the program scales down,
+    // and the program says whether it can come at all.
+    console.warn('pintu: the detail rule did not compile, so the finest picture is asked for:', error);
+    return {pintu_detail_for_ratio: () => Math.max(...puzzleDetails)};
+  }
 }
 
 // The name of the cache that keeps the game's files for the copy of the
@@ -244,8 +266,8 @@ async function keptPuzzle() {
 
 // A download whose answer is kept whole for the offline copy: its readers
 // read clones.
-function fetched(url) {
-  return fetch(url).then((response) => {
+function fetched(url, options) {
+  return fetch(url, options).then((response) => {
     if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
     return response;
   });
@@ -255,22 +277,36 @@ function fetched(url) {
 // cannot have it compiled as it arrives: then it is compiled once it is
 // all here.
 function compileProgram(response) {
+  if (!window.WebAssembly) return Promise.reject(new Error('this browser runs no WebAssembly'));
   const whole = () => response.then((r) => r.clone().arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
   if (!WebAssembly.compileStreaming) return whole();
   return WebAssembly.compileStreaming(response.then((r) => r.clone())).catch(whole);
 }
 
+// The program compiled as its first answer arrives, unless that answer is
+// another build's: then the one asked for again is compiled.
+function compiledProgram() {
+  const first = compileProgram(firstProgramResponse);
+  first.catch(() => {});  // a failure of the first is told only where it is the one of this build
+  return Promise.all([firstProgramResponse, programResponse]).then(
+      ([firstResponse, response]) => (response === firstResponse ? first : compileProgram(Promise.resolve(response))));
+}
+
 // The program's address names its build by the digest of its bytes. A
 // host that puts up a new build between the page and the program gives
 // the new program under the old name, which must not run with this page's
-// glue: the page then says the game did not come, and trying again brings
-// the new page. A page served without a secure connection has no digests,
-// and keeps nothing either: it takes the program on its name.
-async function checkedBuild(response) {
-  if (!crypto.subtle) return;
-  const digest = await crypto.subtle.digest('SHA-256', await (await response).clone().arrayBuffer());
-  const hex = Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
-  if (hex !== new URL(programUrl).searchParams.get('build')) throw new Error(`${programUrl}: another build's program`);
+// glue. The browser may keep that answer under the name too, so it is
+// asked for once more from the host itself; if that one is another
+// build's as well, the page says the game did not come, and trying again
+// brings the new page. A page served without a secure connection has no
+// digests, and keeps nothing either: it takes the program on its name.
+async function checkedBuild(first) {
+  const ofItsBuild = async (response) => !crypto.subtle || isOfItsBuild(response, programUrl);
+  const response = await first;
+  if (await ofItsBuild(response)) return response;
+  const again = await fetched(programUrl, {cache: 'reload'});
+  if (await ofItsBuild(again)) return again;
+  throw new Error(`${programUrl}: another build's program`);
 }
 
 // What keeps the game playable offline waits until the board is painted,
@@ -332,6 +368,7 @@ const pintuPage = (() => {
   let takesFiles = false;
   let takesFilesSoon = false;  // the form takes files, as its description says, once the program is here
   let focusBeforeRefusal = null;
+  let programHere = false;  // the program has taken the form over (endForm)
 
   // Where the page remembers its language, for its own folder's copy.
   const languageKey = cacheName + ' language';
@@ -633,6 +670,7 @@ const pintuPage = (() => {
   }
 
   function endForm(files, accept, openLabel) {
+    programHere = true;
     takesFiles = files;
     if (accept) fileInput.accept = accept;
     const open = document.getElementById('open-picture');
@@ -829,8 +867,16 @@ const pintuPage = (() => {
     openPicture(file);
   });
   // Ctrl and a letter, wherever the keyboard is, for the form's shortcuts.
+  // Until the program is here, the form's own (window/Source.cpp) do
+  // nothing rather than what the browser does for them: its file dialog
+  // for Ctrl+O would open a chosen picture in the game's place.
+  const earlyShortCuts = ['O', 'Q'];
   document.addEventListener('keydown', (e) => {
-    if (!e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !Module._pintu_web_short_cut) return;
+    if (!e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1) return;
+    if (!programHere) {
+      if (earlyShortCuts.includes(e.key.toUpperCase())) e.preventDefault();
+      return;
+    }
     if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0))) e.preventDefault();
   });
 

@@ -3,6 +3,7 @@
 // - its page, the manifest and the page's icon;
 // - the program of the kept page's build;
 // - the puzzle's pictures, in WebP or as the gzipped file.
+// The browser keeps the script it imports with the worker itself.
 // The page itself keeps the program and the picture it downloaded
 // (page.js).
 //
@@ -11,6 +12,8 @@
 // manifest's icons when it installs the game. Nothing else is answered or
 // kept: another page in the same folder, or another site's app beside the
 // game, is left to the browser.
+
+importScripts('build-digest.js');
 
 // The cache of this copy of the game alone, named by its folder as the
 // page names it (page.js): two copies on one site keep their files apart,
@@ -58,15 +61,18 @@ async function refreshPage(cache) {
 // The program at |address| from the network, kept, but only where its
 // bytes are of the build its address names by their digest: a host part
 // way through putting up a new build gives the old program under the new
-// name, which, kept, the new page would run for good.
+// name, which, kept, the new page would run for good. The browser may keep
+// that answer under the name too, so one that is not of its build is asked
+// for once more from the host itself.
 async function keepProgram(cache, address) {
-  const response = await fetch(address);
-  if (!response.ok) throw new Error(`${address}: ${response.status}`);
-  const digest = await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer());
-  const hex = Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
-  if (hex !== new URL(address).searchParams.get('build')) throw new Error(`${address}: another build's program`);
-  await cache.put(address, response.clone());
-  return response;
+  for (const mode of ['default', 'reload']) {
+    const response = await fetch(address, {cache: mode});
+    if (!response.ok) throw new Error(`${address}: ${response.status}`);
+    if (!(await isOfItsBuild(response, address))) continue;
+    await cache.put(address, response.clone());
+    return response;
+  }
+  throw new Error(`${address}: another build's program`);
 }
 
 self.addEventListener('install', (event) => {
@@ -75,14 +81,22 @@ self.addEventListener('install', (event) => {
                       .then(() => self.skipWaiting()));
 });
 
-// What an earlier build kept and this one does not (files of another
-// name, the shared cache) goes; caches of other names are not the game's.
+// What an earlier build kept and this one does not goes: files of another
+// name, and this copy's files in the shared cache, which goes once no copy
+// has files there. Caches of other names are not the game's.
+async function dropEarlierFiles() {
+  const cache = await caches.open(cacheName);
+  await Promise.all((await cache.keys()).filter((r) => !kind(new URL(r.url))).map((r) => cache.delete(r)));
+  if (!(await caches.has(sharedCacheName))) return;
+  // A copy in a folder inside this one is another copy: only the files of
+  // this one's own names are its.
+  const shared = await caches.open(sharedCacheName);
+  await Promise.all((await shared.keys()).filter((r) => kind(new URL(r.url))).map((r) => shared.delete(r)));
+  if (!(await shared.keys()).length) await caches.delete(sharedCacheName);
+}
+
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.delete(sharedCacheName)
-                      .then(() => caches.open(cacheName))
-                      .then((cache) => cache.keys().then((requests) => Promise.all(
-                          requests.filter((r) => !kind(new URL(r.url))).map((r) => cache.delete(r)))))
-                      .then(() => self.clients.claim()));
+  event.waitUntil(dropEarlierFiles().then(() => self.clients.claim()));
 });
 
 // From the network, kept for next time when it answers.
