@@ -346,6 +346,40 @@ void Type(WPARAM key) {
   Pump();
 }
 
+// |key| held down or let go as the keyboard does it, for the thread's key
+// state that the window reads the held keys from.
+void Hold(WORD key, bool down) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+  Pump();
+}
+
+// An arrow with either Windows key held is the desktop's: the board does
+// not move. Let go, the same arrow plays, so the keys did reach the board.
+TEST_F(Win32Window, AnArrowWithTheWindowsKeyHeldIsTheDesktops) {
+  Click(start);
+  model.Start();
+  for (const WORD logo : {VK_LWIN, VK_RWIN}) {
+    SCOPED_TRACE(logo == VK_LWIN ? "left Windows key" : "right Windows key");
+    SetActiveWindow(window);
+    SetFocus(board);
+    Hold(logo, true);
+    ASSERT_LT(GetKeyState(logo), 0);
+    Key(VK_DOWN);
+    Hold(logo, false);
+    ExpectBoardLikeModel();
+    Key(VK_DOWN);
+    model.Arrow('D');
+    ExpectBoardLikeModel();
+    Key(VK_UP);
+    model.Arrow('U');
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 // Enter and Space press the focused button, as everywhere on Windows.
 TEST_F(Win32Window, EnterAndSpacePressTheFocusedStart) {
   for (const WPARAM key : {VK_RETURN, VK_SPACE}) {
@@ -932,20 +966,10 @@ TEST_F(Win32Window, AfterAnErrorBoxTheBoardHasTheKeyboardAgain) {
   ExpectBoardLikeModel();
 }
 
-// Ctrl held down as the keyboard holds it, for the thread's key state.
-void HoldControl(bool down) {
-  INPUT key{};
-  key.type = INPUT_KEYBOARD;
-  key.ki.wVk = VK_CONTROL;
-  key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-  SendInput(1, &key, sizeof key);
-  Pump();
-}
-
 TEST_F(Win32Window, CtrlOOpensTheOpenDialogAndCtrlQCloses) {
   SetForegroundWindow(window);
   SetFocus(board);
-  HoldControl(true);
+  Hold(VK_CONTROL, true);
   ASSERT_LT(GetKeyState(VK_CONTROL), 0);
   const DialogSeen dialog = WhenADialogOpens([] { Type('O'); });
   EXPECT_EQ(dialog.title, L"Open a picture");
@@ -953,10 +977,36 @@ TEST_F(Win32Window, CtrlOOpensTheOpenDialogAndCtrlQCloses) {
   EXPECT_TRUE(IsWindow(window)) << "cancelling the dialog closed the game";
   Pump();
   EXPECT_EQ(GetFocus(), board) << "the cancelled dialog left the board without the keyboard";
-  HoldControl(true);  // the dialog took the keyboard, and what it held
+  Hold(VK_CONTROL, true);  // the dialog took the keyboard, and what it held
   Type('Q');
-  HoldControl(false);
+  Hold(VK_CONTROL, false);
   EXPECT_FALSE(IsWindow(window)) << "Ctrl+Q left the window open";
+  EXPECT_TRUE(errors.empty());
+}
+
+// A shortcut is Ctrl and its letter alone: with Shift or a Windows key
+// held as well, the letter is not the form's, and Q leaves the game open.
+TEST_F(Win32Window, CtrlQWithAnotherKeyHeldLeavesTheWindowOpen) {
+  const struct {
+    const char* name;
+    WORD also;
+  } cases[] = {
+      {"Ctrl+Shift+Q", VK_SHIFT},
+      {"Ctrl+left Windows key+Q", VK_LWIN},
+      {"Ctrl+right Windows key+Q", VK_RWIN},
+  };
+  SetForegroundWindow(window);
+  SetFocus(board);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold(VK_CONTROL, true);
+    Hold(c.also, true);
+    ASSERT_LT(GetKeyState(c.also), 0);
+    Type('Q');
+    Hold(c.also, false);
+    Hold(VK_CONTROL, false);
+    ASSERT_TRUE(IsWindow(window)) << "the shortcut closed the game";
+  }
   EXPECT_TRUE(errors.empty());
 }
 
@@ -988,9 +1038,9 @@ TEST_F(Win32Window, APictureChosenInTheOpenDialogBecomesThePuzzle) {
   g_chosen = TempName(L"拼圖-chosen.bmp");
   ASSERT_TRUE(WriteBmp(g_chosen, picture));
   SetFocus(board);
-  HoldControl(true);
+  Hold(VK_CONTROL, true);
   const DialogSeen dialog = WhenADialogOpens([] { Type('O'); }, ChooseThe);
-  HoldControl(false);
+  Hold(VK_CONTROL, false);
   DeleteFileW(g_chosen.c_str());
   EXPECT_EQ(dialog.title, L"Open a picture");
   EXPECT_TRUE(errors.empty());
