@@ -284,6 +284,34 @@ TEST(Input, AKeyWithTheLogoKeyHeldIsTheDesktops) {
   }
 }
 
+TEST(Input, AShortCutIsCtrlAndItsLetterAlone) {
+  const auto with = [](auto set) {
+    HeldKeys held;
+    set(held);
+    return held;
+  };
+  const struct {
+    const char* name;
+    HeldKeys held;
+    bool shortCut;
+  } cases[] = {
+      {"nothing held", {}, false},
+      {"Ctrl", with([](HeldKeys& h) { h.ctrl = true; }), true},
+      // A mouse button held is no key: Ctrl+O still opens a picture.
+      {"Ctrl and a mouse button", with([](HeldKeys& h) { h.ctrl = h.left = true; }), true},
+      {"Ctrl and Shift", with([](HeldKeys& h) { h.ctrl = h.shift = true; }), false},
+      {"Ctrl and Alt", with([](HeldKeys& h) { h.ctrl = h.alt = true; }), false},
+      // Ctrl+Win+Q closed the game on Windows.
+      {"Ctrl and the logo key", with([](HeldKeys& h) { h.ctrl = h.logo = true; }), false},
+      {"Alt alone", with([](HeldKeys& h) { h.alt = true; }), false},
+      {"the logo key alone", with([](HeldKeys& h) { h.logo = true; }), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsShortCutPress(c.held), c.shortCut);
+  }
+}
+
 TEST(FontHeight, NegativeIsTheCharactersPositiveTheCellsZeroTheDefault) {
   const struct {
     int line;
