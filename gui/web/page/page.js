@@ -828,10 +828,11 @@ const pintuPage = (() => {
     e.preventDefault();
     openPicture(file);
   });
-  // Ctrl and a letter, wherever the keyboard is, for the form's shortcuts.
+  // A letter, wherever the keyboard is, and the keys held with it: the
+  // program decides whether that is one of the form's shortcuts.
   document.addEventListener('keydown', (e) => {
-    if (!e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !Module._pintu_web_short_cut) return;
-    if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0))) e.preventDefault();
+    if (e.key.length !== 1 || !Module._pintu_web_short_cut) return;
+    if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0), keysOf(e))) e.preventDefault();
   });
 
   // The names the program gives the form's pictures and list, among the
