@@ -312,28 +312,28 @@ TEST(Input, AShortCutIsCtrlAndItsLetterAlone) {
   }
 }
 
-TEST(FontHeight, NegativeIsTheCharactersPositiveTheCellsZeroTheDefault) {
+TEST(FontHeight, ItsSizeIsTheCharactersHeightZeroTheDefault) {
   const struct {
     int line;
-    int height;  // as the description writes it
-    FontHeight expected;
+    int height;    // as the description writes it
+    int expected;  // the characters' height in pixels
   } cases[] = {
-      {__LINE__, -11, {11, true}},  // the main window's
-      {__LINE__, -1, {1, true}},
-      {__LINE__, 1, {1, false}},
-      {__LINE__, 13, {13, false}},
+      {__LINE__, -11, 11},  // the main window's
+      {__LINE__, -1, 1},
+      // A positive height is the characters' too: Windows read it as a
+      // cell's, and drew smaller characters than Qt and CSS.
+      {__LINE__, 1, 1},
+      {__LINE__, 13, 13},
       // Nothing said: the form's own default, on every platform alike.
-      {__LINE__, 0, {11, true}},
-      {__LINE__, -1000, {1000, true}},
-      {__LINE__, 1000, {1000, false}},
+      {__LINE__, 0, 11},
+      {__LINE__, -1000, 1000},
+      {__LINE__, 1000, 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     TFont font;
     font.Height = c.height;
-    const FontHeight got = FontHeightOf(font);
-    EXPECT_EQ(got.pixels, c.expected.pixels);
-    EXPECT_EQ(got.isCharacterHeight, c.expected.isCharacterHeight);
+    EXPECT_EQ(FontHeightOf(font), c.expected);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "gui/pictures/Refusal.h"
 #include "gui/win32/ErrorBox.h"
 #include "gui/win32/ImageWindow.h"
+#include "gui/win32/Layout.h"
 #include "gui/win32/Text.h"
 #include "tests/support/ExpectedTexts.h"
 #include "tests/support/FrameLines.h"
@@ -116,6 +117,26 @@ TEST_F(Win32Layout, TheWindowIsLaidOutAtItsScreensScale) {
   wchar_t label[16] = {};
   GetWindowTextW(start, label, 16);
   EXPECT_EQ(std::wstring(label), L"Start");
+}
+
+// A font height's size is the characters' height, whichever its sign, as
+// Qt and the page read it: 11 and -11 both ask the system for characters
+// 11 pixels high at 96 dots per inch (a negative height, to the system),
+// and so many more at a larger scale.
+TEST_F(Win32Window, AFontHeightOfEitherSignIsTheCharactersHeight) {
+  const int described = form.Font.Height;
+  for (const int height : {-11, 11, 0}) {  // 0: the form's default, 11
+    for (const UINT dpi : {96u, 192u}) {
+      SCOPED_TRACE(testing::Message() << "height " << height << " at " << dpi << " dpi");
+      form.Font.Height = height;
+      const HFONT font = MakeFont(form, dpi);
+      LOGFONTW asked{};
+      ASSERT_TRUE(GetObjectW(font, sizeof asked, &asked));
+      EXPECT_EQ(asked.lfHeight, -11 * static_cast<int>(dpi) / 96);
+      DeleteObject(font);
+    }
+  }
+  form.Font.Height = described;
 }
 
 // The scale the run asked for is the one the window has: a Wine prefix
