@@ -61,9 +61,8 @@ void ApplyFormLook(QWidget& window, TForm& form) {
   window.setAutoFillBackground(true);
   QFont font(Text(form.Font.Name));
   font.setStyleHint(QFont::SansSerif);
-  // Qt sizes a font by its characters' height alone: a cell's height is
-  // taken as that, a little larger than it asks.
-  font.setPixelSize(FontHeightOf(form.Font).pixels);
+  // A pixel size in Qt is the characters' height, as the form's is.
+  font.setPixelSize(FontHeightOf(form.Font));
   window.setFont(font);
   window.move(form.Left, form.Top);
   window.resize(form.Width, form.Height);

@@ -20,6 +20,9 @@ class WindowBehaviours : public QObject {
       window.setAcceptDrops(true);
       window.installEventFilter(this);
     }
+    // A key sequence matches its own modifiers exactly: Ctrl+Shift+O,
+    // Ctrl+Alt+O and Meta+Ctrl+O are other sequences, so Qt already keeps
+    // the rule the other front ends ask IsShortCutPress for.
     for (const TFormShortCut& shortCut : form.ShortCuts) {
       auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (shortCut.Key - 'A'))), &window);
       switch (shortCut.Action) {

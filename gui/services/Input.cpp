@@ -17,6 +17,8 @@ TShiftState ShiftStateOf(const HeldKeys& held) {
 
 bool KeyIsTheGames(const HeldKeys& held) { return !held.logo; }
 
+bool IsShortCutPress(const HeldKeys& held) { return held.ctrl && !held.alt && !held.shift && !held.logo; }
+
 int LogicalPixel(int device, int dpi) {
   if (dpi <= 0) dpi = 96;  // a window the system knows no scale for is at 100 %
   // In integers, so that no rounding of 96 / dpi moves a pixel's edge.

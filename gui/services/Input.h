@@ -21,6 +21,12 @@ TShiftState ShiftStateOf(const HeldKeys& held);
 // key: it stays the platform's, and the game never hears of it.
 bool KeyIsTheGames(const HeldKeys& held);
 
+// Whether a letter pressed with |held| held is one of the form's shortcuts
+// (Ctrl and a letter): Ctrl, and none of Alt, Shift or the logo key. With
+// another key held as well the letter is some other program's, or the
+// desktop's, and the form leaves it alone.
+bool IsShortCutPress(const HeldKeys& held);
+
 // The logical pixel that holds device pixel |device| of a control on a
 // screen of |dpi| dots an inch, at 96 to a logical inch. It rounds down, so
 // every device pixel inside a logical one belongs to that one.

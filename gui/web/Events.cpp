@@ -98,9 +98,9 @@ EMSCRIPTEN_KEEPALIVE void pintu_web_click(int id) {
   if (FormPage* page = FormPage::Current()) page->Click(id);
 }
 
-EMSCRIPTEN_KEEPALIVE int pintu_web_short_cut(int letter) {
+EMSCRIPTEN_KEEPALIVE int pintu_web_short_cut(int letter, int keys) {
   FormPage* page = FormPage::Current();
-  return page && page->ShortCut(static_cast<char>(letter));
+  return page && page->ShortCut(static_cast<char>(letter), keys);
 }
 
 // The side in device pixels a handed picture's square is wanted at.

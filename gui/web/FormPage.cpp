@@ -11,6 +11,7 @@
 #include "gui/services/ScreenDetail.h"
 #include "gui/services/TabOrder.h"
 #include "gui/web/Browser.h"
+#include "gui/web/Keys.h"
 #include "gui/web/PageStyle.h"
 
 namespace {
@@ -110,7 +111,8 @@ void FormPage::Click(int id) {
   if (button && button->OnClick) deliver_([button] { button->OnClick(button); });
 }
 
-bool FormPage::ShortCut(char letter) {
+bool FormPage::ShortCut(char letter, int keys) {
+  if (!IsShortCutPress(HeldKeysOf(keys))) return false;
   const auto it = std::find_if(form_.ShortCuts.begin(), form_.ShortCuts.end(),
                                [letter](const TFormShortCut& s) { return s.Key == letter; });
   // A page cannot close its tab; closing is the browser's own key.

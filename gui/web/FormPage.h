@@ -33,8 +33,9 @@ class FormPage {
   bool Key(int id, std::uint16_t key, int keys);
   void Pick(int id, int index);
   void Click(int id);
-  // Ctrl and |letter| pressed anywhere on the page; whether the form took it.
-  bool ShortCut(char letter);
+  // |letter| pressed anywhere on the page with |keys| held (page.js's
+  // bits); whether the form took it as one of its shortcuts.
+  bool ShortCut(char letter, int keys);
   // Files handed to the page, by the names the picture reader knows them by.
   void OpenFiles(const std::vector<std::string>& names);
   // The side in device pixels that a picture handed to the form needs at

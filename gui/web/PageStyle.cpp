@@ -28,7 +28,6 @@ std::string CssColour(TColor color) {
 }
 
 std::string CssFont(const TFont& font) {
-  // CSS sizes a font by its characters' height alone: a cell's height is
-  // taken as that, a little larger than it asks.
-  return std::to_string(FontHeightOf(font).pixels) + "px \"" + font.Name + "\", sans-serif";
+  // A font size in CSS is the characters' height, as the form's is.
+  return std::to_string(FontHeightOf(font)) + "px \"" + font.Name + "\", sans-serif";
 }

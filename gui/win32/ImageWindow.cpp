@@ -4,6 +4,7 @@
 #include "gui/services/ScaledPicture.h"
 #include "gui/services/ScreenDetail.h"
 #include "gui/win32/Dpi.h"
+#include "gui/win32/Keys.h"
 #include "gui/win32/OurClass.h"
 
 namespace {
@@ -97,17 +98,6 @@ void Paint(HWND window, ImageState& state) {
   // background, so that the two agree whatever colour the theme gives it.
   FillRect(dc, &paint.rcPaint, reinterpret_cast<HBRUSH>(GetClassLongPtrW(GetParent(window), GCLP_HBRBACKGROUND)));
   EndPaint(window, &paint);
-}
-
-// The keys held at the message being handled, as the thread's key state
-// says.
-HeldKeys HeldKeysOf() {
-  HeldKeys held;
-  held.shift = GetKeyState(VK_SHIFT) < 0;
-  held.ctrl = GetKeyState(VK_CONTROL) < 0;
-  held.alt = GetKeyState(VK_MENU) < 0;
-  held.logo = GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
-  return held;
 }
 
 void Press(HWND window, ImageState& state, TMouseButton button, WPARAM held, LPARAM at, bool doubleClick) {

@@ -67,10 +67,9 @@ bool WritesPlayersLanguage(HFONT font) {
 }
 
 HFONT MakeFont(const TForm& form, UINT dpi) {
-  // The system takes a character height as a negative number, a cell's as
-  // a positive one.
-  const FontHeight asked = FontHeightOf(form.Font);
-  const int height = asked.isCharacterHeight ? -Scaled(asked.pixels, dpi) : Scaled(asked.pixels, dpi);
+  // The system takes a character height as a negative number (a positive
+  // one would be a cell's, and draw smaller characters than Qt and CSS).
+  const int height = -Scaled(FontHeightOf(form.Font), dpi);
   return MakeFace(height, ControlsFace(form.Font.Name, texts::Language(), AskTheSystem()));
 }
 

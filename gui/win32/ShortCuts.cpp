@@ -1,11 +1,11 @@
 #include "gui/win32/ShortCuts.h"
 
 #include "gui/win32/FormState.h"
+#include "gui/win32/Keys.h"
 #include "gui/win32/OpenDialog.h"
 
 bool FormShortCut(HWND window, const MSG& message) {
-  if (message.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0) return false;
-  if (GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) return false;
+  if (message.message != WM_KEYDOWN || !IsShortCutPress(HeldKeysOf())) return false;
   FormState* state = StateOf(window);
   if (!state) return false;
   for (const TFormShortCut& shortCut : state->form.ShortCuts) {

@@ -284,28 +284,56 @@ TEST(Input, AKeyWithTheLogoKeyHeldIsTheDesktops) {
   }
 }
 
-TEST(FontHeight, NegativeIsTheCharactersPositiveTheCellsZeroTheDefault) {
+TEST(Input, AShortCutIsCtrlAndItsLetterAlone) {
+  const auto with = [](auto set) {
+    HeldKeys held;
+    set(held);
+    return held;
+  };
+  const struct {
+    const char* name;
+    HeldKeys held;
+    bool shortCut;
+  } cases[] = {
+      {"nothing held", {}, false},
+      {"Ctrl", with([](HeldKeys& h) { h.ctrl = true; }), true},
+      // A mouse button held is no key: Ctrl+O still opens a picture.
+      {"Ctrl and a mouse button", with([](HeldKeys& h) { h.ctrl = h.left = true; }), true},
+      {"Ctrl and Shift", with([](HeldKeys& h) { h.ctrl = h.shift = true; }), false},
+      {"Ctrl and Alt", with([](HeldKeys& h) { h.ctrl = h.alt = true; }), false},
+      // Ctrl+Win+Q closed the game on Windows.
+      {"Ctrl and the logo key", with([](HeldKeys& h) { h.ctrl = h.logo = true; }), false},
+      {"Alt alone", with([](HeldKeys& h) { h.alt = true; }), false},
+      {"the logo key alone", with([](HeldKeys& h) { h.logo = true; }), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsShortCutPress(c.held), c.shortCut);
+  }
+}
+
+TEST(FontHeight, ItsSizeIsTheCharactersHeightZeroTheDefault) {
   const struct {
     int line;
-    int height;  // as the description writes it
-    FontHeight expected;
+    int height;    // as the description writes it
+    int expected;  // the characters' height in pixels
   } cases[] = {
-      {__LINE__, -11, {11, true}},  // the main window's
-      {__LINE__, -1, {1, true}},
-      {__LINE__, 1, {1, false}},
-      {__LINE__, 13, {13, false}},
+      {__LINE__, -11, 11},  // the main window's
+      {__LINE__, -1, 1},
+      // A positive height is the characters' too: Windows read it as a
+      // cell's, and drew smaller characters than Qt and CSS.
+      {__LINE__, 1, 1},
+      {__LINE__, 13, 13},
       // Nothing said: the form's own default, on every platform alike.
-      {__LINE__, 0, {11, true}},
-      {__LINE__, -1000, {1000, true}},
-      {__LINE__, 1000, {1000, false}},
+      {__LINE__, 0, 11},
+      {__LINE__, -1000, 1000},
+      {__LINE__, 1000, 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     TFont font;
     font.Height = c.height;
-    const FontHeight got = FontHeightOf(font);
-    EXPECT_EQ(got.pixels, c.expected.pixels);
-    EXPECT_EQ(got.isCharacterHeight, c.expected.isCharacterHeight);
+    EXPECT_EQ(FontHeightOf(font), c.expected);
   }
 }
 

@@ -65,11 +65,15 @@ def named(name):
     return [(role, description) for role, n, description in ax_nodes() if n == name]
 
 
+# The modifier bits of the browser's protocol for a key it is sent.
+CTRL, META, SHIFT = 2, 4, 8
+
+
 def send_key(name, code, modifiers=0, text=None):
     for kind in ("rawKeyDown", "keyUp"):
         driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
             "type": kind, "key": name, "code": code, "windowsVirtualKeyCode": ord(name.upper()) if len(name) == 1
-            else {"Tab": 9}[name], "modifiers": modifiers})
+            else {"Tab": 9, **h.KEY_CODES}[name], "modifiers": modifiers})
 
 
 def around_board(marked):
@@ -243,11 +247,26 @@ try:
     actions += ["press", 200, 200]
     board_is("two fingers on the board at once", actions)
 
+    # An arrow with the logo key held is the desktop's: the board stays as
+    # it is. The same arrow alone plays (the blank is in the middle now).
+    driver.execute_script("document.getElementById('Image1').focus()")
+    send_key("ArrowDown", "ArrowDown", modifiers=META)
+    board_is("the down arrow with the logo key held", actions)
+    send_key("ArrowDown", "ArrowDown")
+    actions += ["key", "D"]
+    board_is("the down arrow alone", actions)
+
     # Ctrl+O and the control beside the form open the browser's file chooser.
     driver.execute_script(
         "window.chooserOpened = 0; document.getElementById('picture-file').addEventListener('click', (e) => {"
         " window.chooserOpened++; e.preventDefault(); });")
-    send_key("o", "KeyO", modifiers=2)
+    # A shortcut is Ctrl and its letter alone: with Shift or the logo key
+    # held too, the letter is not the form's.
+    for name, held in [("Ctrl+Shift+O", CTRL | SHIFT), ("Ctrl+Meta+O", CTRL | META)]:
+        send_key("o", "KeyO", modifiers=held)
+        opened = driver.execute_script("const n = window.chooserOpened; window.chooserOpened = 0; return n")
+        h.check(f"{name} opens no file chooser", opened == 0, opened)
+    send_key("o", "KeyO", modifiers=CTRL)
     h.check("Ctrl+O opens the file chooser", driver.execute_script("return window.chooserOpened") == 1)
     click("open-picture")
     h.check("Open a picture… opens the file chooser", driver.execute_script("return window.chooserOpened") == 2)

@@ -15,6 +15,7 @@
 #include "gui/pictures/Refusal.h"
 #include "gui/win32/ErrorBox.h"
 #include "gui/win32/ImageWindow.h"
+#include "gui/win32/Layout.h"
 #include "gui/win32/Text.h"
 #include "tests/support/ExpectedTexts.h"
 #include "tests/support/FrameLines.h"
@@ -116,6 +117,26 @@ TEST_F(Win32Layout, TheWindowIsLaidOutAtItsScreensScale) {
   wchar_t label[16] = {};
   GetWindowTextW(start, label, 16);
   EXPECT_EQ(std::wstring(label), L"Start");
+}
+
+// A font height's size is the characters' height, whichever its sign, as
+// Qt and the page read it: 11 and -11 both ask the system for characters
+// 11 pixels high at 96 dots per inch (a negative height, to the system),
+// and so many more at a larger scale.
+TEST_F(Win32Window, AFontHeightOfEitherSignIsTheCharactersHeight) {
+  const int described = form.Font.Height;
+  for (const int height : {-11, 11, 0}) {  // 0: the form's default, 11
+    for (const UINT dpi : {96u, 192u}) {
+      SCOPED_TRACE(testing::Message() << "height " << height << " at " << dpi << " dpi");
+      form.Font.Height = height;
+      const HFONT font = MakeFont(form, dpi);
+      LOGFONTW asked{};
+      ASSERT_TRUE(GetObjectW(font, sizeof asked, &asked));
+      EXPECT_EQ(asked.lfHeight, -11 * static_cast<int>(dpi) / 96);
+      DeleteObject(font);
+    }
+  }
+  form.Font.Height = described;
 }
 
 // The scale the run asked for is the one the window has: a Wine prefix
@@ -344,6 +365,40 @@ void Type(WPARAM key) {
   PostMessageW(focused, WM_KEYDOWN, key, 1);
   PostMessageW(focused, WM_KEYUP, key, 0xC0000001);
   Pump();
+}
+
+// |key| held down or let go as the keyboard does it, for the thread's key
+// state that the window reads the held keys from.
+void Hold(WORD key, bool down) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+  Pump();
+}
+
+// An arrow with either Windows key held is the desktop's: the board does
+// not move. Let go, the same arrow plays, so the keys did reach the board.
+TEST_F(Win32Window, AnArrowWithTheWindowsKeyHeldIsTheDesktops) {
+  Click(start);
+  model.Start();
+  for (const WORD logo : {VK_LWIN, VK_RWIN}) {
+    SCOPED_TRACE(logo == VK_LWIN ? "left Windows key" : "right Windows key");
+    SetActiveWindow(window);
+    SetFocus(board);
+    Hold(logo, true);
+    ASSERT_LT(GetKeyState(logo), 0);
+    Key(VK_DOWN);
+    Hold(logo, false);
+    ExpectBoardLikeModel();
+    Key(VK_DOWN);
+    model.Arrow('D');
+    ExpectBoardLikeModel();
+    Key(VK_UP);
+    model.Arrow('U');
+  }
+  EXPECT_TRUE(errors.empty());
 }
 
 // Enter and Space press the focused button, as everywhere on Windows.
@@ -932,20 +987,10 @@ TEST_F(Win32Window, AfterAnErrorBoxTheBoardHasTheKeyboardAgain) {
   ExpectBoardLikeModel();
 }
 
-// Ctrl held down as the keyboard holds it, for the thread's key state.
-void HoldControl(bool down) {
-  INPUT key{};
-  key.type = INPUT_KEYBOARD;
-  key.ki.wVk = VK_CONTROL;
-  key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-  SendInput(1, &key, sizeof key);
-  Pump();
-}
-
 TEST_F(Win32Window, CtrlOOpensTheOpenDialogAndCtrlQCloses) {
   SetForegroundWindow(window);
   SetFocus(board);
-  HoldControl(true);
+  Hold(VK_CONTROL, true);
   ASSERT_LT(GetKeyState(VK_CONTROL), 0);
   const DialogSeen dialog = WhenADialogOpens([] { Type('O'); });
   EXPECT_EQ(dialog.title, L"Open a picture");
@@ -953,10 +998,36 @@ TEST_F(Win32Window, CtrlOOpensTheOpenDialogAndCtrlQCloses) {
   EXPECT_TRUE(IsWindow(window)) << "cancelling the dialog closed the game";
   Pump();
   EXPECT_EQ(GetFocus(), board) << "the cancelled dialog left the board without the keyboard";
-  HoldControl(true);  // the dialog took the keyboard, and what it held
+  Hold(VK_CONTROL, true);  // the dialog took the keyboard, and what it held
   Type('Q');
-  HoldControl(false);
+  Hold(VK_CONTROL, false);
   EXPECT_FALSE(IsWindow(window)) << "Ctrl+Q left the window open";
+  EXPECT_TRUE(errors.empty());
+}
+
+// A shortcut is Ctrl and its letter alone: with Shift or a Windows key
+// held as well, the letter is not the form's, and Q leaves the game open.
+TEST_F(Win32Window, CtrlQWithAnotherKeyHeldLeavesTheWindowOpen) {
+  const struct {
+    const char* name;
+    WORD also;
+  } cases[] = {
+      {"Ctrl+Shift+Q", VK_SHIFT},
+      {"Ctrl+left Windows key+Q", VK_LWIN},
+      {"Ctrl+right Windows key+Q", VK_RWIN},
+  };
+  SetForegroundWindow(window);
+  SetFocus(board);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold(VK_CONTROL, true);
+    Hold(c.also, true);
+    ASSERT_LT(GetKeyState(c.also), 0);
+    Type('Q');
+    Hold(c.also, false);
+    Hold(VK_CONTROL, false);
+    ASSERT_TRUE(IsWindow(window)) << "the shortcut closed the game";
+  }
   EXPECT_TRUE(errors.empty());
 }
 
@@ -988,9 +1059,9 @@ TEST_F(Win32Window, APictureChosenInTheOpenDialogBecomesThePuzzle) {
   g_chosen = TempName(L"拼圖-chosen.bmp");
   ASSERT_TRUE(WriteBmp(g_chosen, picture));
   SetFocus(board);
-  HoldControl(true);
+  Hold(VK_CONTROL, true);
   const DialogSeen dialog = WhenADialogOpens([] { Type('O'); }, ChooseThe);
-  HoldControl(false);
+  Hold(VK_CONTROL, false);
   DeleteFileW(g_chosen.c_str());
   EXPECT_EQ(dialog.title, L"Open a picture");
   EXPECT_TRUE(errors.empty());

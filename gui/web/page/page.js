@@ -866,18 +866,21 @@ const pintuPage = (() => {
     e.preventDefault();
     openPicture(file);
   });
-  // Ctrl and a letter, wherever the keyboard is, for the form's shortcuts.
-  // Until the program is here, the form's own (window/Source.cpp) do
-  // nothing rather than what the browser does for them: its file dialog
-  // for Ctrl+O would open a chosen picture in the game's place.
+  // A letter, wherever the keyboard is, and the keys held with it: the
+  // program decides whether that is one of the form's shortcuts. Until the
+  // program is here, the form's own (window/Source.cpp) do nothing rather
+  // than what the browser does for them: its file dialog for Ctrl+O would
+  // open a chosen picture in the game's place.
   const earlyShortCuts = ['O', 'Q'];
   document.addEventListener('keydown', (e) => {
-    if (!e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1) return;
+    if (e.key.length !== 1) return;
+    const letter = e.key.toUpperCase();
     if (!programHere) {
-      if (earlyShortCuts.includes(e.key.toUpperCase())) e.preventDefault();
+      const plainCtrl = e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey;
+      if (plainCtrl && earlyShortCuts.includes(letter)) e.preventDefault();
       return;
     }
-    if (Module._pintu_web_short_cut(e.key.toUpperCase().charCodeAt(0))) e.preventDefault();
+    if (Module._pintu_web_short_cut(letter.charCodeAt(0), keysOf(e))) e.preventDefault();
   });
 
   // The form's controls as its description places them, shown before the
