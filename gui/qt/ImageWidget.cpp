@@ -64,8 +64,6 @@ ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
   if (parent) parent->installEventFilter(this);
 }
 
-ImageWidget::~ImageWidget() { image_.Detach(); }
-
 void ImageWidget::Redraw(const TRect& r) {
   scaled_.Changed(r);
   QRect area(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);

@@ -26,8 +26,6 @@ ImageCanvas::ImageCanvas(int id, TImage& image, EventDelivery deliver)
   image.Attach(this);
 }
 
-ImageCanvas::~ImageCanvas() { image_.Detach(); }
-
 void ImageCanvas::Resized() { pintu_web_resize_control(id_, image_.Width, image_.Height); }
 
 void ImageCanvas::TakeFocus() {

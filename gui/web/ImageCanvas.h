@@ -16,9 +16,6 @@
 class ImageCanvas : private ControlView {
  public:
   ImageCanvas(int id, TImage& image, EventDelivery deliver);
-  ~ImageCanvas() override;
-  ImageCanvas(const ImageCanvas&) = delete;
-  ImageCanvas& operator=(const ImageCanvas&) = delete;
 
   // The canvas now holds |width| x |height| device pixels, on a screen of
   // |ratio| of them to a logical pixel; all of it is painted again.

@@ -11,15 +11,13 @@ namespace {
 constexpr wchar_t kClassName[] = L"PintuImage";
 
 // The picture control's view: its window, and what that window holds.
-// It is attached to the control while the window lives.
+// It is attached to the control while both live, and comes off it by
+// itself.
 struct ImageState : ControlView {
   ImageState(HWND window, TImage& image, const EventDelivery& deliver)
       : window(window), image(image), deliver(deliver) {
     image.Attach(this);
   }
-  ~ImageState() override { image.Detach(); }
-  ImageState(const ImageState&) = delete;
-  ImageState& operator=(const ImageState&) = delete;
 
   void Redraw(const TRect& r) override {
     scaled.Changed(r);

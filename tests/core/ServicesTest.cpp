@@ -102,7 +102,7 @@ TEST(ScreenDetail, AChangeBringsEveryPictureToItKeepingWhatItShows) {
 
   made.form.SetScreenDetail(2);  // the same: nothing is redone
   EXPECT_EQ(view.areas.size(), 1u);
-  made.images[0]->Detach();
+  made.images[0]->Detach(&view);
 }
 
 // A fractional scale paints the bitmap scaled by area; after a change the
