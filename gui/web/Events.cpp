@@ -78,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE const char* pintu_web_chosen_language(const char* tags) {
 }
 
 // The detail the program gives a screen of |ratio|, for the page's tests
-// to hold the page's own copy of the rule to.
+// to hold the compiled rule that the page carries to the program's.
 EMSCRIPTEN_KEEPALIVE int pintu_web_detail_for_ratio(double ratio) { return DetailForRatio(ratio); }
 
 EMSCRIPTEN_KEEPALIVE void pintu_web_device_size(int id, int width, int height, double ratio) {

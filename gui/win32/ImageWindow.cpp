@@ -66,7 +66,7 @@ int PictureDevicePixels(int length, UINT dpi) { return DevicePixels(length, dpi 
 // be made the system scales it meanwhile.
 void DrawPicture(HDC dc, const TBitmap& bitmap, UINT dpi, ScaledPicture& scaled) {
   const int width = PictureDevicePixels(bitmap.Width(), dpi), height = PictureDevicePixels(bitmap.Height(), dpi);
-  if (const TBitmap* shown = scaled.Shown(bitmap, width, height)) {
+  if (const TBitmap* shown = scaled.Shown(bitmap, dpi / 96.0, width, height)) {
     const BITMAPINFO info = DescribeBitmap(*shown);
     SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(shown->DeviceWidth()), static_cast<DWORD>(shown->DeviceHeight()), 0,
                       0, 0, static_cast<UINT>(shown->DeviceHeight()), shown->Bits(), &info, DIB_RGB_COLORS);

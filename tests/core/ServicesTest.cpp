@@ -136,24 +136,47 @@ TEST(ScaledPicture, WhatChangedIsRedoneAndTheRestKept) {
   EXPECT_TRUE(fresh(60, 45)) << "another scale is made anew";
 }
 
-// What every front end blits: the bitmap itself where the screen has its
-// pixels, the scaled picture elsewhere, and nothing, for the platform to
-// scale meanwhile, where the scaled picture may not be made.
+// What every front end blits: the bitmap itself where the screen shows its
+// pixels one to one, the scaled picture elsewhere, and nothing, for the
+// platform to scale meanwhile, where the scaled picture may not be made.
 TEST(ScaledPicture, ShownIsTheBitmapTheScaledPictureOrNothing) {
   TBitmap bitmap;
   bitmap.SetDetail(2);
-  bitmap.SetSize(40, 30);
+  bitmap.SetSize(36, 28);  // 72 x 56 device pixels
   FillTagged(bitmap);
-  ScaledPicture scaled;
-  EXPECT_EQ(scaled.Shown(bitmap, 80, 60), &bitmap);
-  const TBitmap* shown = scaled.Shown(bitmap, 50, 38);
-  ASSERT_NE(shown, nullptr);
-  EXPECT_NE(shown, &bitmap);
-  TBitmap whole(50, 38);
-  ScaleArea(bitmap, 50, 38, {0, 0, 50, 38}, whole.Scanline(0), whole.Pitch());
-  EXPECT_TRUE(*shown == whole);
-  EXPECT_EQ(scaled.Shown(bitmap, TBitmap::kMaxSide + 1, 38), nullptr) << "larger than a bitmap may be";
-  EXPECT_NE(scaled.Shown(bitmap, 80, 61), &bitmap) << "one device row more is scaled, not shown one to one";
+  enum class Blit { Bitmap, Scaled, Nothing };
+  const struct {
+    int line;
+    double ratio;
+    int width, height;
+    Blit expected;
+  } cases[] = {
+      {__LINE__, 2, 72, 56, Blit::Bitmap},
+      {__LINE__, 1.25, 45, 35, Blit::Scaled},
+      // Just below the detail, 36 and 28 logical pixels still cover 72 and
+      // 56 device pixels, but a platform told the bitmap's detail would
+      // shrink it by 1.975 / 2.
+      {__LINE__, 1.975, 72, 56, Blit::Scaled},
+      {__LINE__, 2, 72, 57, Blit::Scaled},                      // one device row more
+      {__LINE__, 2, TBitmap::kMaxSide + 1, 56, Blit::Nothing},  // larger than a bitmap may be
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScaledPicture scaled;
+    const TBitmap* shown = scaled.Shown(bitmap, c.ratio, c.width, c.height);
+    switch (c.expected) {
+      case Blit::Bitmap: EXPECT_EQ(shown, &bitmap); break;
+      case Blit::Nothing: EXPECT_EQ(shown, nullptr); break;
+      case Blit::Scaled: {
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(shown, &bitmap);
+        TBitmap whole(c.width, c.height);
+        ScaleArea(bitmap, c.width, c.height, {0, 0, c.width, c.height}, whole.Scanline(0), whole.Pitch());
+        EXPECT_TRUE(*shown == whole);
+        break;
+      }
+    }
+  }
 }
 
 TEST(PictureSquare, TheCentreSquareIsCutWhereTheUprightPictureHasIt) {
