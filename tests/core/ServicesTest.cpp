@@ -218,6 +218,33 @@ TEST(PictureSquare, SizesAreRefusedBeforeDecoding) {
   EXPECT_EQ(MemoryRefusal(512, 257, limits, 8), refusal::TooLarge(2, 1));
 }
 
+// Each reason's English, so that a text out of its place in the table is
+// caught as well as one missing: the table is in the order of Reason.
+TEST(Refusal, EveryReasonHasItsOwnEnglish) {
+  using refusal::Reason;
+  const struct {
+    Reason reason;
+    const char* english;
+  } cases[] = {
+      {Reason::NoSuchFile, "there is no such file"},
+      {Reason::Folder, "it is a folder, not a picture"},
+      {Reason::NamedPipe, "it is a named pipe, not a file"},
+      {Reason::Socket, "it is a socket, not a file"},
+      {Reason::Device, "it is a device, not a file"},
+      {Reason::SocketOrDevice, "it is a socket or device, not a file"},
+      {Reason::NotRegular, "it is not a regular file"},
+      {Reason::EmptyFile, "the file is empty"},
+      {Reason::EmptyPicture, "the picture is empty"},
+      {Reason::NotAPicture, "it is not a picture this program can read"},
+      {Reason::NoMemory, "there is not enough memory to open it"},
+      {Reason::InUse, "another program is using it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_STREQ(refusal::Text(c.reason), c.english);
+  }
+}
+
 // Two pixels a row, premultiplied: opaque red, and half-clear blue.
 constexpr std::uint8_t kBgra[] = {0, 0, 255, 255, 128, 0,   0, 128,   // row 0
                                   0, 0, 0,   0,   0,   255, 0, 255};  // row 1: clear, opaque green
