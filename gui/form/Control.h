@@ -26,7 +26,7 @@ class TControl : public TObject {
   // Tells the view, if one is attached, that the control is gone, so that
   // the view never reaches it again.
   ~TControl() override {
-    if (view_) view_->control_ = nullptr;
+    if (view_) view_->attachedAs_ = nullptr;
   }
 
   std::string Name;
@@ -45,15 +45,15 @@ class TControl : public TObject {
   // control that no longer tells it anything.
   void Attach(ControlView* view) {
     if (view == view_) return;
-    if (view_ || view->control_) throw std::logic_error("a control and its view are attached to each other only");
+    if (view_ || view->attachedAs_) throw std::logic_error("a control and its view are attached to each other only");
     view_ = view;
-    view->control_ = this;
+    view->attachedAs_ = &view_;
   }
   // Takes |view| off the control, where it is the one attached; any other
   // view stays.
   void Detach(ControlView* view) {
     if (view != view_ || !view) return;
-    view_->control_ = nullptr;
+    view_->attachedAs_ = nullptr;
     view_ = nullptr;
   }
 

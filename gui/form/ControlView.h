@@ -2,8 +2,6 @@
 
 #include "gui/raster/Rect.h"
 
-class TControl;
-
 // What shows a control on the screen: the front end's widget, window or
 // canvas for it. The control tells its view what the player must see
 // change. A view is attached to one control, once, when the front end makes
@@ -15,7 +13,9 @@ class ControlView {
   ControlView() = default;
   ControlView(const ControlView&) = delete;
   ControlView& operator=(const ControlView&) = delete;
-  virtual ~ControlView();
+  virtual ~ControlView() {
+    if (attachedAs_) *attachedAs_ = nullptr;
+  }
 
   // Part of the control, |area| (half-open, control pixels), must be drawn
   // again.
@@ -28,5 +28,8 @@ class ControlView {
 
  private:
   friend class TControl;
-  TControl* control_ = nullptr;  // the control attached to; null before, and once either is gone
+  // The attached control's own pointer to this view, so that the view can
+  // take itself off without knowing the control; null before, and once
+  // either is gone.
+  ControlView** attachedAs_ = nullptr;
 };
