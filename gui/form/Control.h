@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "gui/form/ControlView.h"
@@ -18,6 +19,16 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // view through which the front end learns what of it must be shown again.
 class TControl : public TObject {
  public:
+  TControl() = default;
+  // A copy would share the view, which shows one control.
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  // Tells the view, if one is attached, that the control is gone, so that
+  // the view never reaches it again.
+  ~TControl() override {
+    if (view_) view_->attachedAs_ = nullptr;
+  }
+
   std::string Name;
   int Left = 0;
   int Top = 0;
@@ -28,9 +39,23 @@ class TControl : public TObject {
 
   // The front end's view of the control, the one thing that shows it, so
   // one view suffices. A control with none (in a test, or before the front
-  // end has made its view) tells no one what changed.
-  void Attach(ControlView* view) { view_ = view; }
-  void Detach() { view_ = nullptr; }
+  // end has made its view) tells no one what changed. Attaching a second
+  // view, or a view that shows another control, is a fault in the program
+  // and throws std::logic_error: the first view would go on showing a
+  // control that no longer tells it anything.
+  void Attach(ControlView* view) {
+    if (view == view_) return;
+    if (view_ || view->attachedAs_) throw std::logic_error("a control and its view are attached to each other only");
+    view_ = view;
+    view->attachedAs_ = &view_;
+  }
+  // Takes |view| off the control, where it is the one attached; any other
+  // view stays.
+  void Detach(ControlView* view) {
+    if (view != view_ || !view) return;
+    view_->attachedAs_ = nullptr;
+    view_ = nullptr;
+  }
 
   // Gives the control the keyboard, where the front end can.
   void SetFocus() const {

@@ -64,8 +64,6 @@ ImageWidget::ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent)
   if (parent) parent->installEventFilter(this);
 }
 
-ImageWidget::~ImageWidget() { image_.Detach(); }
-
 void ImageWidget::Redraw(const TRect& r) {
   scaled_.Changed(r);
   QRect area(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
@@ -162,13 +160,13 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   // be made, Qt's own smooth scaling shows the picture meanwhile, where it
   // has the memory: nothing may be thrown into Qt's event loop.
   const TBitmap* shown =
-      scaled_.Shown(bitmap, DevicePixels(bitmap.Width(), ratio), DevicePixels(bitmap.Height(), ratio));
+      scaled_.Shown(bitmap, ratio, DevicePixels(bitmap.Width(), ratio), DevicePixels(bitmap.Height(), ratio));
   try {
     QImage view(bitmap.Bits(), bitmap.DeviceWidth(), bitmap.DeviceHeight(), static_cast<qsizetype>(bitmap.Pitch()),
                 QImage::Format_BGR888);
     if (shown == &bitmap) {
-      // The bitmap holds the screen's own pixels: only the part that
-      // changed is drawn again.
+      // The bitmap holds the screen's own pixels, at the screen's own
+      // ratio: only the part that changed is drawn again.
       const int k = bitmap.Detail();
       view.setDevicePixelRatio(k);
       painter.drawImage(area, view, QRect(area.x() * k, area.y() * k, area.width() * k, area.height() * k));

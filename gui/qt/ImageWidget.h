@@ -17,7 +17,6 @@
 class ImageWidget : public QWidget, private ControlView {
  public:
   ImageWidget(TImage& image, EventDelivery deliver, QWidget* parent);
-  ~ImageWidget() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

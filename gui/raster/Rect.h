@@ -19,3 +19,12 @@ struct TRect {
 
 // The area that notices of change carry: half-open, [Left, Right) x [Top, Bottom).
 inline bool IsEmptyArea(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+
+// The smallest area that holds both |a| and |b| (half-open); an empty one
+// adds nothing.
+inline TRect Joined(const TRect& a, const TRect& b) {
+  if (IsEmptyArea(a)) return b;
+  if (IsEmptyArea(b)) return a;
+  return {a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top, a.Right > b.Right ? a.Right : b.Right,
+          a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
+}

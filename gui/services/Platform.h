@@ -27,11 +27,11 @@
 //    control's events through the EventDelivery it is handed, so that a
 //    failing handler is shown and play goes on.
 // 4. The ControlView (gui/form/ControlView.h) of each picture control,
-//    attached when its view is made and detached before the view goes:
-//    through it the control asks for what changed to be drawn again, for
-//    its new size, and for the keyboard. The platform's own lists and
-//    buttons draw themselves and have none, so the game cannot hand them
-//    the keyboard.
+//    attached when its view is made, one to a control, and parted from it
+//    by itself when either goes: through it the control asks for what
+//    changed to be drawn again, for its new size, and for the keyboard.
+//    The platform's own lists and buttons draw themselves and have none,
+//    so the game cannot hand them the keyboard.
 // 5. What a form asks of its window beyond its controls (gui/form/Form.h):
 //    dropped and chosen files handed to OnOpenFiles, its ShortCuts, the
 //    screen's detail followed as the window moves or the scale changes, and

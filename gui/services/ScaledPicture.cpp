@@ -5,6 +5,7 @@
 
 #include "gui/raster/AreaScale.h"
 #include "gui/raster/Exception.h"
+#include "gui/services/ScreenDetail.h"
 
 namespace {
 
@@ -14,15 +15,19 @@ int Up(std::int64_t a, std::int64_t b) { return static_cast<int>((a + b - 1) / b
 
 }  // namespace
 
-void ScaledPicture::Changed(const TRect& area) {
-  if (IsEmptyArea(area)) return;
-  if (IsEmptyArea(stale_)) {
-    stale_ = area;
-    return;
-  }
-  stale_ = {std::min(stale_.Left, area.Left), std::min(stale_.Top, area.Top), std::max(stale_.Right, area.Right),
-            std::max(stale_.Bottom, area.Bottom)};
+bool ScaledPicture::OneToOne(const TBitmap& bitmap, double ratio, int width, int height) {
+  return bitmap.DeviceWidth() == width && bitmap.DeviceHeight() == height && RatioIsDetail(ratio, bitmap.Detail());
 }
+
+TRect ScaledPicture::Reached(const TBitmap& bitmap, const TRect& area, int width, int height) {
+  const std::int64_t w = std::max(1, bitmap.Width()), h = std::max(1, bitmap.Height());
+  return {Down(std::max(0, area.Left) * std::int64_t{width}, w) - 1,
+          Down(std::max(0, area.Top) * std::int64_t{height}, h) - 1,
+          Up(std::max(0, area.Right) * std::int64_t{width}, w) + 1,
+          Up(std::max(0, area.Bottom) * std::int64_t{height}, h) + 1};
+}
+
+void ScaledPicture::Changed(const TRect& area) { stale_ = Joined(stale_, area); }
 
 const TBitmap& ScaledPicture::Of(const TBitmap& bitmap, int width, int height) {
   if (scaled_.Width() != width || scaled_.Height() != height) {
@@ -35,19 +40,13 @@ const TBitmap& ScaledPicture::Of(const TBitmap& bitmap, int width, int height) {
     stale_ = {};
     return scaled_;
   }
-  // A result pixel mixes the bitmap pixels under it: one more all round.
-  const std::int64_t w = bitmap.Width(), h = bitmap.Height();
-  const TRect device{Down(std::max(0, stale.Left) * std::int64_t{width}, w) - 1,
-                     Down(std::max(0, stale.Top) * std::int64_t{height}, h) - 1,
-                     Up(std::max(0, stale.Right) * std::int64_t{width}, w) + 1,
-                     Up(std::max(0, stale.Bottom) * std::int64_t{height}, h) + 1};
-  ScaleArea(bitmap, width, height, device, scaled_.Scanline(0), scaled_.Pitch());
+  ScaleArea(bitmap, width, height, Reached(bitmap, stale, width, height), scaled_.Scanline(0), scaled_.Pitch());
   stale_ = {};  // only once it is done: a scaling that ran out of memory is done again
   return scaled_;
 }
 
-const TBitmap* ScaledPicture::Shown(const TBitmap& bitmap, int width, int height) noexcept {
-  if (bitmap.DeviceWidth() == width && bitmap.DeviceHeight() == height) return &bitmap;
+const TBitmap* ScaledPicture::Shown(const TBitmap& bitmap, double ratio, int width, int height) noexcept {
+  if (OneToOne(bitmap, ratio, width, height)) return &bitmap;
   try {
     return &Of(bitmap, width, height);
   } catch (const std::bad_alloc&) {

@@ -26,6 +26,10 @@ int DevicePixels(int logical, double ratio, int measured) {
   return rounded >= double{INT_MAX} ? INT_MAX : static_cast<int>(rounded);
 }
 
+bool RatioIsDetail(double ratio, int detail) {
+  return std::isfinite(ratio) && std::abs(ratio - detail) <= detail * kRoundingAllowance;
+}
+
 int DetailForRatio(double ratio) {
   // A ratio a rounding step above a whole one (1.0000001) is that one.
   return std::clamp(DevicePixels(1, ratio), 1, TBitmap::kMaxDetail);

@@ -15,3 +15,9 @@ int DevicePixels(int logical, double ratio, int measured = 0);
 
 // The detail for a screen of |ratio| device pixels to a logical one.
 int DetailForRatio(double ratio);
+
+// Whether a screen of |ratio| device pixels to a logical one has |detail|
+// of them to a logical pixel exactly, to a rounding step: there a bitmap of
+// that detail is shown as it is, and at any other ratio the platform would
+// resample it.
+bool RatioIsDetail(double ratio, int detail);

@@ -62,6 +62,6 @@ void HandedPictures::Read(const std::string& name, int side, int detail, TBitmap
 }
 
 std::vector<std::string> HandedPictures::Patterns() const {
-  // What Chromium and Firefox both decode.
+  // What every browser engine we test decodes.
   return {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.webp", "*.bmp", "*.avif", "*.ico"};
 }

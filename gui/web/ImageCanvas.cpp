@@ -9,15 +9,8 @@
 
 namespace {
 
-TRect Joined(const TRect& a, const TRect& b) {
-  if (IsEmptyArea(a)) return b;
-  if (IsEmptyArea(b)) return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
-// Division of a non-negative |a| by |b| > 0, rounding down and up.
+// Division of a non-negative |a| by |b| > 0, rounding down.
 int Down(std::int64_t a, std::int64_t b) { return static_cast<int>(a / b); }
-int Up(std::int64_t a, std::int64_t b) { return static_cast<int>((a + b - 1) / b); }
 
 }  // namespace
 
@@ -25,8 +18,6 @@ ImageCanvas::ImageCanvas(int id, TImage& image, EventDelivery deliver)
     : id_(id), image_(image), deliver_(std::move(deliver)) {
   image.Attach(this);
 }
-
-ImageCanvas::~ImageCanvas() { image_.Detach(); }
 
 void ImageCanvas::Resized() { pintu_web_resize_control(id_, image_.Width, image_.Height); }
 
@@ -64,18 +55,13 @@ void ImageCanvas::Paint() {
       bitmap ? DevicePixels(bitmap->Height(), ratio_, bitmap->Height() == image_.Height ? deviceHeight_ : 0) : 0;
   ClearBeyond(width, height);
   if (!bitmap) return;
-  if (bitmap->DeviceWidth() == width && bitmap->DeviceHeight() == height) {
+  if (ScaledPicture::OneToOne(*bitmap, ratio_, width, height)) {
     const int k = bitmap->Detail();
     Put(*bitmap, {logical.Left * k, logical.Top * k, logical.Right * k, logical.Bottom * k});
     return;
   }
-  // A scaled pixel mixes the bitmap pixels under it: one more all round.
-  const std::int64_t w = bitmap->Width(), h = bitmap->Height();
-  const TRect device{Down(std::max(0, logical.Left) * std::int64_t{width}, w) - 1,
-                     Down(std::max(0, logical.Top) * std::int64_t{height}, h) - 1,
-                     Up(std::max(0, logical.Right) * std::int64_t{width}, w) + 1,
-                     Up(std::max(0, logical.Bottom) * std::int64_t{height}, h) + 1};
-  Put(scaled_.Of(*bitmap, width, height), device);
+  // Of, not Shown: what it throws goes to the delivery, which shows it.
+  Put(scaled_.Of(*bitmap, width, height), ScaledPicture::Reached(*bitmap, logical, width, height));
 }
 
 void ImageCanvas::ClearBeyond(int width, int height) {

@@ -8,17 +8,14 @@
 #include "gui/services/ScaledPicture.h"
 
 // A picture control shown on a <canvas> whose backing store holds the
-// device pixels the control covers. Where the bitmap's device pixels are
-// as many as the canvas's, they are shown as they are; otherwise the bitmap
-// is scaled by area to the canvas. The canvas stays clear where the bitmap
+// device pixels the control covers. Where ScaledPicture::OneToOne says so,
+// the bitmap's device pixels are shown as they are; otherwise the bitmap is
+// scaled by area to the canvas. The canvas stays clear where the bitmap
 // does not reach. Changes are gathered and painted together once the event
 // that made them is over.
 class ImageCanvas : private ControlView {
  public:
   ImageCanvas(int id, TImage& image, EventDelivery deliver);
-  ~ImageCanvas() override;
-  ImageCanvas(const ImageCanvas&) = delete;
-  ImageCanvas& operator=(const ImageCanvas&) = delete;
 
   // The canvas now holds |width| x |height| device pixels, on a screen of
   // |ratio| of them to a logical pixel; all of it is painted again.

@@ -12,15 +12,13 @@ namespace {
 constexpr wchar_t kClassName[] = L"PintuImage";
 
 // The picture control's view: its window, and what that window holds.
-// It is attached to the control while the window lives.
+// It is attached to the control while both live, and comes off it by
+// itself.
 struct ImageState : ControlView {
   ImageState(HWND window, TImage& image, const EventDelivery& deliver)
       : window(window), image(image), deliver(deliver) {
     image.Attach(this);
   }
-  ~ImageState() override { image.Detach(); }
-  ImageState(const ImageState&) = delete;
-  ImageState& operator=(const ImageState&) = delete;
 
   void Redraw(const TRect& r) override {
     scaled.Changed(r);
@@ -69,7 +67,7 @@ int PictureDevicePixels(int length, UINT dpi) { return DevicePixels(length, dpi 
 // be made the system scales it meanwhile.
 void DrawPicture(HDC dc, const TBitmap& bitmap, UINT dpi, ScaledPicture& scaled) {
   const int width = PictureDevicePixels(bitmap.Width(), dpi), height = PictureDevicePixels(bitmap.Height(), dpi);
-  if (const TBitmap* shown = scaled.Shown(bitmap, width, height)) {
+  if (const TBitmap* shown = scaled.Shown(bitmap, dpi / 96.0, width, height)) {
     const BITMAPINFO info = DescribeBitmap(*shown);
     SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(shown->DeviceWidth()), static_cast<DWORD>(shown->DeviceHeight()), 0,
                       0, 0, static_cast<UINT>(shown->DeviceHeight()), shown->Bits(), &info, DIB_RGB_COLORS);

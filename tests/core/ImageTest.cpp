@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "gui/form/Image.h"
@@ -62,9 +64,10 @@ TEST(Image, ADrawingCallAsksOnlyForWhatItChanged) {
   EXPECT_EQ(watched.view.areas[0].Bottom, 5);
 }
 
-// A control has one view at a time: the front end detaches it before
-// destroying it, and nothing may reach it after that.
-TEST(Image, TellsItsOneViewAndNoneOnceDetached) {
+// A control has one view, and a view one control: a second one is refused,
+// so that the first, detached as it is destroyed, can never cut the second
+// off.
+TEST(Image, TellsItsOneViewAndRefusesASecond) {
   Watched watched;
   watched.image.Picture.Bitmap().SetSize(40, 30);
   watched.image.SetAutoSize(true);
@@ -75,21 +78,54 @@ TEST(Image, TellsItsOneViewAndNoneOnceDetached) {
   EXPECT_EQ(watched.view.focuses, 1);
 
   RecordingView next;
-  watched.image.Attach(&next);
-  watched.image.Picture.Bitmap().SetSize(20, 10);
-  watched.image.SetFocus();
-  EXPECT_EQ(next.resizes, 1);
-  EXPECT_EQ(next.focuses, 1);
-  EXPECT_FALSE(next.areas.empty());
-  EXPECT_EQ(watched.view.resizes, 1) << "a view replaced hears nothing more";
+  EXPECT_THROW(watched.image.Attach(&next), std::logic_error);
+  watched.image.Attach(&watched.view);  // the view it has: nothing changes
+  TImage other;
+  EXPECT_THROW(other.Attach(&watched.view), std::logic_error) << "a view that shows another control";
 
-  watched.image.Detach();
-  const std::size_t areas = next.areas.size();
+  watched.image.Detach(&next);  // not its view: the one it has stays
+  watched.image.SetFocus();
+  EXPECT_EQ(watched.view.focuses, 2);
+  EXPECT_EQ(next.focuses, 0);
+
+  watched.image.Detach(&watched.view);
+  const std::size_t areas = watched.view.areas.size();
   watched.image.Picture.Bitmap().SetSize(60, 50);
   watched.image.SetFocus();
-  EXPECT_EQ(next.areas.size(), areas);
-  EXPECT_EQ(next.resizes, 1);
+  EXPECT_EQ(watched.view.areas.size(), areas);
+  EXPECT_EQ(watched.view.resizes, 1);
+  EXPECT_EQ(watched.view.focuses, 2);
+
+  other.Attach(&next);  // a detached view may be attached again, elsewhere
+  other.SetFocus();
   EXPECT_EQ(next.focuses, 1);
+}
+
+// Whichever of a control and its view goes first, the other never reaches
+// it: a form torn down before its front end, and a view destroyed while its
+// control lives on. The sanitizer stage catches a reach into freed memory.
+TEST(Image, AControlAndItsViewMayGoInEitherOrder) {
+  {
+    auto view = std::make_unique<RecordingView>();
+    auto image = std::make_unique<TImage>();
+    image->Attach(view.get());
+    image.reset();
+    view.reset();  // it would detach itself from the freed control
+  }
+  {
+    TImage image;
+    image.Width = 10;
+    image.Height = 10;
+    auto view = std::make_unique<RecordingView>();
+    image.Attach(view.get());
+    view.reset();
+    image.Canvas().Pixels[1][1] = 0;  // it would tell the freed view
+    image.SetFocus();
+    RecordingView next;
+    image.Attach(&next);  // the first is gone, so a second is welcome
+    image.Canvas().Pixels[2][2] = 0;
+    EXPECT_EQ(next.areas.size(), 1u);
+  }
 }
 
 }  // namespace

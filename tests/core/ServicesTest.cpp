@@ -102,7 +102,7 @@ TEST(ScreenDetail, AChangeBringsEveryPictureToItKeepingWhatItShows) {
 
   made.form.SetScreenDetail(2);  // the same: nothing is redone
   EXPECT_EQ(view.areas.size(), 1u);
-  made.images[0]->Detach();
+  made.images[0]->Detach(&view);
 }
 
 // A fractional scale paints the bitmap scaled by area; after a change the
@@ -136,24 +136,47 @@ TEST(ScaledPicture, WhatChangedIsRedoneAndTheRestKept) {
   EXPECT_TRUE(fresh(60, 45)) << "another scale is made anew";
 }
 
-// What every front end blits: the bitmap itself where the screen has its
-// pixels, the scaled picture elsewhere, and nothing, for the platform to
-// scale meanwhile, where the scaled picture may not be made.
+// What every front end blits: the bitmap itself where the screen shows its
+// pixels one to one, the scaled picture elsewhere, and nothing, for the
+// platform to scale meanwhile, where the scaled picture may not be made.
 TEST(ScaledPicture, ShownIsTheBitmapTheScaledPictureOrNothing) {
   TBitmap bitmap;
   bitmap.SetDetail(2);
-  bitmap.SetSize(40, 30);
+  bitmap.SetSize(36, 28);  // 72 x 56 device pixels
   FillTagged(bitmap);
-  ScaledPicture scaled;
-  EXPECT_EQ(scaled.Shown(bitmap, 80, 60), &bitmap);
-  const TBitmap* shown = scaled.Shown(bitmap, 50, 38);
-  ASSERT_NE(shown, nullptr);
-  EXPECT_NE(shown, &bitmap);
-  TBitmap whole(50, 38);
-  ScaleArea(bitmap, 50, 38, {0, 0, 50, 38}, whole.Scanline(0), whole.Pitch());
-  EXPECT_TRUE(*shown == whole);
-  EXPECT_EQ(scaled.Shown(bitmap, TBitmap::kMaxSide + 1, 38), nullptr) << "larger than a bitmap may be";
-  EXPECT_NE(scaled.Shown(bitmap, 80, 61), &bitmap) << "one device row more is scaled, not shown one to one";
+  enum class Blit { Bitmap, Scaled, Nothing };
+  const struct {
+    int line;
+    double ratio;
+    int width, height;
+    Blit expected;
+  } cases[] = {
+      {__LINE__, 2, 72, 56, Blit::Bitmap},
+      {__LINE__, 1.25, 45, 35, Blit::Scaled},
+      // Just below the detail, 36 and 28 logical pixels still cover 72 and
+      // 56 device pixels, but a platform told the bitmap's detail would
+      // shrink it by 1.975 / 2.
+      {__LINE__, 1.975, 72, 56, Blit::Scaled},
+      {__LINE__, 2, 72, 57, Blit::Scaled},                      // one device row more
+      {__LINE__, 2, TBitmap::kMaxSide + 1, 56, Blit::Nothing},  // larger than a bitmap may be
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScaledPicture scaled;
+    const TBitmap* shown = scaled.Shown(bitmap, c.ratio, c.width, c.height);
+    switch (c.expected) {
+      case Blit::Bitmap: EXPECT_EQ(shown, &bitmap); break;
+      case Blit::Nothing: EXPECT_EQ(shown, nullptr); break;
+      case Blit::Scaled: {
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(shown, &bitmap);
+        TBitmap whole(c.width, c.height);
+        ScaleArea(bitmap, c.width, c.height, {0, 0, c.width, c.height}, whole.Scanline(0), whole.Pitch());
+        EXPECT_TRUE(*shown == whole);
+        break;
+      }
+    }
+  }
 }
 
 TEST(PictureSquare, TheCentreSquareIsCutWhereTheUprightPictureHasIt) {
@@ -193,6 +216,33 @@ TEST(PictureSquare, SizesAreRefusedBeforeDecoding) {
   EXPECT_EQ(MemoryRefusal(512, 513, limits), refusal::TooLarge(2, 1));
   EXPECT_EQ(MemoryRefusal(512, 256, limits, 8), "") << "exactly 1 MB at eight bytes a pixel";
   EXPECT_EQ(MemoryRefusal(512, 257, limits, 8), refusal::TooLarge(2, 1));
+}
+
+// Each reason's English, so that a text out of its place in the table is
+// caught as well as one missing: the table is in the order of Reason.
+TEST(Refusal, EveryReasonHasItsOwnEnglish) {
+  using refusal::Reason;
+  const struct {
+    Reason reason;
+    const char* english;
+  } cases[] = {
+      {Reason::NoSuchFile, "there is no such file"},
+      {Reason::Folder, "it is a folder, not a picture"},
+      {Reason::NamedPipe, "it is a named pipe, not a file"},
+      {Reason::Socket, "it is a socket, not a file"},
+      {Reason::Device, "it is a device, not a file"},
+      {Reason::SocketOrDevice, "it is a socket or device, not a file"},
+      {Reason::NotRegular, "it is not a regular file"},
+      {Reason::EmptyFile, "the file is empty"},
+      {Reason::EmptyPicture, "the picture is empty"},
+      {Reason::NotAPicture, "it is not a picture this program can read"},
+      {Reason::NoMemory, "there is not enough memory to open it"},
+      {Reason::InUse, "another program is using it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_STREQ(refusal::Text(c.reason), c.english);
+  }
 }
 
 // Two pixels a row, premultiplied: opaque red, and half-clear blue.

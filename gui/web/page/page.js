@@ -15,7 +15,7 @@ const N_ = (text) => text;
 const pageTexts = JSON.parse(document.getElementById('page-texts').textContent);
 const waiting = document.getElementById('waiting');
 
-// The program's rule for choosing a catalogue (gui/services/Languages.cpp),
+// The program's rule for choosing a catalogue (gui/texts/Languages.cpp),
 // for the page's texts before the program is here; the page's tests hold
 // the two together. A language, script and region that read another's
 // catalogue:
