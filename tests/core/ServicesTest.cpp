@@ -308,7 +308,9 @@ TEST(Input, HeldKeysBecomeTheShiftState) {
   EXPECT_EQ(ShiftStateOf(held), ssCtrl | ssRight | ssDouble) << "our shift state has no bit for the logo key";
 }
 
-TEST(Input, AKeyWithTheLogoKeyHeldIsTheDesktops) {
+// Which keys held leave a key to the game, and which make a letter one of
+// the form's shortcuts, in one table: each held state answers both.
+TEST(Input, TheLogoKeyIsTheDesktopsAndAShortCutIsCtrlAlone) {
   const auto with = [](auto set) {
     HeldKeys held;
     set(held);
@@ -317,47 +319,28 @@ TEST(Input, AKeyWithTheLogoKeyHeldIsTheDesktops) {
   const struct {
     const char* name;
     HeldKeys held;
-    bool games;
+    bool games;     // a key pressed with these held reaches the game
+    bool shortCut;  // a letter pressed with these held is a shortcut
   } cases[] = {
-      {"nothing held", {}, true},
+      {"nothing held", {}, true, false},
       // The game decides what Shift, Ctrl and Alt mean; only the logo key
       // takes a key away from it before it hears of it.
-      {"Shift", with([](HeldKeys& h) { h.shift = true; }), true},
-      {"Ctrl and Alt", with([](HeldKeys& h) { h.ctrl = h.alt = true; }), true},
-      {"a mouse button", with([](HeldKeys& h) { h.left = true; }), true},
-      {"the logo key", with([](HeldKeys& h) { h.logo = true; }), false},
-      {"the logo key and Shift", with([](HeldKeys& h) { h.logo = h.shift = true; }), false},
+      {"Shift", with([](HeldKeys& h) { h.shift = true; }), true, false},
+      {"Ctrl", with([](HeldKeys& h) { h.ctrl = true; }), true, true},
+      // A mouse button held is no key: Ctrl+O still opens a picture.
+      {"Ctrl and a mouse button", with([](HeldKeys& h) { h.ctrl = h.left = true; }), true, true},
+      {"Ctrl and Shift", with([](HeldKeys& h) { h.ctrl = h.shift = true; }), true, false},
+      {"Ctrl and Alt", with([](HeldKeys& h) { h.ctrl = h.alt = true; }), true, false},
+      {"a mouse button", with([](HeldKeys& h) { h.left = true; }), true, false},
+      {"Alt alone", with([](HeldKeys& h) { h.alt = true; }), true, false},
+      {"the logo key", with([](HeldKeys& h) { h.logo = true; }), false, false},
+      {"the logo key and Shift", with([](HeldKeys& h) { h.logo = h.shift = true; }), false, false},
+      // Ctrl+Win+Q closed the game on Windows.
+      {"Ctrl and the logo key", with([](HeldKeys& h) { h.ctrl = h.logo = true; }), false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(KeyIsTheGames(c.held), c.games);
-  }
-}
-
-TEST(Input, AShortCutIsCtrlAndItsLetterAlone) {
-  const auto with = [](auto set) {
-    HeldKeys held;
-    set(held);
-    return held;
-  };
-  const struct {
-    const char* name;
-    HeldKeys held;
-    bool shortCut;
-  } cases[] = {
-      {"nothing held", {}, false},
-      {"Ctrl", with([](HeldKeys& h) { h.ctrl = true; }), true},
-      // A mouse button held is no key: Ctrl+O still opens a picture.
-      {"Ctrl and a mouse button", with([](HeldKeys& h) { h.ctrl = h.left = true; }), true},
-      {"Ctrl and Shift", with([](HeldKeys& h) { h.ctrl = h.shift = true; }), false},
-      {"Ctrl and Alt", with([](HeldKeys& h) { h.ctrl = h.alt = true; }), false},
-      // Ctrl+Win+Q closed the game on Windows.
-      {"Ctrl and the logo key", with([](HeldKeys& h) { h.ctrl = h.logo = true; }), false},
-      {"Alt alone", with([](HeldKeys& h) { h.alt = true; }), false},
-      {"the logo key alone", with([](HeldKeys& h) { h.logo = true; }), false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
     EXPECT_EQ(IsShortCutPress(c.held), c.shortCut);
   }
 }
