@@ -15,7 +15,9 @@ reads) and the page naming each by its digest, as the build names it:
   program, not the old one the host still gives under the new name.
 - the same on a host that lets the browser keep the program for an hour:
   the old program, kept under the new name, must not stand in the way
-  once the new one is up.
+  once the new one is up;
+- the same without a service worker: the page itself must ask the host
+  again past the old program the browser keeps.
 
     web_deploy.py BUILD_WEB
 """
@@ -130,12 +132,15 @@ def settled(driver, build):
     return h.check(f"the service worker keeps build {build}'s page and program", False, kept(driver))
 
 
-def visit(driver, host, what, want=None, after_deploy=False):
+def visit(driver, host, what, want=None, after_deploy=False, meanwhile=None):
     """A visit, which must run a pair, of build |want| if named. A visit
     |after_deploy|, during or just after a new build goes up, may say that
     the game did not come, and is then tried again, once; any other visit
-    must run at once."""
+    must run at once. |meanwhile|, if given, runs once the page is there,
+    before the visit is judged."""
     driver.get(host.url)
+    if meanwhile:
+        meanwhile()
     got = running(driver)
     if after_deploy and got and got[1] is None:
         h.console_problems(driver)  # the failure is meant
@@ -183,17 +188,13 @@ host, served = fresh()
 driver = h.chromium(1)
 try:
     host.hold("pintu.wasm")
-    driver.get(host.url)
-    time.sleep(0.5)
-    deploy(BUILDS["B"][0], served)
-    host.release()
-    got = running(driver)
-    if got and got[1] is None:
-        h.console_problems(driver)
-        driver.find_element("id", "try-again").click()
-        got = running(driver)
-    h.check("a first visit while the new build goes up: the page and its program are of one build",
-            got is not None and got[0] == got[1], got)
+
+    def goes_up():
+        time.sleep(0.5)
+        deploy(BUILDS["B"][0], served)
+        host.release()
+
+    visit(driver, host, "a first visit while the new build goes up", after_deploy=True, meanwhile=goes_up)
 finally:
     driver.quit()
     host.stop()
@@ -225,4 +226,30 @@ for kept_for in (0, 3600):
     finally:
         driver.quit()
         host.stop()
+
+# The same without a service worker, on a host that lets the browser keep
+# the program an hour: nothing but the page itself can then get past the
+# old program the browser keeps under the new name, by asking the host
+# for it once more. Once the whole new build is up, a visit runs it at
+# once.
+host, served = fresh()
+host.missing = {"service-worker.js"}
+host.kept_for = {"pintu.wasm": 3600}
+driver = h.chromium(1)
+where = " (no service worker, the program kept for 3600 s)"
+try:
+    visit(driver, host, "the first visit" + where, "A")
+    deploy(BUILDS["B"][0], served, ["index.html"])
+    # With no worker to keep the old page, this visit can only say that
+    # the game did not come; it must not run the old program.
+    driver.get(host.url)
+    got = running(driver)
+    h.console_problems(driver)  # the failure is meant
+    h.check("the visit with the new page up and the old program" + where + ": no other build's program",
+            got is not None and got[1] in (None, got[0]), got)
+    deploy(BUILDS["B"][0], served)
+    visit(driver, host, "the visit after the whole new build is up" + where, "B")
+finally:
+    driver.quit()
+    host.stop()
 sys.exit(1 if h.failures else 0)

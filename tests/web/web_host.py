@@ -4,7 +4,8 @@ browser that accepts it, every other file as it is. `python3 -m
 http.server` compresses nothing, which makes a page look as a slower host
 would serve it. It counts the bytes it puts on the wire, and can hold
 chosen files back until told to let them go, so that a test sees the page
-while its downloads are on their way. The tests and the benchmarks both
+while its downloads are on their way, and answer chosen files as not
+found, as a host without them would. The tests and the benchmarks both
 serve the page with it.
 
     tests/web/web_host.py [FOLDER] [PORT]    serves FOLDER until Ctrl+C
@@ -28,6 +29,7 @@ class Host:
         self.files = []  # each file sent: its address and those bytes
         self.held = set()  # names of files that wait until released
         self.kept_for = {}  # names of files the browser may keep, and for how many seconds
+        self.missing = set()  # names of files answered as not found, though they are there
         self.released = threading.Event()
         self.released.set()
         counting = threading.Lock()
@@ -60,6 +62,8 @@ class Host:
                     path = os.path.join(path, "index.html")
                 if os.path.basename(path) in host.held:
                     host.released.wait()
+                if os.path.basename(path) in host.missing:
+                    return self.send_error(404)
                 kind = self.guess_type(path)
                 accepts = "gzip" in self.headers.get("Accept-Encoding", "")
                 if not os.path.isfile(path) or not accepts or not kind.startswith(COMPRESSED_TYPES):
