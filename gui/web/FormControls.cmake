@@ -3,14 +3,17 @@
 # the program arrives. CONTROLS is JSON: whether the form takes files, and
 # each control's name, kind, place and size, whether it is shown and takes
 # the keyboard, a list's items or a button's caption, and the label the
-# source gives it, in English. LABELS lists those labels, for the page to
-# carry their translations. WIDTH and HEIGHT are the form's size, and
+# source gives it, in English; and the letters of the shortcuts that open
+# a picture (the source's ChooseFiles), which the page holds back from the
+# browser until the program arrives. LABELS lists those labels, for the
+# page to carry their translations. WIDTH and HEIGHT are the form's size, and
 # BOARD_SIDE is the board's (Image1's) width, which the page needs to
 # choose the puzzle's picture for the pixels the board will cover.
 #   form_controls(DESCRIPTION SOURCE CONTROLS WIDTH HEIGHT BOARD_SIDE LABELS)
 # It reads only the description's simple shape: "object NAME: TKIND" at the
 # form's indent, one property a line below it, and a list's items one a line;
-# and the source's "NAME->AccessibleName = _("...");", one a line. A list, a
+# the source's "NAME->AccessibleName = _("...");", one a line; and its
+# "ShortCuts = {{'L', TFormCommand::NAME}, ...};" on one line. A list, a
 # caption or a name it cannot read this way fails the build, naming the
 # line, and so does a description without the form's size or the board.
 # A script run alone has the oldest policies, under which a quoted word in
@@ -29,6 +32,21 @@ function(form_controls description source out out_width out_height out_board_sid
     endif()
     set(label_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
     list(APPEND labels "${CMAKE_MATCH_2}")
+  endforeach()
+  file(STRINGS "${source}" short_cut_lines REGEX "ShortCuts =" ENCODING UTF-8)
+  set(picture_letters "")
+  foreach(line IN LISTS short_cut_lines)
+    if(NOT line MATCHES "^ *ShortCuts = {({'[A-Z]', TFormCommand::[A-Za-z]+}(, )?)*};$")
+      message(FATAL_ERROR "${source}: expected ShortCuts = {{'L', TFormCommand::NAME}, ...}; not \"${line}\"")
+    endif()
+    string(REGEX MATCHALL "'[A-Z]', TFormCommand::ChooseFiles}" opening "${line}")
+    foreach(short_cut IN LISTS opening)
+      string(SUBSTRING "${short_cut}" 1 1 letter)
+      if(picture_letters)
+        string(APPEND picture_letters ", ")
+      endif()
+      string(APPEND picture_letters "\"${letter}\"")
+    endforeach()
   endforeach()
   file(STRINGS "${description}" lines ENCODING UTF-8)
   set(controls "")
@@ -102,7 +120,8 @@ function(form_controls description source out out_width out_height out_board_sid
   if(NOT form_width OR NOT form_height OR NOT board)
     message(FATAL_ERROR "${description}: expected the form's Width and Height and Image1's Width")
   endif()
-  set(${out} "{\"takesFiles\": ${takes_files}, \"controls\": [${controls}]}" PARENT_SCOPE)
+  set(${out} "{\"takesFiles\": ${takes_files}, \"pictureShortCuts\": [${picture_letters}], \"controls\": [${controls}]}"
+      PARENT_SCOPE)
   set(${out_width} "${form_width}" PARENT_SCOPE)
   set(${out_height} "${form_height}" PARENT_SCOPE)
   set(${out_board_side} "${board}" PARENT_SCOPE)

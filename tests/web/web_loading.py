@@ -214,14 +214,17 @@ try:
         h.check(f"the program on its way: a picture dropped is not opened in the game's place ({kind} cancelled)",
                 kept, kept)
     # Nor would Ctrl+O open the browser's own file dialog, whose picture
-    # would take the game's place.
+    # would take the game's place. Ctrl+Q is the browser's once the
+    # program is here, and so it is before.
     driver.execute_script("window.addEventListener('keydown', (e) => window.shortCutPrevented = e.defaultPrevented)")
-    for kind in ("rawKeyDown", "keyUp"):
-        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "key": "o", "code": "KeyO",
-                                                          "windowsVirtualKeyCode": 79, "modifiers": 2})
-    prevented, problems = driver.execute_script("return window.shortCutPrevented"), h.console_problems(driver)
-    h.check("the program on its way: Ctrl+O does nothing, quietly", prevented is True and not problems,
-            (prevented, problems))
+    for letter, prevent in (("o", True), ("q", False)):
+        for kind in ("rawKeyDown", "keyUp"):
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": letter, "code": f"Key{letter.upper()}",
+                "windowsVirtualKeyCode": ord(letter.upper()), "modifiers": 2})
+        prevented, problems = driver.execute_script("return window.shortCutPrevented"), h.console_problems(driver)
+        h.check(f"the program on its way: Ctrl+{letter.upper()} " + ("does nothing" if prevent else "is the browser's")
+                + ", quietly", prevented is prevent and not problems, (prevented, problems))
     host.release()
     now = wait_for(driver, lambda s: s["ready"])
     h.check("the program arrived: the sign is gone and the game is ready", now["ready"] and not now["shown"], now)

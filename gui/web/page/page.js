@@ -868,16 +868,18 @@ const pintuPage = (() => {
   });
   // A letter, wherever the keyboard is, and the keys held with it: the
   // program decides whether that is one of the form's shortcuts. Until the
-  // program is here, the form's own (window/Source.cpp) do nothing rather
-  // than what the browser does for them: its file dialog for Ctrl+O would
-  // open a chosen picture in the game's place.
-  const earlyShortCuts = ['O', 'Q'];
+  // program is here, Ctrl with a letter of a shortcut that opens a picture
+  // (the build reads them from the window's source) does nothing rather
+  // than what the browser does for it: its file dialog would open a chosen
+  // picture in the game's place. That holds whatever other keys are held
+  // too: the program may leave some of those to the browser, but holding
+  // back a little more for the moment it takes to arrive is safe.
+  const pictureShortCuts = JSON.parse(document.getElementById('page-form').textContent).pictureShortCuts;
   document.addEventListener('keydown', (e) => {
     if (e.key.length !== 1) return;
     const letter = e.key.toUpperCase();
     if (!programHere) {
-      const plainCtrl = e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey;
-      if (plainCtrl && earlyShortCuts.includes(letter)) e.preventDefault();
+      if (e.ctrlKey && pictureShortCuts.includes(letter)) e.preventDefault();
       return;
     }
     if (Module._pintu_web_short_cut(letter.charCodeAt(0), keysOf(e))) e.preventDefault();
