@@ -129,30 +129,36 @@ try:
     driver.get_log("browser")
     # Before the program is here the page chooses the puzzle's picture for
     # the board's detail. What it asks the host for, at the ratios of zooms
-    # and phones, is held to a model of the test's own: the board covers its
-    # side of 360 CSS pixels, or the screen's narrower side where that is
-    # less, at the ratio, rounded up to whole device pixels; the detail is
-    # those over 360, rounded up, and at most 3, the finest picture there is.
+    # and phones, is held to the board as the layout lays it out, measured
+    # once the game is ready: its CSS side at the ratio the browser
+    # reports, over 360 logical pixels, rounded up, and at most 3, the
+    # finest picture there is. A finer picture than that is sent for
+    # nothing; a coarser one loses detail the board shows.
     for name, case_ratio, width, height, mobile in [
-            ("at 100 %", "1", 800, 760, False),
-            ("at 125 %", "1.25", 800, 760, False),
-            ("at 150 %", "1.5", 800, 760, False),
-            ("at 200 %, exactly twice the board", "2", 800, 760, False),
-            ("on a phone of ratio 2.625", "2.625", 412, 915, True),
-            ("at 300 %", "3", 800, 760, False),
-            ("at 350 %, past the finest picture", "3.5", 800, 760, False),
+            ("at 100 %", 1, 800, 760, False),
+            # A browser reports a zoom's ratio in single precision.
+            ("at 110 %", float(numpy.float32(1.1)), 800, 760, False),
+            ("at 125 %", 1.25, 800, 760, False),
+            ("at 150 %", 1.5, 800, 760, False),
+            ("at 200 %, exactly twice the board", 2, 800, 760, False),
+            ("on a phone of ratio 2.625", 2.625, 412, 915, True),
+            ("at 300 %", 3, 800, 760, False),
+            ("at 350 %, past the finest picture", 3.5, 800, 760, False),
             # The board is shrunk to a screen narrower than it.
-            ("on a phone of ratio 3 narrower than the board", "3", 240, 520, True)]:
-        shown = min(360, width, height)
-        device = math.ceil(Fraction(case_ratio) * shown)
-        want = min(math.ceil(Fraction(device, 360)), 3)
+            ("on a phone of ratio 3 narrower than the board", 3, 240, 520, True),
+            # The phone's margins take the board below 360 pixels, and its
+            # device pixels below twice the side: detail 2, not 3.
+            ("on a phone of ratio 2.1 whose margins shrink the board", 2.1, 360, 740, True)]:
         host = web_host.Host(folder)
-        asked_for = h.chromium(float(case_ratio), width, height, mobile)
+        asked_for = h.chromium(case_ratio, width, height, mobile)
         try:
             ready = h.open_page(asked_for, host.url)
+            board, reported = h.box(asked_for, "Image1"), asked_for.execute_script("return devicePixelRatio")
+            device = math.ceil(round(Fraction(board["width"]) * Fraction(reported), 6))
+            want = min(math.ceil(Fraction(device, 360)), 3)
             got = sorted({path for path, _ in host.files if re.fullmatch(r"/puzzle-\d\.webp", path)})
             h.check(f"{name}: the page asks for the puzzle at detail {want} alone",
-                    ready and got == [f"/puzzle-{want}.webp"], (ready, got))
+                    ready and got == [f"/puzzle-{want}.webp"], (ready, got, board["width"], reported))
         finally:
             asked_for.quit()
             host.stop()

@@ -145,7 +145,9 @@ const program = compiledProgram();
 program.catch(showFailure);
 const cacheName = keptFilesName(location.href);
 const puzzleDetails = [1, 2, 3];
-const boardDetail = Math.min(Math.max(...puzzleDetails), detailRule().pintu_detail_for_ratio(boardRatio()));
+// The board's detail, known once the early form is laid out (boardRatio),
+// which is before the picture is asked for.
+let boardDetail = 0;
 // The puzzle in the browser's own compressed form, WebP: at detail 1
 // without loss, the desktop's very pixels; finer, as near as the eye
 // sees. A browser that cannot decode it is given the picture's file
@@ -154,13 +156,17 @@ const boardDetail = Math.min(Math.max(...puzzleDetails), detailRule().pintu_deta
 const puzzleFiles = (detail) => [`puzzle-${detail}.webp`, `puzzle-${detail}.bmp.gz`];
 // The detail of the picture the page has, which is the board's unless it
 // could not be downloaded and another was kept.
-let puzzleDetail = boardDetail;
+let puzzleDetail = 0;
 // What the program reads when it first asks for the puzzle (assets/Embedded.cpp):
 // the pixels the browser decoded, or the file; dropped once it has its own copy.
 let puzzlePixels = null;
 let puzzleBytes = null;
 let puzzleKept = null;  // the name and answer whose bytes the page keeps for offline play
-const puzzleArrived = formShown.then(() => puzzleAt(boardDetail, fetched))
+const puzzleArrived = formShown
+    .then(() => {
+      boardDetail = Math.min(Math.max(...puzzleDetails), detailRule().pintu_detail_for_ratio(boardRatio()));
+      return puzzleAt(boardDetail, fetched);
+    })
     .catch((error) => keptPuzzle().then((kept) => {
       if (!kept) throw error;
       return kept;
@@ -175,13 +181,17 @@ let boardPainted;
 const painted = new Promise((resolve) => boardPainted = resolve);
 
 // The device pixels to each of the board's logical ones, known before the
-// program lays the form out: the board is its own side where the screen
-// has room, and never more than the screen's width or height (page.css),
-// so that a small screen is not sent a finer picture than it shows.
+// program lays the form out: the board's canvas as the early form lays it
+// out (page.css), which on a phone is shrunk to the screen less its
+// margins and the controls below it, so that a small screen is not sent a
+// finer picture than it shows. The board is the canvas that takes the
+// keyboard; a form without one is given the picture for its own side.
 function boardRatio() {
-  const side = Number(document.getElementById('form').dataset.boardSide);
-  const room = Math.min(side, document.documentElement.clientWidth, window.innerHeight);
-  return window.devicePixelRatio * room / side;
+  const form = document.getElementById('form');
+  const side = Number(form.dataset.boardSide);
+  const board = form.querySelector('canvas[data-takes-keys]');
+  const shown = board ? Math.min(side, board.getBoundingClientRect().width) : side;
+  return window.devicePixelRatio * shown / side;
 }
 
 // The pixels of a picture the browser decodes, as they are stored: no
