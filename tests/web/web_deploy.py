@@ -34,8 +34,7 @@ import web_host  # noqa: E402
 
 folder = sys.argv[1]
 SECTION = "pintu-deploy-test"
-SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "build-digest.js", "icons"] + sorted(
-    name for name in os.listdir(folder) if name.startswith("puzzle-"))
+SITE = h.site_files(folder)
 
 
 def leb128(n):
@@ -51,9 +50,7 @@ def build(name):
     """The built site as build |name|: its program with a custom section
     that says |name|, and its page naming that program by its digest."""
     copy = h.scratch(f"pintu-web-build-{name}-")
-    for file in SITE:
-        source = os.path.join(folder, file)
-        (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(copy, file))
+    h.copy_site(folder, copy)
     with open(os.path.join(folder, "pintu.wasm"), "rb") as f:
         program = f.read()
     payload = leb128(len(SECTION)) + SECTION.encode() + name.encode()
@@ -76,10 +73,7 @@ def deploy(built, served, files=SITE):
     deploy.count += 1
     for file in files:
         source, target = os.path.join(built, file), os.path.join(served, file)
-        if os.path.isdir(source):
-            shutil.rmtree(target, ignore_errors=True)
-            shutil.copytree(source, target)
-            continue
+        os.makedirs(os.path.dirname(target), exist_ok=True)
         shutil.copy(source, target + ".new")
         os.utime(target + ".new", (later, later))
         os.replace(target + ".new", target)

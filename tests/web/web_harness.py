@@ -68,6 +68,22 @@ def scratch(prefix):
     return folder
 
 
+def site_files(folder):
+    """The names of the site's files in the build |folder|, as the build
+    lists them (those in a folder, such as the icons, by their path), and
+    none of the build's own."""
+    with open(os.path.join(folder, "site-files.txt"), encoding="utf-8") as f:
+        return f.read().split()
+
+
+def copy_site(folder, target, files=None):
+    """The site's |files| (all of them unless named) from the build
+    |folder| into |target|, over any already there."""
+    for name in files or site_files(folder):
+        os.makedirs(os.path.dirname(os.path.join(target, name)), exist_ok=True)
+        shutil.copy(os.path.join(folder, name), os.path.join(target, name))
+
+
 def chromium(ratio, width=800, height=760, mobile=False, profile=None):
     """Headless Chromium whose CSS pixel is |ratio| device pixels."""
     options = webdriver.ChromeOptions()

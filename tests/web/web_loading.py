@@ -15,7 +15,6 @@ the desktop's own.
 """
 import base64
 import os
-import shutil
 import sys
 import time
 
@@ -31,8 +30,6 @@ from expected_texts import expected_text  # noqa: E402
 folder, node, model_render = sys.argv[1:4]
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 model = h.Model(node, model_render, served=folder)
-SITE = ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "build-digest.js", "icons"] + sorted(
-    name for name in os.listdir(folder) if name.startswith("puzzle-"))
 
 WAITING = {"en": "The game is on its way…", "zh-TW": expected_text("zh_TW.loading"),
            "zh-CN": expected_text("zh_CN.loading")}
@@ -46,9 +43,7 @@ FAILED = {
 def site():
     """A copy of the page's files, to take some away from."""
     copy = h.scratch("pintu-web-site-")
-    for name in SITE:
-        source = os.path.join(folder, name)
-        (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(copy, name))
+    h.copy_site(folder, copy)
     return copy
 
 
@@ -289,12 +284,7 @@ try:
             h.check(f"{name}: the button has the keyboard", now["focused"], now)
             h.console_problems(driver)  # the failure is meant
             # The files back, as a host mended: trying again brings the game.
-            for file in SITE:
-                target = os.path.join(copy, file)
-                if os.path.isfile(target):
-                    os.remove(target)
-                if not os.path.isdir(target):
-                    shutil.copy(os.path.join(folder, file), target)
+            h.copy_site(folder, copy)
             driver.find_element("id", "try-again").click()
         now = wait_for(driver, lambda s: s["ready"])
         h.check(f"{name}: the game is ready" + (" after trying again" if fails else ""),

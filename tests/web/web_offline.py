@@ -13,7 +13,6 @@ and the last one drops the cache.
 """
 import math
 import os
-import shutil
 import socket
 import sys
 import time
@@ -132,12 +131,7 @@ finally:
 # until that copy's worker drops them with the cache.
 site = h.scratch("pintu-web-copies-")
 for copy in ("", "two/"):
-    os.makedirs(os.path.join(site, copy), exist_ok=True)
-    for name in ["index.html", "pintu.wasm", "manifest.webmanifest", "service-worker.js", "build-digest.js",
-                 "icons"] + sorted(
-            name for name in os.listdir(folder) if name.startswith("puzzle-")):
-        source = os.path.join(folder, name)
-        (shutil.copytree if os.path.isdir(source) else shutil.copy)(source, os.path.join(site, copy, name))
+    h.copy_site(folder, os.path.join(site, copy))
 server = h.Server(site)
 driver = h.chromium(1)
 
