@@ -85,7 +85,10 @@ void FormPage::UseRatio(double ratio) {
 }
 
 void FormPage::UseDeviceSize(int id, int width, int height, double ratio) {
-  if (const auto it = canvases_.find(id); it != canvases_.end()) it->second->UseDeviceSize(width, height, ratio);
+  // Through the delivery like any event, so that the paint after it runs
+  // there too, and a picture that cannot be scaled is shown as an error.
+  if (const auto it = canvases_.find(id); it != canvases_.end())
+    deliver_([canvas = it->second.get(), width, height, ratio] { canvas->UseDeviceSize(width, height, ratio); });
 }
 
 void FormPage::Press(int id, int button, int buttons, int keys, int x, int y) {
