@@ -18,7 +18,8 @@ namespace {
 
 FormPage* g_current = nullptr;
 
-std::string Joined(const std::vector<std::string>& items) {
+// |items| one a line, as page.js splits a list.
+std::string JoinedLines(const std::vector<std::string>& items) {
   std::string all;
   for (const std::string& item : items) all += (all.empty() ? "" : "\n") + item;
   return all;
@@ -61,7 +62,7 @@ void FormPage::AddControl(int id, TControl& control) {
                          static_cast<bool>(image->OnKeyDown), control.AccessibleName.c_str());
   } else if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
     pintu_web_add_select(id, name, control.Left, control.Top, control.Width, control.Height, control.Visible,
-                         Joined(combo->Items).c_str(), combo->ItemIndex, control.AccessibleName.c_str());
+                         JoinedLines(combo->Items).c_str(), combo->ItemIndex, control.AccessibleName.c_str());
   } else if (auto* button = dynamic_cast<TButton*>(&control)) {
     pintu_web_add_button(id, name, control.Left, control.Top, control.Width, control.Height, control.Visible,
                          button->Caption.c_str());
