@@ -23,8 +23,10 @@ class TControl : public TObject {
   // A copy would share the view, which shows one control.
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
-  // Tells the view, if one is attached, that the control is gone, so that
-  // the view never reaches it again.
+  // Tells the view, if one is attached, that the control's pointer to it
+  // is gone, so that the view, destroyed later, does not clear it. The
+  // view still holds the control itself: ControlView says why it never
+  // uses it past this point.
   ~TControl() override {
     if (view_) view_->attachedAs_ = nullptr;
   }

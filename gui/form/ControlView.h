@@ -6,8 +6,15 @@
 // canvas for it. The control tells its view what the player must see
 // change. A view is attached to one control, once, when the front end makes
 // it (TControl::Attach), and comes off it by itself when either of the two
-// is destroyed, whichever goes first: a form torn down before its front end
-// leaves the views nothing to reach.
+// is destroyed, whichever goes first: the control stops reaching its view,
+// and the view stops clearing the control's pointer to it.
+//
+// A view still holds its control, to paint it and hand it the player's
+// presses and keys, so a view must not outlive its control while events can
+// still arrive. Each front end keeps to this, as the application destroys
+// its forms only after Backend::Run has returned: Qt's window is destroyed
+// as Run returns; the Windows API's windows are destroyed before its message
+// loop ends; and the web page's Run never returns, so its forms stay.
 class ControlView {
  public:
   ControlView() = default;

@@ -18,7 +18,8 @@ namespace {
 
 FormPage* g_current = nullptr;
 
-std::string Joined(const std::vector<std::string>& items) {
+// |items| one a line, as page.js splits a list.
+std::string JoinedLines(const std::vector<std::string>& items) {
   std::string all;
   for (const std::string& item : items) all += (all.empty() ? "" : "\n") + item;
   return all;
@@ -61,7 +62,7 @@ void FormPage::AddControl(int id, TControl& control) {
                          static_cast<bool>(image->OnKeyDown), control.AccessibleName.c_str());
   } else if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
     pintu_web_add_select(id, name, control.Left, control.Top, control.Width, control.Height, control.Visible,
-                         Joined(combo->Items).c_str(), combo->ItemIndex, control.AccessibleName.c_str());
+                         JoinedLines(combo->Items).c_str(), combo->ItemIndex, control.AccessibleName.c_str());
   } else if (auto* button = dynamic_cast<TButton*>(&control)) {
     pintu_web_add_button(id, name, control.Left, control.Top, control.Width, control.Height, control.Visible,
                          button->Caption.c_str());
@@ -85,7 +86,10 @@ void FormPage::UseRatio(double ratio) {
 }
 
 void FormPage::UseDeviceSize(int id, int width, int height, double ratio) {
-  if (const auto it = canvases_.find(id); it != canvases_.end()) it->second->UseDeviceSize(width, height, ratio);
+  // Through the delivery like any event, so that the paint after it runs
+  // there too, and a picture that cannot be scaled is shown as an error.
+  if (const auto it = canvases_.find(id); it != canvases_.end())
+    deliver_([canvas = it->second.get(), width, height, ratio] { canvas->UseDeviceSize(width, height, ratio); });
 }
 
 void FormPage::Press(int id, int button, int buttons, int keys, int x, int y) {

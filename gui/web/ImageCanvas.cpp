@@ -36,7 +36,6 @@ void ImageCanvas::UseDeviceSize(int width, int height, double ratio) {
   deviceHeight_ = height;
   ratio_ = ratio > 0 ? ratio : 1;
   Redraw({0, 0, image_.Width, image_.Height});
-  Paint();
 }
 
 void ImageCanvas::Paint() {

@@ -18,9 +18,11 @@ class ImageCanvas : private ControlView {
   ImageCanvas(int id, TImage& image, EventDelivery deliver);
 
   // The canvas now holds |width| x |height| device pixels, on a screen of
-  // |ratio| of them to a logical pixel; all of it is painted again.
+  // |ratio| of them to a logical pixel; all of it is painted again at the
+  // next Paint.
   void UseDeviceSize(int width, int height, double ratio);
-  // Paints what changed since the last time.
+  // Paints what changed since the last time. Scaling may throw, so the
+  // page calls this only from within the delivery, which shows the error.
   void Paint();
 
   // A press at device pixel (|x|, |y|) of the canvas. |button| and |buttons|

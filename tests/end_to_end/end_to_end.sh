@@ -114,7 +114,7 @@ check "start-up"
 pick_size 4
 check "picking 8 x 8"
 
-play_start_presses_and_keys check
+play_start_presses_and_keys
 stop_pintu
 
 # The blank tile's control shows the tile cut to its size, and the face

@@ -6,7 +6,8 @@
 # of a layer above it, or beside it, is not found, so such an include fails
 # to build; a link the build gains that the table does not allow shows as a
 # header found. The front end is a layer too: it sees the services and all
-# below them, and no header of the game.
+# below them, and no header of the game. A library the build writes
+# include folders for, with no row in the table, fails the check.
 #   upward_includes.sh CXX INCLUDES_FOLDER
 # INCLUDES_FOLDER holds a file per layer library, named after it, with that
 # library's include folders one a line, as the build writes them.
@@ -34,6 +35,16 @@ layers=(
 front_ends=(pintu_qt)
 failed=0
 total=0
+# A library the build lists but the table does not would go unchecked.
+for file in "$includes"/*; do
+  [ -f "$file" ] || continue
+  library=$(basename "$file")
+  total=$((total + 1))
+  if ! printf '%s\n' "${layers[@]}" | grep -q "^$library "; then
+    echo "FAILED: the build lists $library, which has no row in the table"
+    failed=$((failed + 1))
+  fi
+done
 for layer in "${layers[@]}"; do
   read -r -a row <<<"$layer"
   if [ ! -f "$includes/${row[0]}" ]; then

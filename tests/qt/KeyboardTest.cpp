@@ -219,6 +219,39 @@ TEST_F(Window, CtrlQClosesTheWindow) {
   EXPECT_FALSE(window->isVisible());
 }
 
+// Only Ctrl+O itself chooses a picture: with Shift, Alt or Meta held too it
+// is another key, which the desktop or another program may own. Asking for
+// the dialog's patterns is the choice's first step, so a list of them that
+// fails shows, as an error, that the choice began, and no dialog opens.
+TEST_F(Window, OnlyCtrlOItselfChoosesAPicture) {
+  struct Unlisted : PictureFiles {
+    void Read(const std::string&, int, int, TBitmap&) const override {}
+    std::vector<std::string> Patterns() const override { throw Exception("chosen"); }
+  } unlisted;
+  form.UsePictureFiles(unlisted);
+  if (!Activate()) GTEST_SKIP() << "no window can have the keyboard here";
+  ErrorsShown shown(*this);
+  const std::vector<std::string>* seen = &shown.errors;
+  const struct {
+    const char* name;
+    Qt::KeyboardModifiers held;
+    bool chooses;
+  } cases[] = {
+      // Without this row the others would pass on a window deaf to Ctrl+O.
+      {"Ctrl+O", Qt::ControlModifier, true},
+      {"Ctrl+Shift+O", Qt::ControlModifier | Qt::ShiftModifier, false},
+      {"Ctrl+Alt+O", Qt::ControlModifier | Qt::AltModifier, false},
+      {"Ctrl+Meta+O", Qt::ControlModifier | Qt::MetaModifier, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = seen->size();
+    QTest::keyClick(combo, Qt::Key_O, c.held);
+    EXPECT_EQ(seen->size(), before + (c.chooses ? 1 : 0));
+    EXPECT_TRUE(window->isVisible());
+  }
+}
+
 // What the game hands Qt's accessibility for a screen reader of the board,
 // and how often. Each notice is counted as Qt takes it, with the
 // description it then reads, and passed on to Qt's own bridge to the bus,

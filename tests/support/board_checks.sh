@@ -88,11 +88,11 @@ start_game() {
 # The play every front end's end-to-end test runs on the 8 x 8 board just
 # picked: Start, presses next to the blank and elsewhere with both buttons,
 # then the arrow keys, with the keyboard on the board since the last press.
-# CHECK, the test's own check of what the screen shows, follows each step.
-play_start_presses_and_keys() {  # check
-  local check=$1 key
+# check, which compares the screen with the model, follows each step.
+play_start_presses_and_keys() {
+  local key
   start_game
-  "$check" "Start"
+  check "Start"
   press 300 330          # left of the blank (7, 7): a move
   press 250 280          # diagonal to the new blank: refused
   press 250 330 3        # right button, left of the blank: a move
@@ -100,10 +100,10 @@ play_start_presses_and_keys() {  # check
   press 10 10            # far away: refused
   press 250 280          # the blank itself: refused
   press 200 280          # left: a move, which shows only once the refused presses before it are handled
-  "$check" "presses"
+  check "presses"
   for key in Left Up Up Right Down Down Left; do
     xdotool key "$key"
     actions+=(key "${key:0:1}")
   done
-  "$check" "arrow keys"
+  check "arrow keys"
 }

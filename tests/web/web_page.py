@@ -3,8 +3,8 @@
 described, the Tab order, what the browser's accessibility tree says,
 pictures given to the file input (a good one against the model, bad ones
 with the dialog's words), Ctrl+O, the dark scheme, a finger dragged on
-a phone's board, and a reload through the service worker after the
-server stopped.
+a phone's board, a canvas too large to paint, and a reload through the
+service worker after the server stopped.
 
     web_page.py BUILD_WEB NODE MODEL_RENDER_JS
 """
@@ -443,6 +443,16 @@ try:
     seen = driver.execute_script("return pointerEvents")
     h.check("a drag on the board: the browser cancels nothing, the page hears it to its end",
             "pointercancel" not in seen and seen[-1:] == ["pointerup"], seen)
+    # A canvas measured larger than any bitmap can be: the scaling fails,
+    # and the player is told so in the error box, while nothing escapes
+    # into the page's script. Last, as the canvases keep that size.
+    escaped = driver.execute_script(
+        "try { for (let id = 0; id < 10; ++id) Module._pintu_web_device_size(id, 10800, 10800, 30); }"
+        "catch (e) { return String(e); } return null;")
+    h.check("a canvas too large to paint: nothing escapes into the page's script", escaped is None, escaped)
+    shown = refusal_shown()
+    h.check("a canvas too large to paint: the error box says why",
+            shown is not None and "10800" in shown, shown)
 finally:
     driver.quit()
     server.stop()

@@ -395,8 +395,11 @@ TEST_F(Win32Window, AnArrowWithTheWindowsKeyHeldIsTheDesktops) {
     Key(VK_DOWN);
     model.Arrow('D');
     ExpectBoardLikeModel();
+    // Up is the game's too, and puts the board back as Start left it for
+    // the other Windows key.
     Key(VK_UP);
     model.Arrow('U');
+    ExpectBoardLikeModel();
   }
   EXPECT_TRUE(errors.empty());
 }

@@ -98,7 +98,7 @@ xdotool key Down Down Down Down Return
 actions+=(size 4)
 check "picking 8 x 8"
 
-play_start_presses_and_keys check
+play_start_presses_and_keys
 
 # A 120 x 120 tile, shown cut to 105, then one of 36 x 36.
 pick_size 0
