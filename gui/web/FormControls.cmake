@@ -21,24 +21,34 @@
 # function keeps the newer rule, and its includer's policies stay as they were.
 cmake_policy(PUSH)
 cmake_policy(SET CMP0054 NEW)
+# The lines of |file| that hold |key|, in |out|; each must have the shape
+# |shape| (a regular expression), or the build fails, saying it expected
+# |expected| there.
+function(lines_of_shape file key shape expected out)
+  file(STRINGS "${file}" lines REGEX "${key}" ENCODING UTF-8)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "${shape}")
+      message(FATAL_ERROR "${file}: expected ${expected} not \"${line}\"")
+    endif()
+  endforeach()
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
 function(form_controls description source out out_width out_height out_board_side out_labels)
-  file(STRINGS "${source}" named REGEX "AccessibleName =" ENCODING UTF-8)
+  # A quote, a backslash, a '<' or a ';' in a name would need escaping in
+  # the page, or in CMake's lists.
+  set(name_shape "^ *([A-Za-z0-9_]+)->AccessibleName = _\\(\"([^\"\\\\<;]+)\"\\);$")
+  lines_of_shape("${source}" "AccessibleName =" "${name_shape}" "NAME->AccessibleName = _(\"...\");" named)
   set(labels "")
   foreach(line IN LISTS named)
-    # A quote, a backslash, a '<' or a ';' would need escaping in the
-    # page, or in CMake's lists.
-    if(NOT line MATCHES "^ *([A-Za-z0-9_]+)->AccessibleName = _\\(\"([^\"\\\\<;]+)\"\\);$")
-      message(FATAL_ERROR "${source}: expected NAME->AccessibleName = _(\"...\"); not \"${line}\"")
-    endif()
+    string(REGEX MATCH "${name_shape}" matched "${line}")
     set(label_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
     list(APPEND labels "${CMAKE_MATCH_2}")
   endforeach()
-  file(STRINGS "${source}" short_cut_lines REGEX "ShortCuts =" ENCODING UTF-8)
+  lines_of_shape("${source}" "ShortCuts =" "^ *ShortCuts = {({'[A-Z]', TFormCommand::[A-Za-z]+}(, )?)*};$"
+                 "ShortCuts = {{'L', TFormCommand::NAME}, ...};" short_cut_lines)
   set(picture_letters "")
   foreach(line IN LISTS short_cut_lines)
-    if(NOT line MATCHES "^ *ShortCuts = {({'[A-Z]', TFormCommand::[A-Za-z]+}(, )?)*};$")
-      message(FATAL_ERROR "${source}: expected ShortCuts = {{'L', TFormCommand::NAME}, ...}; not \"${line}\"")
-    endif()
     string(REGEX MATCHALL "'[A-Z]', TFormCommand::ChooseFiles}" opening "${line}")
     foreach(short_cut IN LISTS opening)
       string(SUBSTRING "${short_cut}" 1 1 letter)
