@@ -368,7 +368,9 @@ void Type(WPARAM key) {
 }
 
 // |key| held down or let go as the keyboard does it, for the thread's key
-// state that the window reads the held keys from.
+// state that the window reads the held keys from. Under Wine the key comes
+// back through the X server, a moment later on a busy machine: the thread
+// reads its messages until its key state says so, for a second at most.
 void Hold(WORD key, bool down) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
@@ -376,6 +378,10 @@ void Hold(WORD key, bool down) {
   input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
   SendInput(1, &input, sizeof input);
   Pump();
+  for (int i = 0; i < 100 && (GetKeyState(key) < 0) != down; ++i) {
+    Sleep(10);
+    Pump();
+  }
 }
 
 // An arrow with either Windows key held is the desktop's: the board does
